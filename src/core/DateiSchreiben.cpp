@@ -1,0 +1,61 @@
+#include "core/DateiSchreiben.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <string>
+#include <unistd.h>
+
+namespace brax {
+
+namespace {
+
+bool allesSchreiben(int fd, std::span<const std::byte> daten)
+{
+    std::size_t geschrieben = 0;
+    while (geschrieben < daten.size()) {
+        const ssize_t n = ::write(fd, daten.data() + geschrieben, daten.size() - geschrieben);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        geschrieben += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+// Makes the rename itself durable.
+void ordnerSyncen(const std::filesystem::path& ordner)
+{
+    const int fd = ::open(ordner.empty() ? "." : ordner.c_str(), O_RDONLY | O_DIRECTORY);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+} // namespace
+
+bool writeFileAtomically(const std::filesystem::path& ziel, std::span<const std::byte> daten)
+{
+    std::string muster = ziel.string() + ".brax-XXXXXX";
+    const int fd = ::mkstemp(muster.data());
+    if (fd < 0)
+        return false;
+    // mkstemp creates 0600; keep the mode of the file being replaced.
+    struct stat alt {};
+    ::fchmod(fd, ::stat(ziel.c_str(), &alt) == 0 ? (alt.st_mode & 07777) : 0644);
+    bool ok = allesSchreiben(fd, daten) && ::fsync(fd) == 0;
+    ok = (::close(fd) == 0) && ok;
+    if (ok)
+        ok = std::rename(muster.c_str(), ziel.c_str()) == 0;
+    if (!ok) {
+        ::unlink(muster.c_str());
+        return false;
+    }
+    ordnerSyncen(ziel.parent_path());
+    return true;
+}
+
+} // namespace brax

@@ -1,0 +1,142 @@
+#include "core/LigaDatei.h"
+
+#include "core/DateiSchreiben.h"
+#include "core/Dialoge.h"
+#include "core/Konvertierung.h"
+#include "core/Sitzung.h"
+#include "core/Zuruecksetzen.h"
+
+#include <algorithm>
+#include <cctype>
+#include <fstream>
+
+namespace brax {
+
+namespace {
+
+bool endetAufTmp(const std::filesystem::path& pfad)
+{
+    std::string endung = pfad.extension().string();
+    std::transform(endung.begin(), endung.end(), endung.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return endung == ".tmp";
+}
+
+} // namespace
+
+std::unique_ptr<LigaDaten> ligaRecordLesen(const std::filesystem::path& pfad)
+{
+    std::ifstream datei(pfad, std::ios::binary);
+    if (!datei)
+        return nullptr;
+    auto liga = std::make_unique<LigaDaten>();
+    datei.read(reinterpret_cast<char*>(liga.get()), static_cast<std::streamsize>(kLigaGroesse));
+    if (datei.gcount() != static_cast<std::streamsize>(kLigaGroesse))
+        return nullptr;
+    return liga;
+}
+
+bool istAktuelleLigaDatei(const std::filesystem::path& pfad)
+{
+    const auto liga = ligaRecordLesen(pfad);
+    return liga && liga->Saison != 0;
+}
+
+std::string kurznameAusPfad(const std::filesystem::path& pfad)
+{
+    // Counted in characters of the record's single-byte encoding.
+    std::string name = utf8NachCp1252(pfad.filename().string());
+    name.resize(name.size() >= 4 ? name.size() - 4 : 0);
+    if (name.size() > 20)
+        name.resize(20);
+    return cp1252NachUtf8(name);
+}
+
+void nachDemLaden(LigaDaten& liga)
+{
+    for (auto& termin : liga.Termine)
+        if (termin.Art == 0 || termin.Art == 2)
+            termin.Bis = termin.Von;
+}
+
+LadeErgebnis LigaLaden(Sitzung& sitzung, const std::filesystem::path& pfad, bool mitMeldung)
+{
+    sitzung.LigaPfad = pfad;
+    LadeErgebnis ergebnis = LadeErgebnis::NichtGeladen;
+    // Read aside first: a file that turns out to be no league leaves nothing behind.
+    auto gelesen = ligaRecordLesen(pfad);
+    if (gelesen && gelesen->Saison != 0) {
+        sitzung.liga() = *gelesen;
+        if (mitMeldung)
+            sitzung.dialoge().information("Die Daten wurden geladen !");
+        sitzung.liga().Kurzname.setzen(kurznameAusPfad(pfad));
+        ergebnis = LadeErgebnis::Geladen;
+    } else if (KonvertiereAlteDatei(sitzung, pfad)) {
+        sitzung.dialoge().information("Die Datei wurde erfolgreich konvertiert !");
+        ergebnis = LadeErgebnis::Konvertiert;
+    } else {
+        LigaLeeren(sitzung);
+    }
+    nachDemLaden(sitzung.liga());
+    sitzung.Gesichert = true;
+    return ergebnis;
+}
+
+bool DatenVerwerfenBestaetigt(Sitzung& sitzung)
+{
+    return sitzung.Gesichert || sitzung.dialoge().frageJaNein("Sollen die aktuellen Daten verworfen werden ?");
+}
+
+LadeErgebnis LigaLadenBefehl(Sitzung& sitzung, const std::filesystem::path& pfad)
+{
+    const LadeErgebnis ergebnis = LigaLaden(sitzung, pfad, true);
+    sitzung.Gesichert = true;
+    sitzung.VorschlagDatum = sitzung.jetzt();
+    return ergebnis;
+}
+
+bool LigaSchreiben(Sitzung& sitzung, bool mitMeldung)
+{
+    const auto* bytes = reinterpret_cast<const std::byte*>(&sitzung.liga());
+    if (!writeFileAtomically(sitzung.LigaPfad, {bytes, kLigaGroesse})) {
+        sitzung.dialoge().fehler("FEHLER BEIM SPEICHERN");
+        return false;
+    }
+    if (mitMeldung)
+        sitzung.dialoge().information("Die Daten wurden unter \"" + sitzung.LigaDateiName + "\" gesichert !");
+    return true;
+}
+
+bool LigaSpeichern(Sitzung& sitzung)
+{
+    const std::string kurzname = sitzung.liga().Kurzname.text();
+    if (!sitzung.dialoge().frageJaNein("Liga-Daten unter \"" + kurzname + "\" speichern ?"))
+        return false;
+    sitzung.LigaPfad = sitzung.ordner.FilesPfad / (kurzname + ".Lga");
+    sitzung.LigaDateiName = kurzname + ".Lga";
+    // A failed write must not mark the data as saved, or the exit would not warn.
+    if (!LigaSchreiben(sitzung, true))
+        return false;
+    sitzung.Gesichert = true;
+    return true;
+}
+
+bool Zwischenspeichern(Sitzung& sitzung)
+{
+    const std::string kurzname = sitzung.liga().Kurzname.text();
+    sitzung.LigaPfad = sitzung.ordner.FilesPfad / (kurzname + ".Tmp");
+    sitzung.LigaDateiName = kurzname + ".Tmp";
+    return LigaSchreiben(sitzung, false);
+}
+
+void TempDateienLoeschen(const Sitzung& sitzung)
+{
+    std::error_code ec;
+    for (const auto& eintrag : std::filesystem::directory_iterator(sitzung.ordner.FilesPfad, ec)) {
+        std::error_code ignoriert;
+        if (eintrag.is_regular_file(ignoriert) && endetAufTmp(eintrag.path()))
+            std::filesystem::remove(eintrag.path(), ignoriert);
+    }
+}
+
+} // namespace brax

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "core/Datum.h"
+#include "core/LigaDaten.h"
+#include "core/Sitzung.h"
+#include "SkriptDialoge.h"
+#include "TempOrdner.h"
+
+#include <cstring>
+#include <string>
+
+namespace brax::test {
+
+inline Datum festerTag() { return Datum::ausTag(2026, 12, 13); }
+
+// A session on a scratch installation (Files, HTML/Vorlage, Bericht) with a fixed clock.
+struct TestSitzung {
+    TempOrdner ordner;
+    SkriptDialoge dialoge;
+    Sitzung sitzung;
+
+    explicit TestSitzung(Sitzung::Uhr uhr = festerTag);
+};
+
+inline std::string bytesVon(const LigaDaten& liga)
+{
+    return {reinterpret_cast<const char*>(&liga), kLigaGroesse};
+}
+
+// The first difference of two records as "offset N", or empty when equal.
+std::string ersterUnterschied(const std::string& a, const std::string& b);
+
+} // namespace brax::test
