@@ -1,0 +1,70 @@
+#include "demo/DemoLiga.h"
+
+#include "core/Sitzung.h"
+#include "core/Zuruecksetzen.h"
+#include "demo/DemoNamen.h"
+#include "demo/DemoVereine.h"
+#include "demo/DemoZufall.h"
+
+namespace brax {
+
+namespace {
+
+void staffelleiter(LigaDaten& liga, DemoZufall& zufall)
+{
+    Anschrift& a = liga.Staffelleiter;
+    a.Vorname.setzen(zufall.waehle(demo::vornamenMaennlich()));
+    a.Name.setzen(zufall.waehle(demo::nachnamen()));
+    a.Strasse.setzen(std::string(zufall.waehle(demo::strassen())) + " " + std::to_string(zufall.zahl(1, 60)));
+    a.PlzOrt.setzen("82362 Weilheim-Ost");
+    a.Telefon.setzen("0881 " + std::to_string(zufall.zahl(100000, 999999)));
+    a.Mobil.setzen("0171 " + std::to_string(zufall.zahl(1000000, 9999999)));
+    a.Email.setzen("staffelleiter@bezirk-oberland.example");
+    a.BLZ.setzen("70350000");
+    a.KontoNr.setzen(std::to_string(zufall.zahl(10000000, 99999999)));
+    a.Bank.setzen("Kreissparkasse Oberland");
+    liga.Inhaber.setzen(a.Vorname.text() + " " + a.Name.text());
+}
+
+void grunddaten(LigaDaten& liga, DemoZufall& zufall)
+{
+    static constexpr std::string_view klassen[] = {"Bezirksliga", "Bezirksklasse", "Kreisliga"};
+    static constexpr std::string_view gruppen[] = {"Nord", "Süd", "Ost", "West"};
+    liga.Region.setzen("Bezirk Oberland");
+    liga.Liga.setzen(std::string(zufall.waehle(klassen)) + " Herren "
+                     + std::string(zufall.waehle(gruppen)));
+    liga.Homepage.setzen("https://www.bezirk-oberland.example/tischtennis");
+    liga.SpielSystem = 1;
+    liga.GebDatPflicht = 1;
+    liga.MinEinzel = 3;
+    liga.MinDoppel = 2;
+    liga.Farben[1].Platz1 = 1;
+    liga.Farben[2].Platz1 = liga.Farben[2].Platz2 = 2;
+    staffelleiter(liga, zufall);
+}
+
+} // namespace
+
+std::string demoOptionenMangel(const DemoOptionen& optionen)
+{
+    if (optionen.teams < 3 || optionen.teams > kTeams)
+        return "Eine Demoliga hat 3 bis 16 Mannschaften.";
+    if (optionen.saison != 0 && (optionen.saison < 1990 || optionen.saison > 2498))
+        return "Die Saison muss ein Jahr zwischen 1990 und 2498 sein.";
+    return {};
+}
+
+void demoLigaErzeugen(Sitzung& sitzung, const DemoOptionen& optionen, const Paarungsmatrix& matrix)
+{
+    Zuruecksetzen(sitzung);
+    LigaDaten& liga = sitzung.liga();
+    if (optionen.saison != 0)
+        liga.Saison = optionen.saison;
+    DemoZufall zufall(optionen.seed);
+    grunddaten(liga, zufall);
+    demoKalender(liga);
+    demo::vereineAnlegen(liga, zufall, optionen.teams);
+    demoSpielplan(liga, matrix);
+}
+
+} // namespace brax
