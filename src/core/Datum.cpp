@@ -1,5 +1,7 @@
 #include "core/Datum.h"
 
+#include "core/Text.h"
+
 #include <cmath>
 #include <cstdio>
 #include <ctime>
@@ -14,19 +16,6 @@ using namespace std::chrono;
 constexpr int kTageBis1970 = 25569;
 // 31.12.9999 as a day count: the last day any text of the record can carry.
 constexpr double kLetzterTag = 2958465.0;
-
-bool ziffernLesen(std::string_view text, int& wert)
-{
-    if (text.empty() || text.size() > 4)
-        return false;
-    wert = 0;
-    for (char c : text) {
-        if (c < '0' || c > '9')
-            return false;
-        wert = wert * 10 + (c - '0');
-    }
-    return true;
-}
 
 } // namespace
 
@@ -63,8 +52,8 @@ std::optional<Datum> Datum::lesen(std::string_view text)
     int t = 0, m = 0, j = 0;
     if (p1 > 2 || p2 - p1 - 1 > 2 || text.size() - p2 - 1 != 4)
         return std::nullopt;
-    if (!ziffernLesen(text.substr(0, p1), t) || !ziffernLesen(text.substr(p1 + 1, p2 - p1 - 1), m)
-        || !ziffernLesen(text.substr(p2 + 1), j))
+    if (!ziffernLesen(text.substr(0, p1), 2, t) || !ziffernLesen(text.substr(p1 + 1, p2 - p1 - 1), 2, m)
+        || !ziffernLesen(text.substr(p2 + 1), 4, j))
         return std::nullopt;
     const year_month_day ymd{year{j}, month{static_cast<unsigned>(m)}, day{static_cast<unsigned>(t)}};
     if (!ymd.ok())

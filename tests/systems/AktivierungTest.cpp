@@ -3,6 +3,7 @@
 #include "systems/SystemKatalog.h"
 
 #include "SkriptDialoge.h"
+#include "TestKatalog.h"
 #include "TempOrdner.h"
 
 #include <gtest/gtest.h>
@@ -28,29 +29,10 @@ std::string leererPlatzText(const std::string& nummer)
              "Es wird automatisch auf \"6er - Mod. Paarkreuz\" umgestellt.";
 }
 
-struct Werte {
-    std::uint8_t spiele, spieler, doppel, sieg, bilanz, mindest;
-};
-
-SystemEintrag systemEintrag(const char* name, Werte w, std::initializer_list<int> heim,
+SystemEintrag systemEintrag(const char* name, test::SystemWerte w, std::initializer_list<int> heim,
                             std::initializer_list<int> gast)
 {
-    SystemEintrag e{};
-    e.Name.setzen(name);
-    e.Kurzform.setzen("x");
-    e.AnzahlSpiele = w.spiele;
-    e.AnzahlSpieler = w.spieler;
-    e.AnzahlDoppel = w.doppel;
-    e.SiegPunkte = w.sieg;
-    e.Bilanzwertung = w.bilanz;
-    e.MindestSpiele = w.mindest;
-    std::size_t k = 1;
-    for (int c : heim)
-        e.ReihenfolgeHeim[k++] = static_cast<std::uint8_t>(c);
-    k = 1;
-    for (int c : gast)
-        e.ReihenfolgeGast[k++] = static_cast<std::uint8_t>(c);
-    return e;
+    return test::testSystem(name, w, heim, gast);
 }
 
 // The six-player pair-cross system: doubles 1-2, 2-1, 3-3, twelve singles, 1-1.

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+namespace brax {
+
+// The text without leading and trailing blanks and control characters.
+std::string_view ohneRand(std::string_view s);
+
+// A text of 1..maxLaenge decimal digits and nothing else, as a number.
+bool ziffernLesen(std::string_view s, std::size_t maxLaenge, int& wert);
+
+} // namespace brax
