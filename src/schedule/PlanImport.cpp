@@ -1,0 +1,247 @@
+#include "schedule/PlanImport.h"
+
+#include "core/Cp1252.h"
+#include "core/Dialoge.h"
+#include "core/LigaDaten.h"
+#include "core/Sitzung.h"
+#include "core/TeamAnzeige.h"
+#include "core/Text.h"
+#include "schedule/Paarungsliste.h"
+
+#include <algorithm>
+#include <set>
+
+namespace brax {
+
+namespace {
+
+int feldAnzahl(const ImportEinstellung& e)
+{
+    if (e.spalten[3] == ImportRolle::Keine)
+        return 3;
+    return e.spalten[4] == ImportRolle::Keine ? 4 : 5;
+}
+
+void zuordnen(ImportZeile& zeile, ImportRolle rolle, std::string_view feld)
+{
+    std::string wert(ohneRand(feld));
+    switch (rolle) {
+    case ImportRolle::SpielNr: zeile.spielNr = std::move(wert); break;
+    case ImportRolle::Datum: zeile.datum = std::move(wert); break;
+    case ImportRolle::Zeit: zeile.zeit = std::move(wert); break;
+    case ImportRolle::Heimteam: zeile.heim = std::move(wert); break;
+    case ImportRolle::Gastteam: zeile.gast = std::move(wert); break;
+    case ImportRolle::Keine: break;
+    }
+}
+
+std::optional<ImportZeile> datenZeile(std::string_view zeile, const ImportEinstellung& e)
+{
+    if (!zeile.empty() && zeile.back() == e.trenner)
+        zeile.remove_suffix(1);
+    const int felder = feldAnzahl(e);
+    if (std::count(zeile.begin(), zeile.end(), e.trenner) != felder - 1)
+        return std::nullopt;
+    ImportZeile ergebnis;
+    for (int k = 0; k < felder; ++k) {
+        const auto ende = std::min(zeile.find(e.trenner), zeile.size());
+        zuordnen(ergebnis, e.spalten[static_cast<std::size_t>(k)], zeile.substr(0, ende));
+        zeile.remove_prefix(std::min(ende + 1, zeile.size()));
+    }
+    return ergebnis;
+}
+
+// Windows-1252 lower case, as the comparison of team names ignores case.
+std::string klein(std::string_view cp1252)
+{
+    std::string s(cp1252);
+    for (char& c : s) {
+        const auto b = static_cast<unsigned char>(c);
+        if ((b >= 'A' && b <= 'Z') || (b >= 0xC0 && b <= 0xDE && b != 0xD7))
+            c = static_cast<char>(b + 0x20);
+        else if (b == 0x8A || b == 0x8C || b == 0x8E)
+            c = static_cast<char>(b + 0x10);
+        else if (b == 0x9F)
+            c = static_cast<char>(0xFF);
+    }
+    return s;
+}
+
+std::string zeilenNummer(int r)
+{
+    return (r < 10 ? "0" : "") + std::to_string(r);
+}
+
+int freierPlatz(const LigaDaten& liga, int half)
+{
+    for (int m = 1; m <= kPaarungen; ++m)
+        if (liga.Paarungen[half][m].Heim == 0)
+            return m;
+    return 0;
+}
+
+// The row's own number when the league has no individual numbers; a number
+// outside 1..140 or one already taken goes to the lowest free slot instead
+// of overwriting an imported fixture.
+int zielPlatz(const LigaDaten& liga, int half, const ImportZeile& zeile)
+{
+    if (liga.SpielNummern == 0) {
+        const auto nr = startwertLesen(zeile.spielNr);
+        if (nr && *nr >= 1 && *nr <= kPaarungen && liga.Paarungen[half][*nr].Heim == 0)
+            return *nr;
+    }
+    return freierPlatz(liga, half);
+}
+
+} // namespace
+
+std::vector<std::string_view> importTextZeilen(std::string_view text)
+{
+    std::vector<std::string_view> zeilen;
+    while (!text.empty()) {
+        const auto ende = std::min(text.find_first_of("\r\n"), text.size());
+        zeilen.push_back(text.substr(0, ende));
+        std::size_t weiter = ende;
+        if (weiter < text.size())
+            weiter += text.compare(weiter, 2, "\r\n") == 0 ? 2 : 1;
+        text.remove_prefix(weiter);
+    }
+    return zeilen;
+}
+
+std::vector<ImportZeile> importZeilenLesen(std::string_view text, const ImportEinstellung& einstellung)
+{
+    std::vector<ImportZeile> zeilen;
+    for (const auto zeile : importTextZeilen(text))
+        if (auto daten = datenZeile(zeile, einstellung))
+            zeilen.push_back(std::move(*daten));
+    return zeilen;
+}
+
+std::string importFrage(const std::vector<ImportZeile>& zeilen)
+{
+    std::string text = "Folgende Daten wurden ermittelt :\r\r";
+    for (std::size_t i = 0; i < zeilen.size() && i < 29; ++i) {
+        const ImportZeile& z = zeilen[i];
+        text += z.spielNr + " | " + z.datum + " | " + z.zeit + " | " + z.heim + " | " + z.gast + "\r";
+    }
+    if (zeilen.size() > 30)
+        text += "......\r";
+    return text + "\rSollen die " + std::to_string(zeilen.size()) + " Spiele jetzt aufgenommen werden ?";
+}
+
+std::optional<Datum> importDatumLesen(std::string_view text, int bezugsjahr)
+{
+    text = ohneRand(text);
+    const auto p1 = text.find('.');
+    if (p1 == std::string_view::npos)
+        return std::nullopt;
+    const auto p2 = text.find('.', p1 + 1);
+    int tag = 0, monat = 0, jahr = bezugsjahr;
+    const auto monatText = text.substr(p1 + 1, p2 == std::string_view::npos ? std::string_view::npos : p2 - p1 - 1);
+    if (!ziffernLesen(text.substr(0, p1), 2, tag) || !ziffernLesen(monatText, 2, monat))
+        return std::nullopt;
+    if (p2 != std::string_view::npos) {
+        const auto jahrText = text.substr(p2 + 1);
+        if (!ziffernLesen(jahrText, 4, jahr) || jahr == 0)
+            return std::nullopt;
+        if (jahrText.size() <= 2) {
+            const int fenster = bezugsjahr - 50;
+            jahr += fenster / 100 * 100;
+            if (jahr < fenster)
+                jahr += 100;
+        }
+    }
+    const std::chrono::year_month_day ymd{std::chrono::year{jahr}, std::chrono::month{static_cast<unsigned>(monat)},
+                                          std::chrono::day{static_cast<unsigned>(tag)}};
+    if (!ymd.ok())
+        return std::nullopt;
+    return Datum::ausTag(ymd);
+}
+
+int importTeamSuchen(const LigaDaten& liga, std::string_view text)
+{
+    const std::string gesucht = klein(utf8NachCp1252(ohneRand(text)));
+    if (gesucht.empty())
+        return 0;
+    for (int t = 1; t <= kTeams; ++t) {
+        const TeamEintrag& team = liga.Teams[t];
+        if (team.Name.leer())
+            continue;
+        const std::string name(ohneRand(team.Name.roh()));
+        if (gesucht == klein(name) || gesucht == klein(name + " " + teamNumeral(team.TeamNr, 0))
+            || gesucht == klein(name + " " + teamNumeral(team.TeamNr, 1)))
+            return t;
+    }
+    return 0;
+}
+
+bool PlanImportieren(Sitzung& sitzung, int half, std::string_view text, const ImportEinstellung& einstellung)
+{
+    Dialoge& dialoge = sitzung.dialoge();
+    LigaDaten& liga = sitzung.liga();
+    const auto zeilenAnzahl = importTextZeilen(text).size();
+    if (zeilenAnzahl > kMaxImportZeilen) {
+        dialoge.fehler("Es können maximal 140 Spiele aufgenommen werden !");
+        return false;
+    }
+    if (zeilenAnzahl == 0)
+        return false;
+    // Asked whenever the half that is replaced holds a fixture.
+    if (hatPaarungen(liga, half)
+        && !dialoge.frageJaNein("Sollen die bisherigen Spiele wirklich überschrieben werden ?"))
+        return false;
+    AllePaarungenLoeschen(sitzung, half);
+
+    const auto zeilen = importZeilenLesen(text, einstellung);
+    if (zeilen.empty()) {
+        dialoge.information("Es wurde kein Spiel zum Importieren gefunden.");
+        return false;
+    }
+    if (!dialoge.frageJaNein(importFrage(zeilen)))
+        return false;
+
+    const int bezugsjahr = sitzung.jetzt().jahr();
+    std::set<std::string> fehler;
+    for (std::size_t i = 0; i < zeilen.size(); ++i) {
+        const ImportZeile& z = zeilen[i];
+        const std::string r = zeilenNummer(static_cast<int>(i) + 1);
+        if (z.heim.empty() || z.gast.empty())
+            continue;
+        const auto datum = importDatumLesen(z.datum, bezugsjahr);
+        if (!datum)
+            fehler.insert("Das Datumsformat konnte nicht erkannt werden !");
+        const int ziel = zielPlatz(liga, half, z);
+        if (ziel == 0)
+            break;
+        const int heim = importTeamSuchen(liga, z.heim);
+        const int gast = importTeamSuchen(liga, z.gast);
+        if (heim == 0)
+            fehler.insert("Spiel " + r + " - " + z.heim);
+        if (gast == 0)
+            fehler.insert("Spiel " + r + " - " + z.gast);
+        if (heim == 0 || gast == 0)
+            continue;
+        if (!datum) {
+            fehler.insert("Spiel " + r + " - Datumsformat konnte nicht erkannt werden !");
+            continue;
+        }
+        PaarungEintrag& p = liga.Paarungen[half][ziel];
+        p.SpielNr.setzen(z.spielNr);
+        p.Heim = static_cast<Byte>(heim);
+        p.Gast = static_cast<Byte>(gast);
+        p.Datum.setzen(datum->text());
+        p.Zeit.setzen(z.zeit);
+        p.Status = 3;
+    }
+
+    if (!fehler.empty()) {
+        std::string meldung = "Folgende Fehler traten auf :\r\r";
+        for (const auto& f : fehler)
+            meldung += "- " + f + "\r";
+        dialoge.warnung(meldung + "Achtung !! Diese Spiele wurden nicht aufgenommen !!");
+    }
+    return true;
+}
+
+} // namespace brax
