@@ -2,6 +2,7 @@
 
 #include "core/Sitzung.h"
 #include "core/Zuruecksetzen.h"
+#include "demo/DemoErgebnisse.h"
 #include "demo/DemoNamen.h"
 #include "demo/DemoVereine.h"
 #include "demo/DemoZufall.h"
@@ -56,7 +57,7 @@ std::string demoOptionenMangel(const DemoOptionen& optionen)
 
 void demoLigaErzeugen(Sitzung& sitzung, const DemoOptionen& optionen, const Paarungsmatrix& matrix)
 {
-    Zuruecksetzen(sitzung);
+    LigaLeeren(sitzung);
     LigaDaten& liga = sitzung.liga();
     if (optionen.saison != 0)
         liga.Saison = optionen.saison;
@@ -65,6 +66,7 @@ void demoLigaErzeugen(Sitzung& sitzung, const DemoOptionen& optionen, const Paar
     demoKalender(liga);
     demo::vereineAnlegen(liga, zufall, optionen.teams);
     demoSpielplan(liga, matrix);
+    demo::ergebnisseEintragen(sitzung, zufall);
 }
 
 } // namespace brax

@@ -89,7 +89,7 @@ public:
         t.Internet.setzen("www." + std::string(m.verein->domain));
         t.IndividNr.setzen(std::to_string(zufall_.zahl(100000, 999999)) + "-" + std::to_string(m.nummer));
 
-        const int anzahl = zufall_.zahl(6, 12);
+        const int anzahl = zufall_.zahl(7, 12);
         for (int i = 1; i <= anzahl; ++i) {
             const bool jugend = i > 4 && zufall_.chance(12);
             const int id = neuerSpieler(jugend ? zufall_.zahl(14, 17) : zufall_.zahl(19, 68), zufall_.chance(4));

@@ -2,7 +2,9 @@
 #include "core/LigaDatei.h"
 #include "core/TeamAnzeige.h"
 #include "demo/DemoLiga.h"
+#include "results/Wertung.h"
 #include "schedule/Paarungsmatrix.h"
+#include "systems/SystemKatalog.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +13,15 @@
 
 namespace brax {
 namespace {
+
+// A session with the shipped catalogue, as the command line has it.
+struct DemoSitzung : test::TestSitzung {
+    DemoSitzung()
+    {
+        const auto katalog = std::filesystem::path(BRAX_BUILD_DIR) / "Files" / "SplSystem.ssy";
+        EXPECT_EQ(loadSystemCatalogue(katalog, sitzung.katalog, dialoge), KatalogStatus::Geladen);
+    }
+};
 
 Paarungsmatrix originalMatrix()
 {
@@ -21,7 +32,7 @@ Paarungsmatrix originalMatrix()
 
 TEST(DemoLiga, SameSeedSameLeague)
 {
-    test::TestSitzung t;  // one installation: the folders are part of the record
+    DemoSitzung t;  // one installation: the folders are part of the record
     const auto demoBytes = [&](const DemoOptionen& o) {
         demoLigaErzeugen(t.sitzung, o, originalMatrix());
         return test::bytesVon(t.sitzung.liga());
@@ -55,7 +66,7 @@ class DemoGroesse : public testing::TestWithParam<int> {};
 TEST_P(DemoGroesse, IsACompleteConsistentSeason)
 {
     const int T = GetParam();
-    test::TestSitzung t;
+    DemoSitzung t;
     demoLigaErzeugen(t.sitzung, {T, 3, 2026}, originalMatrix());
     const LigaDaten& liga = t.sitzung.liga();
 
@@ -116,11 +127,10 @@ TEST_P(DemoGroesse, IsACompleteConsistentSeason)
             (h == 1 ? hin : rueck).insert({p.Heim, p.Gast});
             const auto datum = Datum::lesen(p.Datum.text());
             ASSERT_TRUE(datum.has_value()) << p.Datum.text();
-            EXPECT_EQ(datum->wochentag(), liga.Teams[p.Heim].Spieltag);
+            EXPECT_EQ(datum->wochentag(), p.Verlegt ? 6 : liga.Teams[p.Heim].Spieltag) << "rescheduled to a Sunday";
             EXPECT_GE(*datum, Datum::ausTag(2026, 9, 7));
             EXPECT_LE(*datum, Datum::ausTag(2027, 5, 31));
             EXPECT_EQ(p.Zeit.roh(), liga.Teams[p.Heim].Zeit.roh());
-            EXPECT_EQ(p.Status, 3);
             EXPECT_EQ(p.System, liga.SpielSystem);
         }
     EXPECT_EQ(hin.size(), static_cast<std::size_t>(proHalbserie));
@@ -138,6 +148,67 @@ TEST_P(DemoGroesse, IsACompleteConsistentSeason)
         EXPECT_LE(liga.Termine[i - 1].Von, liga.Termine[i].Von);
     }
     EXPECT_FALSE(liga.Termine[10].Bezeichnung.leer());
+}
+
+TEST_P(DemoGroesse, EveryMatchIsPlayedThroughTheRules)
+{
+    const int T = GetParam();
+    DemoSitzung t;
+    t.sitzung.liga().Kurzname.setzen("Demo");
+    demoLigaErzeugen(t.sitzung, {T, 11, 2026}, originalMatrix());
+    EXPECT_TRUE(t.dialoge.meldungen.empty()) << t.dialoge.texte().front();
+    LigaDaten& liga = t.sitzung.liga();
+    const LigaDaten vorher = liga;
+
+    // the stored status and totals are exactly what the rules give
+    classifyAllFixtures(t.sitzung, 1);
+    classifyAllFixtures(t.sitzung, 2);
+    recomputeSetTotals(liga);
+    EXPECT_EQ(test::ersterUnterschied(test::bytesVon(liga), test::bytesVon(vorher)), "");
+
+    int status[6] = {}, kampflos = 0, abgebrochen = 0, verlegt = 0, klSpiele = 0;
+    activateSystem(t.sitzung, liga.SpielSystem);
+    const AktivesSystem& s = t.sitzung.aktiv;
+    for (int h = 1; h <= 2; ++h)
+        for (const PaarungEintrag& p : liga.Paarungen[h]) {
+            if (p.Heim == 0)
+                continue;
+            ++status[p.Status];
+            kampflos += p.Kampflos != 0;
+            verlegt += p.Verlegt;
+            for (int k = 1; k <= 20; ++k)
+                klSpiele += p.SpielKampflos[k];
+            if (p.Abgebrochen) {
+                ++abgebrochen;
+                EXPECT_LT(p.PunkteHeim, s.SiegPunkte);
+                EXPECT_LT(p.PunkteGast, s.SiegPunkte);
+            }
+            if (p.Status == 0 && p.Kampflos == 0 && !p.Abgebrochen) {
+                EXPECT_TRUE(p.PunkteHeim == s.SiegPunkte || p.PunkteGast == s.SiegPunkte
+                            || p.PunkteHeim + p.PunkteGast == s.AnzahlSpiele)
+                    << "a complete match is decided or played out";
+                // every set score fits its game's result
+                for (int k = 1; k <= s.AnzahlSpiele; ++k) {
+                    int heimSaetze = 0, gastSaetze = 0;
+                    for (int satz = 1; satz <= 5; ++satz)
+                        (p.Saetze[k][satz] > 0 ? heimSaetze : gastSaetze) += p.Saetze[k][satz] != 0;
+                    const int code = p.Ergebnis[k];
+                    if (code != 0) {
+                        EXPECT_EQ(ergebnisCode(std::to_string(heimSaetze) + ":" + std::to_string(gastSaetze)), code);
+                    }
+                }
+            }
+        }
+    const int alle = T * (T - 1);
+    EXPECT_EQ(status[5], 1) << "one header result";
+    EXPECT_EQ(kampflos, 1) << "one whole-match walkover";
+    EXPECT_EQ(abgebrochen, 1);
+    EXPECT_EQ(verlegt, 1);
+    EXPECT_EQ(status[3], 1) << "the walkover has no games: it counts in the table only";
+    EXPECT_EQ(status[0], alle - 2);
+    EXPECT_GT(klSpiele, 0) << "games against a walkover player";
+    EXPECT_TRUE(std::filesystem::exists(t.sitzung.ordner.BerichtPfad / "Demo" / "1_2.txt")
+                || std::filesystem::exists(t.sitzung.ordner.BerichtPfad / "Demo" / "1_1.txt"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Teams, DemoGroesse, testing::Values(3, 4, 5, 10, 16));
