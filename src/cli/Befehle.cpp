@@ -1,6 +1,7 @@
 #include "cli/Befehle.h"
 
-#include "cli/KonsolenDialoge.h"
+#include "cli/BefehleListe.h"
+#include "cli/Umgebung.h"
 #include "cli/LigaJson.h"
 #include "core/LigaDatei.h"
 #include "core/Sitzung.h"
@@ -22,43 +23,9 @@ namespace {
 
 const std::set<std::string> kWertOptionen = {"--teams", "--seed",    "--season",  "--katalog", "--basis",
                                              "--half",  "--kind",    "--until",   "--four",    "--variant",
-                                             "--min",   "--number",  "--state",   "--out",     "--staffel-id"};
-const std::set<std::string> kSchalter = {"--ja", "--nein", "--all"};
-
-fs::path programmOrdner(const Aufruf& aufruf)
-{
-    if (const auto* basis = aufruf.option("--basis"))
-        return fs::absolute(*basis);
-    std::error_code ec;
-    const auto programm = fs::read_symlink("/proc/self/exe", ec);
-    return ec ? fs::current_path() : programm.parent_path();
-}
-
-bool zahlLesen(const std::string& text, long long& wert)
-{
-    const auto* ende = text.data() + text.size();
-    const auto [p, ec] = std::from_chars(text.data(), ende, wert);
-    return ec == std::errc{} && p == ende;
-}
-
-// The session a command works in: folders from Setting.ini and the catalogue.
-struct Umgebung {
-    KonsolenDialoge dialoge;
-    Sitzung sitzung;
-
-    Umgebung(const Aufruf& aufruf, std::ostream& fehlerAus)
-        : dialoge(fehlerAus, aufruf.ja)
-        , sitzung(ordnerEinstellungenLesen(programmOrdner(aufruf)), dialoge)
-    {
-    }
-
-    bool katalogLaden(const Aufruf& aufruf)
-    {
-        if (const auto* datei = aufruf.option("--katalog"))
-            return loadSystemCatalogue(*datei, sitzung.katalog, dialoge) != KatalogStatus::Fehlt;
-        return loadSystemCatalogue(sitzung) != KatalogStatus::Fehlt;
-    }
-};
+                                             "--min",   "--number",  "--state",   "--out",     "--staffel-id",
+                                             "--start", "--derby",   "--matrix"};
+const std::set<std::string> kSchalter = {"--ja", "--nein", "--all", "--doppelrunde"};
 
 // The matrix file named in the league, found in any letter case.
 std::optional<Paarungsmatrix> matrixDerLiga(const Sitzung& sitzung)
@@ -80,19 +47,13 @@ int demo(const Aufruf& aufruf, std::ostream&, std::ostream& fehlerAus)
     if (aufruf.argumente.size() != 1)
         return kFalscherAufruf;
     DemoOptionen optionen;
-    long long wert = 0;
-    if (const auto* t = aufruf.option("--teams"); t && zahlLesen(*t, wert))
-        optionen.teams = static_cast<int>(wert);
-    else if (t)
+    std::optional<long long> teams, seed, saison;
+    if (!ganzzahlOption(aufruf, "--teams", 0, 1000, teams) || !ganzzahlOption(aufruf, "--seed", 0, 1LL << 62, seed)
+        || !ganzzahlOption(aufruf, "--season", 0, 100000, saison))
         return kFalscherAufruf;
-    if (const auto* s = aufruf.option("--seed"); s && zahlLesen(*s, wert))
-        optionen.seed = static_cast<std::uint64_t>(wert);
-    else if (s)
-        return kFalscherAufruf;
-    if (const auto* j = aufruf.option("--season"); j && zahlLesen(*j, wert))
-        optionen.saison = static_cast<int>(wert);
-    else if (j)
-        return kFalscherAufruf;
+    optionen.teams = static_cast<int>(teams.value_or(optionen.teams));
+    optionen.seed = static_cast<std::uint64_t>(seed.value_or(static_cast<long long>(optionen.seed)));
+    optionen.saison = static_cast<int>(saison.value_or(optionen.saison));
     if (const auto mangel = demoOptionenMangel(optionen); !mangel.empty()) {
         fehlerAus << mangel << '\n';
         return kFehler;
@@ -108,12 +69,13 @@ int demo(const Aufruf& aufruf, std::ostream&, std::ostream& fehlerAus)
                   << sitzung.ordner.FilesPfad << " nicht gefunden.\n";
         return kFehler;
     }
+    const fs::path ziel = fs::absolute(aufruf.argumente[0]);
+    // The name comes first: the match reports go into its folder.
+    sitzung.liga().Kurzname.setzen(kurznameAusPfad(ziel));
     demoLigaErzeugen(sitzung, optionen, *matrix);
 
-    const fs::path ziel = fs::absolute(aufruf.argumente[0]);
     std::error_code ec;
     fs::create_directories(ziel.parent_path(), ec);
-    sitzung.liga().Kurzname.setzen(kurznameAusPfad(ziel));
     sitzung.LigaPfad = ziel;
     sitzung.LigaDateiName = ziel.filename().string();
     return LigaSchreiben(sitzung, false) ? kErfolg : kFehler;
@@ -124,9 +86,7 @@ int info(const Aufruf& aufruf, std::ostream& aus, std::ostream& fehlerAus)
     if (aufruf.argumente.size() != 1)
         return kFalscherAufruf;
     Umgebung umgebung(aufruf, fehlerAus);
-    if (!umgebung.katalogLaden(aufruf))
-        return kFehler;
-    if (LigaLaden(umgebung.sitzung, aufruf.argumente[0], false) == LadeErgebnis::NichtGeladen)
+    if (!umgebung.ligaLaden(aufruf, aufruf.argumente[0]))
         return kFehler;
     aus << ligaInfoJson(umgebung.sitzung.liga(), umgebung.sitzung.katalog) << '\n';
     return kErfolg;
@@ -136,7 +96,14 @@ using Befehl = std::function<int(const Aufruf&, std::ostream&, std::ostream&)>;
 
 const std::map<std::string, Befehl>& befehle()
 {
-    static const std::map<std::string, Befehl> alle = {{"demo", demo}, {"info", info}};
+    static const std::map<std::string, Befehl> alle = {
+        {"demo", demo},
+        {"info", info},
+        {"table", befehlTabelle},
+        {"status", befehlStatus},
+        {"holidays", befehlFeiertage},
+        {"schedule", befehlSpielplan},
+    };
     return alle;
 }
 
@@ -195,6 +162,10 @@ std::string nutzungText()
     return "Aufruf: brax-cli BEFEHL ...\n"
            "  demo OUT.Lga [--teams N] [--seed S] [--season JAHR]   Demoliga schreiben\n"
            "  info LIGA.Lga                                          Zusammenfassung als JSON\n"
+           "  status LIGA.Lga                                        jede Paarung mit Status und Summen\n"
+           "  table LIGA.Lga [--half 0|1|2] [--kind 0|1|2] [--until TT.MM.JJJJ] [--four best|last]\n"
+           "  holidays --season JAHR --state 0..16                   Feiertage einer Saison\n"
+           "  schedule LIGA.Lga --half 1|2 --start TT.MM.JJJJ [--derby A,B] [--doppelrunde] [--matrix DATEI]\n"
            "Gemeinsame Optionen: --katalog DATEI, --basis ORDNER, --ja / --nein\n";
 }
 

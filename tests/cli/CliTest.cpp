@@ -49,14 +49,59 @@ TEST_F(Cli, DemoThenInfo)
     EXPECT_NE(info.aus.find("\"SpielSystemName\":\"6er - Mod. Paarkreuz (3D,12E,1D)\""), std::string::npos);
     EXPECT_EQ(anzahl(info.aus, "\"team\":"), 6);
     EXPECT_EQ(anzahl(info.aus, "\"fixtures\":15"), 2) << info.aus;
-    EXPECT_EQ(anzahl(info.aus, "\"3\":15"), 2) << "all fixtures still without result";
+    EXPECT_EQ(anzahl(info.aus, "\"5\":1"), 1) << "one header result in the season";
     EXPECT_TRUE(info.fehler.empty()) << info.fehler;
+}
+
+TEST_F(Cli, TableStatusAndScheduleOfTheDemoLeague)
+{
+    const std::string liga = (tmp / "Bezirk.Lga").string();
+    ASSERT_EQ(starte("demo " + liga + " --teams 8 --seed 2 --season 2025 " + basis).status, 0);
+
+    const auto tabelle = starte("table " + liga + " " + basis);
+    ASSERT_EQ(tabelle.status, 0) << tabelle.fehler;
+    EXPECT_EQ(anzahl(tabelle.aus, "\"team\":"), 8);
+    EXPECT_EQ(anzahl(tabelle.aus, "\"Spiele\":14"), 8) << "every team played both halves: " << tabelle.aus;
+    const auto vier = starte("table " + liga + " --four best " + basis);
+    EXPECT_EQ(anzahl(vier.aus, "\"team\":"), 4);
+    const auto hin = starte("table " + liga + " --half 1 --kind 1 --until 31.12.2025 " + basis);
+    ASSERT_EQ(hin.status, 0);
+    EXPECT_EQ(anzahl(hin.aus, "\"team\":"), 8);
+
+    const auto status = starte("status " + liga + " " + basis);
+    ASSERT_EQ(status.status, 0) << status.fehler;
+    EXPECT_EQ(anzahl(status.aus, "\"number\":"), 56);
+    EXPECT_EQ(anzahl(status.aus, "\"Status\":5"), 1) << "the header result";
+
+    // a new second half: the question is answered "Nein" without --ja, so nothing changes
+    const auto vorher = test::dateiLesen(liga);
+    const auto nein = starte("schedule " + liga + " --half 2 --start 09.01.2026 " + basis);
+    EXPECT_EQ(nein.status, 1);
+    EXPECT_NE(nein.fehler.find("Antwort: Nein"), std::string::npos);
+    EXPECT_EQ(test::dateiLesen(liga), vorher);
+    const auto ja = starte("schedule " + liga + " --half 2 --start 09.01.2026 --derby 1,2 --ja " + basis);
+    ASSERT_EQ(ja.status, 0) << ja.fehler;
+    const auto neu = starte("status " + liga + " " + basis);
+    EXPECT_EQ(anzahl(neu.aus, "\"half\":2"), 28);
+    EXPECT_EQ(anzahl(neu.aus, "\"half\":2,\"number\":1,\"Status\":3"), 1) << neu.aus;
+}
+
+TEST_F(Cli, Holidays)
+{
+    const auto e = starte("holidays --season 2011 --state 16");
+    ASSERT_EQ(e.status, 0);
+    EXPECT_EQ(anzahl(e.aus, "\"name\":"), 33);
+    EXPECT_NE(e.aus.find("{\"name\":\"Ostermontag\",\"von\":\"09.04.2012\",\"bis\":\"09.04.2012\"}"), std::string::npos);
+    EXPECT_EQ(starte("holidays --season 2011").status, 2);
+    EXPECT_EQ(starte("holidays --season 2011 --state 17").status, 2);
 }
 
 TEST_F(Cli, WrongUsageExitsWithTwo)
 {
     for (const char* argumente : {"", "zaubern", "info", "info a.Lga --gibtsnicht", "demo x.Lga --teams",
-                                  "demo x.Lga --teams acht", "info a.Lga --ja --nein"}) {
+                                  "demo x.Lga --teams acht", "info a.Lga --ja --nein", "table a.Lga --half 3",
+                                  "table a.Lga --four middle", "table a.Lga --until 32.01.2026",
+                                  "schedule a.Lga --half 1", "schedule a.Lga --half 1 --start 1.1.2026 --derby 3,3"}) {
         const auto e = starte(std::string(argumente) + " " + basis);
         EXPECT_EQ(e.status, 2) << argumente;
         EXPECT_NE(e.fehler.find("Aufruf: brax-cli"), std::string::npos) << argumente;

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "cli/Befehle.h"
+
+#include <iosfwd>
+
+namespace brax {
+
+// The commands that read a league through the engine.
+int befehlTabelle(const Aufruf& aufruf, std::ostream& aus, std::ostream& fehlerAus);
+int befehlStatus(const Aufruf& aufruf, std::ostream& aus, std::ostream& fehlerAus);
+int befehlFeiertage(const Aufruf& aufruf, std::ostream& aus, std::ostream& fehlerAus);
+int befehlSpielplan(const Aufruf& aufruf, std::ostream& aus, std::ostream& fehlerAus);
+
+} // namespace brax

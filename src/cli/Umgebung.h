@@ -1,0 +1,30 @@
+#pragma once
+
+#include "cli/Befehle.h"
+#include "cli/KonsolenDialoge.h"
+#include "core/Sitzung.h"
+
+#include <optional>
+#include <ostream>
+
+namespace brax {
+
+// The session a command works in: the folders from Setting.ini beside the
+// program (or --basis) and the game-system catalogue (or --katalog).
+struct Umgebung {
+    KonsolenDialoge dialoge;
+    Sitzung sitzung;
+
+    Umgebung(const Aufruf& aufruf, std::ostream& fehlerAus);
+
+    // False when the catalogue is missing (its message is shown).
+    bool katalogLaden(const Aufruf& aufruf);
+    // Catalogue and league file; false with the messages shown when either fails.
+    bool ligaLaden(const Aufruf& aufruf, const std::string& pfad);
+};
+
+// An integer option; nothing when absent, false when present but not a number in [von, bis].
+bool ganzzahlOption(const Aufruf& aufruf, const std::string& name, long long von, long long bis,
+                    std::optional<long long>& wert);
+
+} // namespace brax
