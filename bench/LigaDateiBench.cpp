@@ -1,6 +1,6 @@
 // Loading and saving a whole league file, and the reset of a new league.
 
-#include "core/Dialoge.h"
+#include "BenchDialoge.h"
 #include "core/LigaDatei.h"
 #include "core/Sitzung.h"
 #include "core/Zuruecksetzen.h"
@@ -14,20 +14,9 @@ namespace {
 
 using namespace brax;
 
-class StilleDialoge : public Dialoge {
-public:
-    void fehler(std::string_view) override {}
-    void warnung(std::string_view) override {}
-    void information(std::string_view) override {}
-    bool frageJaNein(std::string_view) override { return false; }
-    bool frageOkAbbrechen(std::string_view) override { return false; }
-    Antwort frageJaNeinAbbrechen(std::string_view) override { return Antwort::Nein; }
-    Antwort frageJaNeinAlle(std::string_view) override { return Antwort::Nein; }
-};
-
 struct Umgebung {
     std::filesystem::path ordner;
-    StilleDialoge dialoge;
+    BenchDialoge dialoge;
     Sitzung sitzung;
 
     Umgebung()
