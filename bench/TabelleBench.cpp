@@ -2,6 +2,7 @@
 
 #include "BenchDialoge.h"
 #include "core/Sitzung.h"
+#include "results/Wertung.h"
 #include "stats/Statistik.h"
 #include "systems/SystemKatalog.h"
 
@@ -98,6 +99,19 @@ void BM_TabelleMitStichtag(benchmark::State& state)
     }
 }
 BENCHMARK(BM_TabelleMitStichtag)->Unit(benchmark::kMicrosecond);
+
+// What the fixture overview does when it opens: both halves reclassified.
+void BM_KlassifizierungBeiderHalbserien(benchmark::State& state)
+{
+    Saison saison(0);
+    saison.sitzung.liga().Saison = 2008;
+    for (auto _ : state) {
+        classifyAllFixtures(saison.sitzung, 1);
+        classifyAllFixtures(saison.sitzung, 2);
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_KlassifizierungBeiderHalbserien)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
