@@ -24,7 +24,7 @@ namespace {
 const std::set<std::string> kWertOptionen = {"--teams", "--seed",    "--season",  "--katalog", "--basis",
                                              "--half",  "--kind",    "--until",   "--four",    "--variant",
                                              "--min",   "--number",  "--state",   "--out",     "--staffel-id",
-                                             "--start", "--derby",   "--matrix"};
+                                             "--start", "--derby",   "--matrix",  "--system"};
 const std::set<std::string> kSchalter = {"--ja", "--nein", "--all", "--doppelrunde"};
 
 // The matrix file named in the league, found in any letter case.
@@ -47,10 +47,11 @@ int demo(const Aufruf& aufruf, std::ostream&, std::ostream& fehlerAus)
     if (aufruf.argumente.size() != 1)
         return kFalscherAufruf;
     DemoOptionen optionen;
-    std::optional<long long> teams, seed, saison;
+    std::optional<long long> teams, seed, saison, system;
     if (!ganzzahlOption(aufruf, "--teams", 0, 1000, teams) || !ganzzahlOption(aufruf, "--seed", 0, 1LL << 62, seed)
-        || !ganzzahlOption(aufruf, "--season", 0, 100000, saison))
+        || !ganzzahlOption(aufruf, "--season", 0, 100000, saison) || !ganzzahlOption(aufruf, "--system", 0, 1000, system))
         return kFalscherAufruf;
+    optionen.system = static_cast<int>(system.value_or(optionen.system));
     optionen.teams = static_cast<int>(teams.value_or(optionen.teams));
     optionen.seed = static_cast<std::uint64_t>(seed.value_or(static_cast<long long>(optionen.seed)));
     optionen.saison = static_cast<int>(saison.value_or(optionen.saison));
@@ -63,6 +64,10 @@ int demo(const Aufruf& aufruf, std::ostream&, std::ostream& fehlerAus)
     if (!umgebung.katalogLaden(aufruf))
         return kFehler;
     Sitzung& sitzung = umgebung.sitzung;
+    if (sitzung.katalog.Eintraege[static_cast<std::size_t>(optionen.system)].Name.leer()) {
+        fehlerAus << "Das Spielsystem " << optionen.system << " ist im Katalog nicht belegt.\n";
+        return kFehler;
+    }
     const auto matrix = matrixDerLiga(sitzung);
     if (!matrix) {
         fehlerAus << "Die Paarungsmatrix \"" << sitzung.liga().Paarungsmatrix.text() << "\" wurde in "
@@ -160,7 +165,7 @@ int befehlAusfuehren(const Aufruf& aufruf, std::ostream& aus, std::ostream& fehl
 std::string nutzungText()
 {
     return "Aufruf: brax-cli BEFEHL ...\n"
-           "  demo OUT.Lga [--teams N] [--seed S] [--season JAHR]   Demoliga schreiben\n"
+           "  demo OUT.Lga [--teams N] [--seed S] [--season JAHR] [--system NR]   Demoliga schreiben\n"
            "  info LIGA.Lga                                          Zusammenfassung als JSON\n"
            "  status LIGA.Lga                                        jede Paarung mit Status und Summen\n"
            "  table LIGA.Lga [--half 0|1|2] [--kind 0|1|2] [--until TT.MM.JJJJ] [--four best|last]\n"

@@ -121,8 +121,10 @@ void ergebnisseEintragen(Sitzung& sitzung, DemoZufall& zufall)
             const bool mitKampflos = std::find(b.mitKampflosSpieler.begin(), b.mitKampflosSpieler.end(), i)
                 != b.mitKampflosSpieler.end();
             eingabe.aufstellung = aufstellungWaehlen(liga, sitzung.aktiv, f, p.half, zufall, mitKampflos);
-            const bool abbrechen = i == b.abgebrochen && sitzung.aktiv.AnzahlSpiele >= 8;
-            const int abbruchNach = abbrechen ? sitzung.aktiv.AnzahlSpiele - 2 : 0;
+            // Stopped one game short of the decision, e.g. at 8:7 in a match decided at 9.
+            const int bisEntscheidung = 2 * sitzung.aktiv.SiegPunkte - 3;
+            const bool abbrechen = i == b.abgebrochen && bisEntscheidung >= 1 && bisEntscheidung < sitzung.aktiv.AnzahlSpiele;
+            const int abbruchNach = abbrechen ? bisEntscheidung : 0;
             eingabe.ergebnisse = spieleAustragen(liga, sitzung.aktiv, eingabe.aufstellung, staerken, zufall, abbruchNach);
             eingabe.abgebrochen = abbruchNach != 0;
         }

@@ -27,7 +27,7 @@ void staffelleiter(LigaDaten& liga, DemoZufall& zufall)
     liga.Inhaber.setzen(a.Vorname.text() + " " + a.Name.text());
 }
 
-void grunddaten(LigaDaten& liga, DemoZufall& zufall)
+void grunddaten(LigaDaten& liga, DemoZufall& zufall, int system)
 {
     static constexpr std::string_view klassen[] = {"Bezirksliga", "Bezirksklasse", "Kreisliga"};
     static constexpr std::string_view gruppen[] = {"Nord", "Süd", "Ost", "West"};
@@ -35,7 +35,7 @@ void grunddaten(LigaDaten& liga, DemoZufall& zufall)
     liga.Liga.setzen(std::string(zufall.waehle(klassen)) + " Herren "
                      + std::string(zufall.waehle(gruppen)));
     liga.Homepage.setzen("https://www.bezirk-oberland.example/tischtennis");
-    liga.SpielSystem = 1;
+    liga.SpielSystem = static_cast<Byte>(system);
     liga.GebDatPflicht = 1;
     liga.MinEinzel = 3;
     liga.MinDoppel = 2;
@@ -52,6 +52,8 @@ std::string demoOptionenMangel(const DemoOptionen& optionen)
         return "Eine Demoliga hat 3 bis 16 Mannschaften.";
     if (optionen.saison != 0 && (optionen.saison < 1990 || optionen.saison > 2498))
         return "Die Saison muss ein Jahr zwischen 1990 und 2498 sein.";
+    if (optionen.system < 1 || optionen.system > 20)
+        return "Das Spielsystem ist eine Nummer des Katalogs (1 bis 20).";
     return {};
 }
 
@@ -62,7 +64,7 @@ void demoLigaErzeugen(Sitzung& sitzung, const DemoOptionen& optionen, const Paar
     if (optionen.saison != 0)
         liga.Saison = optionen.saison;
     DemoZufall zufall(optionen.seed);
-    grunddaten(liga, zufall);
+    grunddaten(liga, zufall, optionen.system);
     demoKalender(liga);
     demo::vereineAnlegen(liga, zufall, optionen.teams);
     demoSpielplan(liga, matrix);

@@ -13,6 +13,7 @@ struct DemoOptionen {
     int teams = 10;          // 3..16
     std::uint64_t seed = 1;
     int saison = 0;          // first year; 0 keeps the season of a new league
+    int system = 1;          // game system of the league (catalogue number)
 };
 
 // Why the options cannot make a league, or empty.

@@ -204,9 +204,9 @@ ErgebnisEingabe spieleAustragen(const LigaDaten& liga, const AktivesSystem& syst
                 - seitenStaerke(st, a.einzelGast, a.doppelGast, gc) + 0.05;
             const double p = 1.0 / (1.0 + std::exp(-3.0 * vorteil));
             heimGewinnt = zufall.zahl(1, 1000) <= static_cast<int>(p * 1000);
-            // A match that is stopped stays open: level until its last two games, which the home side wins.
+            // A match that is stopped stays open: the sides take turns, the home side one ahead.
             if (abbruchNach != 0)
-                heimGewinnt = k > abbruchNach - 2 || heim <= gast;
+                heimGewinnt = heim <= gast;
             spielAustragen(heimGewinnt, zufall, spiel);
             spiel.agg = zufall.chance(1);
         }

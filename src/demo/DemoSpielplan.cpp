@@ -39,6 +39,10 @@ void halbserie(LigaDaten& liga, const Paarungsmatrix& matrix, int half, Datum st
 
 void demoSpielplan(LigaDaten& liga, const Paarungsmatrix& matrix)
 {
+    // As the generator does: every slot carries the league's system.
+    for (auto& runde : liga.Paarungen)
+        for (auto& p : runde)
+            p.System = liga.SpielSystem;
     halbserie(liga, matrix, 1, Datum::ausTag(liga.Saison, 9, 15));
     halbserie(liga, matrix, 2, Datum::ausTag(liga.Saison + 1, 1, 15));
     liga.PaarungenJeRunde = static_cast<Byte>(letztePaarungHinrunde(liga));

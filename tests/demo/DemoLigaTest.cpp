@@ -150,12 +150,20 @@ TEST_P(DemoGroesse, IsACompleteConsistentSeason)
     EXPECT_FALSE(liga.Termine[10].Bezeichnung.leer());
 }
 
-TEST_P(DemoGroesse, EveryMatchIsPlayedThroughTheRules)
+INSTANTIATE_TEST_SUITE_P(Teams, DemoGroesse, testing::Values(3, 4, 5, 10, 16));
+
+struct DemoFall {
+    int teams;
+    int system;
+};
+class DemoGespielt : public testing::TestWithParam<DemoFall> {};
+
+TEST_P(DemoGespielt, EveryMatchIsPlayedThroughTheRules)
 {
-    const int T = GetParam();
+    const int T = GetParam().teams;
     DemoSitzung t;
     t.sitzung.liga().Kurzname.setzen("Demo");
-    demoLigaErzeugen(t.sitzung, {T, 11, 2026}, originalMatrix());
+    demoLigaErzeugen(t.sitzung, {T, 11, 2026, GetParam().system}, originalMatrix());
     EXPECT_TRUE(t.dialoge.meldungen.empty()) << t.dialoge.texte().front();
     LigaDaten& liga = t.sitzung.liga();
     const LigaDaten vorher = liga;
@@ -211,7 +219,10 @@ TEST_P(DemoGroesse, EveryMatchIsPlayedThroughTheRules)
                 || std::filesystem::exists(t.sitzung.ordner.BerichtPfad / "Demo" / "1_1.txt"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Teams, DemoGroesse, testing::Values(3, 4, 5, 10, 16));
+INSTANTIATE_TEST_SUITE_P(TeamsUndSysteme, DemoGespielt,
+                         testing::Values(DemoFall{3, 1}, DemoFall{4, 1}, DemoFall{5, 1}, DemoFall{10, 1},
+                                         DemoFall{16, 1}, DemoFall{6, 2}, DemoFall{7, 3}, DemoFall{8, 4},
+                                         DemoFall{5, 5}, DemoFall{4, 6}));
 
 TEST(DemoLiga, ShippedDemoIsACurrentLeagueFile)
 {
