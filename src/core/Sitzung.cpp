@@ -7,7 +7,7 @@ namespace brax {
 Sitzung::Sitzung(Ordner ordner_, Dialoge& dialoge, Uhr uhr)
     : ordner(std::move(ordner_))
     , liga_(std::make_unique<LigaDaten>())  // value-initialised: all bytes zero
-    , dialoge_(dialoge)
+    , dialoge_(&dialoge)
     , uhr_(std::move(uhr))
 {
     Zuruecksetzen(*this);

@@ -24,7 +24,14 @@ public:
 
     LigaDaten& liga() { return *liga_; }
     const LigaDaten& liga() const { return *liga_; }
-    Dialoge& dialoge() { return dialoge_; }
+    Dialoge& dialoge() { return *dialoge_; }
+    // Lets other dialogs answer until the returned previous ones are put back.
+    Dialoge& dialogeErsetzen(Dialoge& neu)
+    {
+        Dialoge& alt = *dialoge_;
+        dialoge_ = &neu;
+        return alt;
+    }
     Datum jetzt() const { return uhr_(); }
 
     Ordner ordner;
@@ -40,7 +47,7 @@ public:
 
 private:
     std::unique_ptr<LigaDaten> liga_;
-    Dialoge& dialoge_;
+    Dialoge* dialoge_;
     Uhr uhr_;
 };
 

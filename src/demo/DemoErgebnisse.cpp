@@ -1,6 +1,7 @@
 #include "demo/DemoErgebnisse.h"
 
 #include "core/DateiSchreiben.h"
+#include "core/Dialoge.h"
 #include "core/Sitzung.h"
 #include "core/TeamAnzeige.h"
 #include "demo/DemoSpiel.h"
@@ -97,10 +98,32 @@ void verlegen(PaarungEintrag& f)
     f.Verlegt = 1;
 }
 
+// The warnings a league manager gets while entering results (team check,
+// dates) mean nothing for a generated season; everything else passes.
+class OhneWarnungen : public Dialoge {
+public:
+    explicit OhneWarnungen(Dialoge& weiter)
+        : weiter_(weiter)
+    {
+    }
+    void fehler(std::string_view text) override { weiter_.fehler(text); }
+    void warnung(std::string_view) override {}
+    void information(std::string_view text) override { weiter_.information(text); }
+    bool frageJaNein(std::string_view text) override { return weiter_.frageJaNein(text); }
+    bool frageOkAbbrechen(std::string_view text) override { return weiter_.frageOkAbbrechen(text); }
+    Antwort frageJaNeinAbbrechen(std::string_view text) override { return weiter_.frageJaNeinAbbrechen(text); }
+    Antwort frageJaNeinAlle(std::string_view text) override { return weiter_.frageJaNeinAlle(text); }
+
+private:
+    Dialoge& weiter_;
+};
+
 } // namespace
 
 void ergebnisseEintragen(Sitzung& sitzung, DemoZufall& zufall)
 {
+    OhneWarnungen ohneWarnungen(sitzung.dialoge());
+    Dialoge& vorher = sitzung.dialogeErsetzen(ohneWarnungen);
     LigaDaten& liga = sitzung.liga();
     const Staerken staerken = staerkenVerteilen(liga, zufall);
     const auto paarungen = allePaarungen(liga);
@@ -135,6 +158,7 @@ void ergebnisseEintragen(Sitzung& sitzung, DemoZufall& zufall)
             berichtSchreiben(sitzung, p);
     }
     activateSystem(sitzung, liga.SpielSystem);
+    sitzung.dialogeErsetzen(vorher);
 }
 
 } // namespace brax::demo

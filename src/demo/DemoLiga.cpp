@@ -37,6 +37,7 @@ void grunddaten(LigaDaten& liga, DemoZufall& zufall, int system)
     liga.Homepage.setzen("https://www.bezirk-oberland.example/tischtennis");
     liga.SpielSystem = static_cast<Byte>(system);
     liga.GebDatPflicht = 1;
+    liga.ExtraQuotient = 2;  // "Bayrischer Quotient (9-6-4)"
     liga.MinEinzel = 3;
     liga.MinDoppel = 2;
     liga.Farben[1].Platz1 = 1;

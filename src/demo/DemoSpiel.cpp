@@ -45,22 +45,27 @@ std::vector<bool> auswahl(const LigaDaten& liga, const std::vector<Kandidat>& ka
             gewaehlt[i] = true;
             --noch;
         }
-    const auto ersetzen = [&](auto passt) {
+    // The first candidate that fits takes the place of the regular player
+    // `ausfall` places from the bottom of those lined up.
+    const auto ersetzen = [&](auto passt, int ausfall) {
         for (std::size_t i = 0; i < kandidaten.size(); ++i)
             if (!gewaehlt[i] && passt(kandidaten[i])) {
                 for (std::size_t j = kandidaten.size(); j-- > 0;)
-                    if (gewaehlt[j] && kandidaten[j].stamm) {
+                    if (gewaehlt[j] && kandidaten[j].stamm && ausfall-- == 0) {
                         gewaehlt[j] = false;
-                        break;
+                        gewaehlt[i] = true;
+                        return;
                     }
-                gewaehlt[i] = true;
                 return;
             }
     };
     if (mitKampflos)
-        ersetzen([&](const Kandidat& k) { return istKampflosSpieler(liga, k.id); });
+        ersetzen([&](const Kandidat& k) { return istKampflosSpieler(liga, k.id); }, 0);
     else if (zufall.chance(12))
-        ersetzen([&](const Kandidat& k) { return !k.stamm && !istKampflosSpieler(liga, k.id); });
+        ersetzen([&](const Kandidat& k) { return !k.stamm && !istKampflosSpieler(liga, k.id); }, 0);
+    else if (zufall.chance(30))
+        // A regular player rests; the next regular on the bench plays.
+        ersetzen([&](const Kandidat& k) { return k.stamm; }, zufall.zahl(0, anzahl - 1));
     for (std::size_t i = 0; i < kandidaten.size() && noch > 0; ++i)
         if (!gewaehlt[i] && !istKampflosSpieler(liga, kandidaten[i].id)) {
             gewaehlt[i] = true;

@@ -93,7 +93,8 @@ public:
         for (int i = 1; i <= anzahl; ++i) {
             const bool jugend = i > 4 && zufall_.chance(12);
             const int id = neuerSpieler(jugend ? zufall_.zahl(14, 17) : zufall_.zahl(19, 68), zufall_.chance(4));
-            liga_.Spieler[id].Reserve = i == anzahl && zufall_.chance(30) ? 1 : 0;
+            // Beyond the eighth place a player is a reserve who rarely plays.
+            liga_.Spieler[id].Reserve = i > 8 || (i == anzahl && zufall_.chance(30)) ? 1 : 0;
             kaderEintragen(slot, id, 0, "");
         }
         anschriften(t, *m.verein);

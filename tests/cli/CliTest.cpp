@@ -86,6 +86,34 @@ TEST_F(Cli, TableStatusAndScheduleOfTheDemoLeague)
     EXPECT_EQ(anzahl(neu.aus, "\"half\":2,\"number\":1,\"Status\":3"), 1) << neu.aus;
 }
 
+TEST_F(Cli, RankingsAndTeamCheck)
+{
+    const std::string liga = (tmp / "Rang.Lga").string();
+    ASSERT_EQ(starte("demo " + liga + " --teams 6 --seed 4 " + basis).status, 0);
+
+    const auto kreuze = starte("singles " + liga + " " + basis);
+    ASSERT_EQ(kreuze.status, 0) << kreuze.fehler;
+    EXPECT_EQ(anzahl(kreuze.aus, "\"group\":"), 3) << "three pairing crosses in the six-player system";
+    EXPECT_NE(kreuze.aus.find("\"caption\":\"Mittleres Paarkreuz\""), std::string::npos);
+    const auto alle = starte("singles " + liga + " --variant nogroup --min 0 " + basis);
+    EXPECT_EQ(anzahl(alle.aus, "\"group\":"), 1);
+    const auto quotient = starte("singles " + liga + " --variant quotient --half 1 " + basis);
+    EXPECT_NE(quotient.aus.find("Darstellung nach Bilanzpunkten"), std::string::npos);
+
+    const auto doppel = starte("doubles " + liga + " " + basis);
+    ASSERT_EQ(doppel.status, 0) << doppel.fehler;
+    EXPECT_EQ(anzahl(doppel.aus, "\"number\":"), 3);
+    EXPECT_EQ(anzahl(starte("doubles " + liga + " --number 0 " + basis).aus, "\"number\":0"), 1);
+
+    const auto check = starte("teamcheck " + liga + " --half 1 --min-stamm 2 " + basis);
+    ASSERT_EQ(check.status, 0) << check.fehler;
+    EXPECT_EQ(check.aus.rfind("Folgende Stammspieler haben mehrere Spiele in Folge nicht gespielt :\n", 0), 0u);
+    EXPECT_NE(check.aus.find(" Spiele pro Team :"), std::string::npos);
+    for (const char* falsch : {"--variant zickzack", "--half 4", "--min -1"})
+        EXPECT_EQ(starte("singles " + liga + " " + falsch + " " + basis).status, 2) << falsch;
+    EXPECT_EQ(starte("teamcheck " + liga + " " + basis).status, 2) << "the half is required";
+}
+
 TEST_F(Cli, Holidays)
 {
     const auto e = starte("holidays --season 2011 --state 16");
