@@ -7,6 +7,7 @@
 #include "results/Status.h"
 #include "results/Wertung.h"
 #include "systems/SystemKatalog.h"
+#include "teams/Teamcheck.h"
 
 #include <algorithm>
 #include <string>
@@ -127,6 +128,7 @@ void MatchSpeichern(Sitzung& sitzung, int half, int nummer, const MatchEingabe& 
         f.PunkteGast = static_cast<Byte>(std::clamp(eingabe.meldekopf->second, 0, 255));
     }
     doppelteTermineMelden(sitzung, half, nummer);
+    teamcheckWarnungen(sitzung, half, nummer);
     f.System = static_cast<Byte>(system.Nummer);
 
     if (eingabe.teamOhneSpieler && f.Status != Meldekopf && f.Kampflos == 0) {

@@ -188,6 +188,37 @@ TEST_F(Speichern, MehrereSpieleAmSelbenTag)
                                  }));
 }
 
+TEST_F(Speichern, TeamcheckWarnungNachDenTerminen)
+{
+    // Xaver of the home team has missed the four matches before this one.
+    for (std::size_t i = 1; i <= 6; ++i)
+        liga.Teams[1].Kader[i].SpielerId = static_cast<Byte>(i);
+    liga.Teams[1].Kader[7].SpielerId = 20;
+    liga.Spieler[20].Vorname.setzen("Xaver");
+    liga.Spieler[20].Nachname.setzen("Ypsilon");
+    for (std::size_t m = 2; m <= 5; ++m) {
+        f(1, m).Heim = 1;
+        f(1, m).Gast = 2;
+        f(1, m).Datum.setzen("0" + std::to_string(m) + ".10.2026");
+        f(1, m).Status = 0;
+    }
+    f(1, 6).Heim = 3;
+    f(1, 6).Gast = 1;
+    f(1, 6).Datum.setzen("10.10.2026");
+    const std::string termin = "Achtung ! Der Verein TTC Nord\rhat mehrere Spiele am 10.10.2026 !";
+
+    // An open match is not counted, so no fifth miss yet.
+    MatchSpeichern(t.sitzung, 1, 1, eingabe(kAchtZuSieben));
+    EXPECT_EQ(t.dialoge.texte(), std::vector<std::string>{termin});
+
+    t.dialoge.leeren();
+    MatchSpeichern(t.sitzung, 1, 1, eingabe(folge({{'H', 9}})));
+    EXPECT_EQ(t.dialoge.texte(),
+              (std::vector<std::string>{
+                  termin, "Achtung ! Bitte kontrollieren Sie den Teamcheck !\rSpieler X. Ypsilon (TTC Nord)"}));
+    EXPECT_EQ(f().Status, 0);
+}
+
 TEST_F(Speichern, UnbenutztePaarungBleibtUnberuehrt)
 {
     const PaarungEintrag vorher = f(2, 9);
