@@ -24,7 +24,8 @@ namespace {
 const std::set<std::string> kWertOptionen = {"--teams", "--seed",    "--season",  "--katalog", "--basis",
                                              "--half",  "--kind",    "--until",   "--four",    "--variant",
                                              "--min",   "--number",  "--state",   "--out",     "--staffel-id",
-                                             "--start", "--derby",   "--matrix",  "--system"};
+                                             "--start", "--derby",   "--matrix",  "--system",
+                                             "--min-stamm", "--min-ersatz"};
 const std::set<std::string> kSchalter = {"--ja", "--nein", "--all", "--doppelrunde"};
 
 // The matrix file named in the league, found in any letter case.
@@ -108,6 +109,9 @@ const std::map<std::string, Befehl>& befehle()
         {"status", befehlStatus},
         {"holidays", befehlFeiertage},
         {"schedule", befehlSpielplan},
+        {"singles", befehlEinzel},
+        {"doubles", befehlDoppel},
+        {"teamcheck", befehlTeamcheck},
     };
     return alle;
 }
@@ -170,6 +174,9 @@ std::string nutzungText()
            "  status LIGA.Lga                                        jede Paarung mit Status und Summen\n"
            "  table LIGA.Lga [--half 0|1|2] [--kind 0|1|2] [--until TT.MM.JJJJ] [--four best|last]\n"
            "  holidays --season JAHR --state 0..16                   Feiertage einer Saison\n"
+           "  singles LIGA.Lga [--half 0|1|2] [--variant group|nogroup|quotient] [--min N]\n"
+           "  doubles LIGA.Lga [--half 0|1|2] [--number 0..3] [--min N]\n"
+           "  teamcheck LIGA.Lga --half 1|2 [--min-stamm N] [--min-ersatz N]   Bericht des Teamchecks\n"
            "  schedule LIGA.Lga --half 1|2 --start TT.MM.JJJJ [--derby A,B] [--doppelrunde] [--matrix DATEI]\n"
            "Gemeinsame Optionen: --katalog DATEI, --basis ORDNER, --ja / --nein\n";
 }

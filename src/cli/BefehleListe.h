@@ -11,5 +11,8 @@ int befehlTabelle(const Aufruf& aufruf, std::ostream& aus, std::ostream& fehlerA
 int befehlStatus(const Aufruf& aufruf, std::ostream& aus, std::ostream& fehlerAus);
 int befehlFeiertage(const Aufruf& aufruf, std::ostream& aus, std::ostream& fehlerAus);
 int befehlSpielplan(const Aufruf& aufruf, std::ostream& aus, std::ostream& fehlerAus);
+int befehlEinzel(const Aufruf& aufruf, std::ostream& aus, std::ostream& fehlerAus);
+int befehlDoppel(const Aufruf& aufruf, std::ostream& aus, std::ostream& fehlerAus);
+int befehlTeamcheck(const Aufruf& aufruf, std::ostream& aus, std::ostream& fehlerAus);
 
 } // namespace brax
