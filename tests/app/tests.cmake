@@ -1,0 +1,1 @@
+# brax_test(test_app ...) and, with BRAX_GUI, the GUI tests
