@@ -4,6 +4,7 @@
 #include "core/Dialoge.h"
 #include "core/LigaDatei.h"
 #include "core/Sitzung.h"
+#include "core/Text.h"
 #include "core/Zuruecksetzen.h"
 
 #include <cstring>
@@ -128,6 +129,10 @@ Pruefung formatPruefen(Sitzung& sitzung, const std::filesystem::path& pfad, cons
         return Pruefung::Abgelehnt;
     }
     konvertieren(sitzung, *satz, *format.layout);
+    // The old file names the league's folders; a name that could point
+    // elsewhere is replaced by the file's own name.
+    if (!taugtAlsDateiname(sitzung.liga().Kurzname.text()))
+        sitzung.liga().Kurzname.setzen(kurznameAusPfad(pfad));
     // The converted league replaces the old file; a failed write is reported
     // there and leaves the old file as it was.
     sitzung.LigaPfad = pfad;

@@ -24,4 +24,9 @@ bool ziffernLesen(std::string_view s, std::size_t maxLaenge, int& wert)
     return true;
 }
 
+bool taugtAlsDateiname(std::string_view name)
+{
+    return !name.empty() && name != "." && name != ".." && name.find_first_of("/\\:") == std::string_view::npos;
+}
+
 } // namespace brax

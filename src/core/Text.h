@@ -11,4 +11,8 @@ std::string_view ohneRand(std::string_view s);
 // A text of 1..maxLaenge decimal digits and nothing else, as a number.
 bool ziffernLesen(std::string_view s, std::size_t maxLaenge, int& wert);
 
+// A name that can stand as one file or folder name inside another folder:
+// not empty, not "." or "..", no path separator or drive colon.
+bool taugtAlsDateiname(std::string_view name);
+
 } // namespace brax

@@ -1,6 +1,7 @@
 #include "core/Zuruecksetzen.h"
 
 #include "core/Sitzung.h"
+#include "core/Text.h"
 
 #include <cstring>
 #include <string>
@@ -239,8 +240,10 @@ int letztePaarungHinrunde(const LigaDaten& liga)
 void LeerePaarung(Sitzung& sitzung, int half, int nummer)
 {
     PaarungLeeren(sitzung.liga().Paarungen[half][nummer]);
-    const auto bericht = sitzung.ordner.BerichtPfad / sitzung.liga().Kurzname.text()
-        / (std::to_string(half) + "_" + std::to_string(nummer) + ".txt");
+    const std::string kurzname = sitzung.liga().Kurzname.text();
+    if (!taugtAlsDateiname(kurzname))
+        return;
+    const auto bericht = sitzung.ordner.BerichtPfad / kurzname / (std::to_string(half) + "_" + std::to_string(nummer) + ".txt");
     std::error_code ignoriert;
     std::filesystem::remove(bericht, ignoriert);
 }

@@ -468,6 +468,17 @@ TEST_P(KonvertierungFormat, PaarungenMitIhremLayout)
     EXPECT_WIE_NEU(Paarungen[2][140].fuellung507);
 }
 
+TEST_P(KonvertierungFormat, EinKurznameDerAusDemOrdnerFuehrtWirdErsetzt)
+{
+    AltDatei d = beispielDatei(GetParam());
+    const Format& f = GetParam();
+    d.text(basisAlt(f, offsetof(LigaDaten, Kurzname)), "../../x");
+    test::dateiSchreiben(pfad, d.bytes);
+    dialoge.antworte(Antwort::Ja);
+    ASSERT_TRUE(konvertiere());
+    EXPECT_EQ(sitzung.liga().Kurzname.text(), "Alt") << "the file's own name";
+}
+
 TEST_P(KonvertierungFormat, Basisdaten)
 {
     test::dateiSchreiben(pfad, beispielDatei(GetParam()).bytes);
