@@ -1,5 +1,6 @@
 #include "demo/DemoVereine.h"
 
+#include "core/Belegung.h"
 #include "core/LigaDaten.h"
 #include "core/TeamAnzeige.h"
 #include "demo/DemoNamen.h"
@@ -27,13 +28,7 @@ public:
     {
     }
 
-    int freierSpieler() const
-    {
-        for (int id = 1; id <= kSpieler; ++id)
-            if (liga_.Spieler[id].Nachname.leer())
-                return id;
-        return 0;
-    }
+    int freierSpieler() const { return brax::freierSpieler(liga_); }
 
     void kaderEintragen(int team, int id, Byte ersatz, const std::string& position)
     {
