@@ -1,0 +1,77 @@
+#include "app/Startablauf.h"
+
+#include "core/LigaDatei.h"
+#include "core/Ordner.h"
+#include "core/Zuruecksetzen.h"
+#include "systems/SystemKatalog.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace brax {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool endetAufLga(const std::string& name)
+{
+    if (name.size() < 4)
+        return false;
+    std::string endung = name.substr(name.size() - 4);
+    std::transform(endung.begin(), endung.end(), endung.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return endung == ".lga";
+}
+
+} // namespace
+
+std::optional<fs::path> startLiga(const std::vector<std::string>& argumente)
+{
+    if (argumente.empty() || !endetAufLga(argumente.front()))
+        return std::nullopt;
+    std::error_code ec;
+    const fs::path pfad = argumente.front();
+    if (!fs::is_regular_file(pfad, ec))
+        return std::nullopt;
+    return pfad;
+}
+
+std::string ligaBeschriftung(const fs::path& pfad)
+{
+    // Characters, not bytes: a name may hold umlauts.
+    std::string name = pfad.filename().string();
+    for (int weg = 0; weg < 4 && !name.empty(); ++weg) {
+        std::size_t ende = name.size() - 1;
+        while (ende > 0 && (static_cast<unsigned char>(name[ende]) & 0xC0) == 0x80)
+            --ende;
+        name.resize(ende);
+    }
+    return name;
+}
+
+std::unique_ptr<Sitzung> sitzungStarten(const fs::path& programmPfad, Dialoge& dialoge, Sitzung::Uhr uhr)
+{
+    if (!filesOrdnerPruefen(programmPfad, dialoge))
+        return nullptr;
+    auto sitzung = std::make_unique<Sitzung>(ordnerEinstellungenLesen(programmPfad), dialoge, std::move(uhr));
+    if (loadSystemCatalogue(*sitzung) == KatalogStatus::Fehlt)
+        return nullptr;
+    sitzung->BeendenBestaetigt = false;
+    sitzung->Gesichert = true;
+    return sitzung;
+}
+
+StartAnzeige startLigaLaden(Sitzung& sitzung, const std::optional<fs::path>& liga)
+{
+    sitzung.Gesichert = true;
+    sitzung.liga().Kurzname.setzen("");
+    if (liga) {
+        LigaLaden(sitzung, *liga, true);
+        return StartAnzeige::Hauptmenue;
+    }
+    Zuruecksetzen(sitzung);
+    return StartAnzeige::DateiVerwaltung;
+}
+
+} // namespace brax

@@ -1,0 +1,53 @@
+#include "app/ui/Fensterhilfen.h"
+
+#include <QDialog>
+
+namespace brax {
+
+QString qt(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+std::string utf8(const QString& text)
+{
+    return text.toUtf8().toStdString();
+}
+
+QString spaeterHinweis(const QString& hinweis)
+{
+    const QString folgt = QStringLiteral("Folgt in einer späteren Version");
+    return hinweis.isEmpty() ? folgt : hinweis + QStringLiteral("\n(") + folgt + QLatin1Char(')');
+}
+
+void spaeterFreigeben(QWidget* steuerelement, const QString& hinweis)
+{
+    steuerelement->setEnabled(false);
+    steuerelement->setToolTip(spaeterHinweis(hinweis));
+}
+
+void ueberOeffnen(QDialog* dialog)
+{
+    dialog->setWindowModality(Qt::WindowModal);
+    dialog->show();
+    dialog->raise();
+    dialog->activateWindow();
+}
+
+} // namespace brax
+
+namespace brax {
+
+std::filesystem::path pfad(const QString& text)
+{
+    const QByteArray bytes = text.toUtf8();
+    return std::filesystem::path(std::u8string(bytes.begin(), bytes.end()));
+}
+
+QString qtPfad(const std::filesystem::path& p)
+{
+    const std::u8string text = p.u8string();
+    return QString::fromUtf8(reinterpret_cast<const char*>(text.data()), static_cast<qsizetype>(text.size()));
+}
+
+} // namespace brax

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+
+#include <string>
+#include <string_view>
+
+class QDialog;
+class QWidget;
+
+namespace brax {
+
+// UTF-8 of the core to QString and back.
+QString qt(std::string_view utf8);
+std::string utf8(const QString& text);
+
+// A control whose screen comes with a later version: shown, disabled, and its
+// hint says so.
+void spaeterFreigeben(QWidget* steuerelement, const QString& hinweis);
+QString spaeterHinweis(const QString& hinweis);
+
+// Shows a dialog over its opener; the opener takes no input until it closes.
+void ueberOeffnen(QDialog* dialog);
+
+} // namespace brax
+
+#include <filesystem>
+
+namespace brax {
+
+// Paths between Qt and the core (the core speaks UTF-8).
+std::filesystem::path pfad(const QString& text);
+QString qtPfad(const std::filesystem::path& p);
+
+} // namespace brax

@@ -1,0 +1,99 @@
+#pragma once
+
+#include <QUrl>
+#include <QWidget>
+
+#include <functional>
+
+class QCheckBox;
+class QLabel;
+class QPushButton;
+
+namespace brax {
+
+class Sitzung;
+class TBildKnopf;
+class TCredits;
+class TDateiVerwaltung;
+class TServicemenue;
+
+// The screens the main menu opens that come with later versions.
+enum class Menuepunkt { Grunddaten, Teams, Ergebnisse, Statistik, Abgleich };
+
+// The main window "Braxmoor 9.01".
+class THauptmenue : public QWidget {
+    Q_OBJECT
+public:
+    explicit THauptmenue(Sitzung& sitzung);
+    ~THauptmenue() override;
+
+    TDateiVerwaltung& dateiVerwaltung() const { return *datei_; }
+    TCredits& credits() const { return *credits_; }
+    TServicemenue& servicemenue() const { return *service_; }
+
+    // Opens a later screen; `runde` is the preselected results half (the
+    // results screen) and 0 otherwise. Enables the menu button.
+    using Oeffner = std::function<void(int runde)>;
+    void bildschirmAnmelden(Menuepunkt punkt, Oeffner oeffner);
+
+    void ligaBeschriftungSetzen(const QString& text);
+    QString ligaBeschriftung() const;
+    // The "IsAdmin" box and the live label from the record.
+    void ligaAnzeigen();
+    void onlineSperreZeigen(const QString& text);
+    void onlineSperreVerbergen();
+    void zentrieren();
+
+    // Opens web addresses and folders; replaceable so that tests open nothing.
+    std::function<void(const QUrl&)> adresseOeffnen;
+
+signals:
+    // The exit was confirmed and the window closed.
+    void beendet();
+
+public slots:
+    void DateiClick();
+    void GrunddatenClick();
+    void TeamsClick();
+    void ErgebnisseClick();
+    void StatistikClick();
+    void LigaLabelClick();
+    void HerstellerClick();
+    void AbgleichClick();
+    void OnlineSperreClick();
+    void IsAdminClick();
+    void KontaktClick();
+    void UpdateClick();
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
+
+private:
+    QWidget* kopfBauen();
+    QWidget* menueBauen();
+    QWidget* fussBauen();
+    void oeffnen(Menuepunkt punkt, int runde);
+    TBildKnopf* knopf(Menuepunkt punkt) const;
+
+    Sitzung& sitzung_;
+    TDateiVerwaltung* datei_;
+    TCredits* credits_;
+    TServicemenue* service_ = nullptr;
+    TBildKnopf* dateiKnopf_ = nullptr;
+    TBildKnopf* grunddatenKnopf_ = nullptr;
+    TBildKnopf* teamsKnopf_ = nullptr;
+    TBildKnopf* ergebnisseKnopf_ = nullptr;
+    TBildKnopf* statistikKnopf_ = nullptr;
+    TBildKnopf* hilfeKnopf_ = nullptr;
+    TBildKnopf* herstellerKnopf_ = nullptr;
+    TBildKnopf* abgleichKnopf_ = nullptr;
+    QPushButton* ligaLabel_ = nullptr;
+    QPushButton* onlineSperre_ = nullptr;
+    QLabel* liveLabel_ = nullptr;
+    QCheckBox* isAdmin_ = nullptr;
+    Oeffner oeffner_[5];
+};
+
+} // namespace brax

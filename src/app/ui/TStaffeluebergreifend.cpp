@@ -1,0 +1,47 @@
+#include "app/ui/TStaffeluebergreifend.h"
+
+#include "app/ui/Bilder.h"
+#include "app/ui/Fensterhilfen.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace brax {
+
+TStaffeluebergreifend::TStaffeluebergreifend(QWidget* eltern)
+    : QDialog(eltern)
+{
+    setObjectName(QStringLiteral("Staffeluebergreifend"));
+    setWindowTitle(QStringLiteral("Staffelübergreifend"));
+    setStyleSheet(QStringLiteral("#Staffeluebergreifend { background: #f4f7fb; }"
+                                 "QPushButton { min-height: 34px; padding: 4px 14px; text-align: left; }"));
+    auto* spalte = new QVBoxLayout(this);
+    spalte->setContentsMargins(22, 18, 22, 16);
+    spalte->setSpacing(10);
+    auto* titel = new QLabel(QStringLiteral("Mehrere Staffeln zusammenfassen"), this);
+    titel->setStyleSheet(QStringLiteral("font-size: 13pt; font-weight: bold; color: #1d4e89;"));
+    spalte->addWidget(titel);
+    const struct {
+        const char* text;
+        const char* name;
+        const char* hinweis;
+    } knoepfe[] = {
+        {"HTML Framework", "HTMLFramework", "Internetseiten über mehrere Staffeln"},
+        {"Word Presseberichte", "Presseberichte", "Presseberichte über mehrere Staffeln"},
+        {"Übersichtsexporte", "Uebersichtsexporte", "Kontrolllisten über mehrere Staffeln"},
+    };
+    for (const auto& k : knoepfe) {
+        auto* knopf = new QPushButton(symbol(QStringLiteral("staffel")), QString::fromUtf8(k.text), this);
+        knopf->setObjectName(QString::fromUtf8(k.name));
+        spaeterFreigeben(knopf, QString::fromUtf8(k.hinweis));
+        spalte->addWidget(knopf);
+    }
+    auto* zurueck = new QPushButton(symbol(QStringLiteral("zurueck")), QStringLiteral("Zurück"), this);
+    connect(zurueck, &QPushButton::clicked, this, &QDialog::accept);
+    spalte->addSpacing(6);
+    spalte->addWidget(zurueck);
+    setMinimumWidth(340);
+}
+
+} // namespace brax

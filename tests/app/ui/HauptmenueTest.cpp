@@ -1,0 +1,153 @@
+#include "GuiFixture.h"
+#include "app/ui/TBildKnopf.h"
+#include "app/ui/TCredits.h"
+#include "app/ui/TDateiVerwaltung.h"
+#include "app/ui/THauptmenue.h"
+#include "app/ui/TServicemenue.h"
+#include "core/Sitzung.h"
+
+#include <QCheckBox>
+#include <QEnterEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+namespace brax {
+namespace {
+
+using test::GuiInstallation;
+
+struct MitLiga : ::testing::Test {
+    GuiInstallation g;
+    THauptmenue* haupt = nullptr;
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(g.starten({g.liga("Demo.Lga").string()}));
+        g.dialoge.leeren();
+        haupt = &g.programm->hauptmenue();
+    }
+    TBildKnopf* bild(const char* name) { return haupt->findChild<TBildKnopf*>(name); }
+    Sitzung& sitzung() { return g.programm->sitzung(); }
+};
+
+TEST_F(MitLiga, ResultsHalfFollowsTheMonth)
+{
+    EXPECT_FALSE(bild("ErgebnisseBild")->isEnabled());
+    EXPECT_EQ(bild("ErgebnisseBild")->toolTip(),
+              "Paarungen erstellen, Ergebnisse eintragen\n(Folgt in einer späteren Version)");
+    int runde = 0;
+    haupt->bildschirmAnmelden(Menuepunkt::Ergebnisse, [&](int r) { runde = r; });
+    ASSERT_TRUE(bild("ErgebnisseBild")->isEnabled());
+    EXPECT_EQ(bild("ErgebnisseBild")->toolTip(), "Paarungen erstellen, Ergebnisse eintragen");
+
+    const struct {
+        Datum tag;
+        int runde;
+    } faelle[] = {{Datum::ausTag(2026, 6, 1), 2}, {Datum::ausTag(2026, 7, 1), 1}};
+    for (const auto& f : faelle) {
+        g.heute = f.tag;
+        sitzung().Gesichert = true;
+        QTest::mouseClick(bild("ErgebnisseBild"), Qt::LeftButton);
+        EXPECT_EQ(runde, f.runde) << f.tag.text();
+        EXPECT_FALSE(sitzung().Gesichert);
+    }
+}
+
+TEST_F(MitLiga, LaterScreensAreShownButDisabled)
+{
+    for (const char* name : {"GrunddatenBild", "TeamsBild", "StatistikBild", "AbgleichBild"}) {
+        EXPECT_TRUE(bild(name)->isVisibleTo(haupt)) << name;
+        EXPECT_FALSE(bild(name)->isEnabled()) << name;
+        EXPECT_TRUE(bild(name)->toolTip().endsWith("(Folgt in einer späteren Version)")) << name;
+    }
+    EXPECT_EQ(bild("DateiBild")->toolTip(), "Laden, Speichern, Hilfe, Beenden");
+    EXPECT_TRUE(bild("DateiBild")->isEnabled());
+}
+
+TEST_F(MitLiga, FileButtonOpensTheFileScreenWithSaveAndBack)
+{
+    QTest::mouseClick(bild("DateiBild"), Qt::LeftButton);
+    TDateiVerwaltung& datei = haupt->dateiVerwaltung();
+    EXPECT_TRUE(datei.isVisible());
+    EXPECT_TRUE(datei.isModal() || datei.windowModality() != Qt::NonModal);
+    EXPECT_TRUE(datei.findChild<QToolButton*>("LigaSpeichern")->isEnabled());
+    EXPECT_FALSE(datei.findChild<QToolButton*>("Zurueck")->isHidden());
+}
+
+TEST_F(MitLiga, HoverPictureAndGrowingServicePanel)
+{
+    TBildKnopf* datei = bild("DateiBild");
+    QEnterEvent betreten(QPointF(10, 10), QPointF(10, 10), QPointF(10, 10));
+    QApplication::sendEvent(datei, &betreten);
+    EXPECT_TRUE(datei->hoverSichtbar());
+    QMouseEvent bewegen(QEvent::MouseMove, QPointF(400, 300), QPointF(400, 300), Qt::NoButton, Qt::NoButton, {});
+    QApplication::sendEvent(haupt, &bewegen);
+    EXPECT_FALSE(datei->hoverSichtbar());
+
+    TServicemenue& service = haupt->servicemenue();
+    QApplication::sendEvent(bild("HilfeBild"), &betreten);
+    ASSERT_TRUE(service.isVisible());
+    EXPECT_EQ(service.geometry().topLeft(), QPoint(3, 3));
+    EXPECT_EQ(service.height(), 30);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !service.waechst(); }, 2000));
+    EXPECT_EQ(service.height(), 150);
+    EXPECT_FALSE(service.supportanfrage()->isEnabled());
+    EXPECT_FALSE(service.fehlerMelden()->isEnabled());
+
+    QTest::mouseClick(service.kontakt(), Qt::LeftButton);
+    EXPECT_TRUE(haupt->credits().isVisible());
+    EXPECT_EQ(haupt->credits().windowTitle(), "Credits");
+    EXPECT_FALSE(service.isVisible());
+}
+
+TEST_F(MitLiga, QuestionsBeforeLeavingTheProgram)
+{
+    std::vector<QUrl> geoeffnet;
+    haupt->adresseOeffnen = [&](const QUrl& url) { geoeffnet.push_back(url); };
+    g.dialoge.antworte(Antwort::Nein).antworte(Antwort::Ja).antworte(Antwort::Nein).antworte(Antwort::Ja);
+    QTest::mouseClick(haupt->findChild<QPushButton*>("LigaLabel"), Qt::LeftButton);
+    QTest::mouseClick(haupt->findChild<QPushButton*>("LigaLabel"), Qt::LeftButton);
+    QTest::mouseClick(bild("HerstellerBild"), Qt::LeftButton);
+    haupt->UpdateClick();
+    ASSERT_EQ(geoeffnet.size(), 2u);
+    EXPECT_EQ(geoeffnet[0], QUrl::fromLocalFile(QString::fromStdString(g.files().string())));
+    EXPECT_TRUE(geoeffnet[1].toString().endsWith("Projekte.asp?Bereich=BRAX&Page=Update&Lang="));
+    EXPECT_EQ(g.dialoge.texte(), (std::vector<std::string>{"Soll das Dateiverzeichnis geöffnet werden ?",
+                                                           "Soll das Dateiverzeichnis geöffnet werden ?",
+                                                           "Möchten Sie die Vardel Software - Homepage besuchen ?",
+                                                           "Möchten Sie nach einem neuen Update suchen ?"}));
+}
+
+TEST_F(MitLiga, LiveLabelFollowsTheHiddenAdminBox)
+{
+    auto* live = haupt->findChild<QLabel*>("LiveLabel");
+    auto* admin = haupt->findChild<QCheckBox*>("IsAdmin");
+    EXPECT_TRUE(admin->isHidden());
+    EXPECT_FALSE(live->isVisible());
+    admin->setChecked(true);
+    haupt->IsAdminClick();
+    EXPECT_EQ(sitzung().liga().IstLive, 1);
+    EXPECT_TRUE(live->isVisible());
+    EXPECT_EQ(live->text(), "Diese Staffel wurde über RereRudod erstellt!");
+
+    auto* sperre = haupt->findChild<QPushButton*>("OnlineSperre");
+    EXPECT_TRUE(sperre->isHidden());
+    haupt->onlineSperreZeigen("Die Online-Staffel ist bis 20:40 gesperrt !");
+    QTest::mouseClick(sperre, Qt::LeftButton);
+    ASSERT_EQ(g.dialoge.texte().size(), 1u);
+    EXPECT_EQ(g.dialoge.texte()[0].rfind("Die Staffel ist online gerade gesperrt.\r\r", 0), 0u);
+    // Loading a league hides the lock label again.
+    haupt->dateiVerwaltung().dateiWahl = [&](QWidget*, const QString&) {
+        return QString::fromStdString(g.liga("Zwei.Lga").string());
+    };
+    haupt->DateiClick();
+    QTest::mouseClick(haupt->dateiVerwaltung().findChild<QToolButton*>("LigaLaden"), Qt::LeftButton);
+    EXPECT_TRUE(sperre->isHidden());
+    EXPECT_FALSE(live->isVisible());
+}
+
+} // namespace
+} // namespace brax
