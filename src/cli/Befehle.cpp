@@ -25,7 +25,9 @@ const std::set<std::string> kWertOptionen = {"--teams", "--seed",    "--season",
                                              "--half",  "--kind",    "--until",   "--four",    "--variant",
                                              "--min",   "--number",  "--state",   "--out",     "--staffel-id",
                                              "--start", "--derby",   "--matrix",  "--system",
-                                             "--min-stamm", "--min-ersatz"};
+                                             "--min-stamm", "--min-ersatz", "--name", "--nr", "--lang",
+                                             "--extra", "--to", "--vorname", "--nachname", "--geb", "--file",
+                                             "--rollen", "--trenner"};
 const std::set<std::string> kSchalter = {"--ja", "--nein", "--all", "--doppelrunde"};
 
 // The matrix file named in the league, found in any letter case.
@@ -112,6 +114,9 @@ const std::map<std::string, Befehl>& befehle()
         {"singles", befehlEinzel},
         {"doubles", befehlDoppel},
         {"teamcheck", befehlTeamcheck},
+        {"team", befehlTeam},
+        {"player", befehlSpieler},
+        {"players", befehlSpielerliste},
     };
     return alle;
 }
@@ -177,6 +182,14 @@ std::string nutzungText()
            "  singles LIGA.Lga [--half 0|1|2] [--variant group|nogroup|quotient] [--min N]\n"
            "  doubles LIGA.Lga [--half 0|1|2] [--number 0..3] [--min N]\n"
            "  teamcheck LIGA.Lga --half 1|2 [--min-stamm N] [--min-ersatz N]   Bericht des Teamchecks\n"
+           "  team add LIGA.Lga --name NAME [--nr N] [--lang LANGNAME] [--extra NR]\n"
+           "  team rename LIGA.Lga TEAM --name NAME [--nr N] [--lang LANGNAME]\n"
+           "  team delete LIGA.Lga TEAM | team move LIGA.Lga TEAM --to up|down\n"
+           "  team export LIGA.Lga TEAM --out ORDNER | team import LIGA.Lga DATEI.Team\n"
+           "  player add LIGA.Lga TEAM --nachname N [--vorname V] [--geb TT.MM.JJJJ]\n"
+           "  player edit LIGA.Lga TEAM PLATZ [--nachname N] [--vorname V] [--geb TT.MM.JJJJ]\n"
+           "  player delete LIGA.Lga TEAM PLATZ\n"
+           "  players import LIGA.Lga TEAM --file LISTE.txt [--rollen R1,R2,R3] [--trenner T1,T2]\n"
            "  schedule LIGA.Lga --half 1|2 --start TT.MM.JJJJ [--derby A,B] [--doppelrunde] [--matrix DATEI]\n"
            "Gemeinsame Optionen: --katalog DATEI, --basis ORDNER, --ja / --nein\n";
 }

@@ -14,5 +14,8 @@ int befehlSpielplan(const Aufruf& aufruf, std::ostream& aus, std::ostream& fehle
 int befehlEinzel(const Aufruf& aufruf, std::ostream& aus, std::ostream& fehlerAus);
 int befehlDoppel(const Aufruf& aufruf, std::ostream& aus, std::ostream& fehlerAus);
 int befehlTeamcheck(const Aufruf& aufruf, std::ostream& aus, std::ostream& fehlerAus);
+int befehlTeam(const Aufruf& aufruf, std::ostream& aus, std::ostream& fehlerAus);
+int befehlSpieler(const Aufruf& aufruf, std::ostream& aus, std::ostream& fehlerAus);
+int befehlSpielerliste(const Aufruf& aufruf, std::ostream& aus, std::ostream& fehlerAus);
 
 } // namespace brax

@@ -114,6 +114,49 @@ TEST_F(Cli, RankingsAndTeamCheck)
     EXPECT_EQ(starte("teamcheck " + liga + " " + basis).status, 2) << "the half is required";
 }
 
+TEST_F(Cli, TeamsAndPlayersAreKeptInTheLeagueFile)
+{
+    const std::string liga = (tmp / "Kader.Lga").string();
+    ASSERT_EQ(starte("demo " + liga + " --teams 5 --seed 3 --season 2025 " + basis).status, 0);
+
+    const auto neu = starte("team add " + liga + " --name \"TSV Neustadt\" --lang \"TSV Neustadt 1899\" " + basis);
+    ASSERT_EQ(neu.status, 0) << neu.fehler;
+    EXPECT_EQ(neu.aus, "6\n");
+    const auto doppelt = starte("team add " + liga + " --name \"TSV Neustadt\" " + basis);
+    EXPECT_EQ(doppelt.status, 1) << "the same name and number twice";
+
+    const auto spieler = starte("player add " + liga + " 6 --vorname Jana --nachname Sommerfeld --geb 12.04.1990 " + basis);
+    ASSERT_EQ(spieler.status, 0) << spieler.fehler;
+    EXPECT_EQ(starte("player edit " + liga + " 6 1 --vorname Johanna " + basis).status, 0);
+    const auto info = starte("info " + liga + " " + basis);
+    EXPECT_NE(info.aus.find("\"Name\":\"TSV Neustadt\",\"NameLang\":\"TSV Neustadt 1899\",\"TeamNr\":1,\"Kader\":1"),
+              std::string::npos)
+        << info.aus;
+    EXPECT_EQ(starte("player add " + liga + " 6 --nachname Kampflos --geb 1.1.1990 " + basis).status, 1) << "the name is reserved";
+
+    // the team travels by team file into another league
+    const std::string andere = (tmp / "Andere.Lga").string();
+    ASSERT_EQ(starte("demo " + andere + " --teams 3 --seed 9 --season 2025 " + basis).status, 0);
+    ASSERT_EQ(starte("team export " + liga + " 6 --out " + tmp.pfad().string() + " --ja " + basis).status, 0);
+    const std::string teamdatei = (tmp / "2025 TSV Neustadt 1899.Team").string();
+    ASSERT_TRUE(std::filesystem::exists(teamdatei));
+    const auto import = starte("team import " + andere + " \"" + teamdatei + "\" " + basis);
+    ASSERT_EQ(import.status, 0) << import.fehler;
+    EXPECT_NE(starte("info " + andere + " " + basis).aus.find("\"team\":4,\"Name\":\"TSV Neustadt\""), std::string::npos);
+
+    // a pasted list replaces the roster
+    test::dateiSchreiben(tmp / "liste.txt", "Dudiviv\tZurezu\t01.01.1970\nAnna\tBerg\t05.03.1976\n");
+    const auto liste = starte("players import " + liga + " 6 --file " + (tmp / "liste.txt").string() + " --ja " + basis);
+    ASSERT_EQ(liste.status, 0) << liste.fehler;
+    EXPECT_NE(starte("info " + liga + " " + basis).aus.find("\"TeamNr\":1,\"Kader\":2"), std::string::npos);
+
+    EXPECT_EQ(starte("team delete " + liga + " 6 --ja " + basis).status, 0);
+    EXPECT_EQ(anzahl(starte("info " + liga + " " + basis).aus, "\"team\":"), 5);
+    for (const char* falsch : {"team add", "team rename x.Lga 17 --name A", "player edit x.Lga 1", "team move x.Lga 1",
+                               "players import x.Lga 1", "team fly x.Lga 1"})
+        EXPECT_EQ(starte(std::string(falsch) + " " + basis).status, 2) << falsch;
+}
+
 TEST_F(Cli, Holidays)
 {
     const auto e = starte("holidays --season 2011 --state 16");
