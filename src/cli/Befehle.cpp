@@ -117,6 +117,8 @@ const std::map<std::string, Befehl>& befehle()
         {"team", befehlTeam},
         {"player", befehlSpieler},
         {"players", befehlSpielerliste},
+        {"text", befehlText},
+        {"html", befehlHtml},
     };
     return alle;
 }
@@ -190,6 +192,8 @@ std::string nutzungText()
            "  player edit LIGA.Lga TEAM PLATZ [--nachname N] [--vorname V] [--geb TT.MM.JJJJ]\n"
            "  player delete LIGA.Lga TEAM PLATZ\n"
            "  players import LIGA.Lga TEAM --file LISTE.txt [--rollen R1,R2,R3] [--trenner T1,T2]\n"
+           "  text LIGA.Lga ART ZEILE                                Statistik als Text (tabelle, spielplan, einzel, doppel)\n"
+           "  html LIGA.Lga --out ORDNER [--all | --kind tabelle|spielplan|frame|0..7]   HTML-Seiten\n"
            "  schedule LIGA.Lga --half 1|2 --start TT.MM.JJJJ [--derby A,B] [--doppelrunde] [--matrix DATEI]\n"
            "Gemeinsame Optionen: --katalog DATEI, --basis ORDNER, --ja / --nein\n";
 }

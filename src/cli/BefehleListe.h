@@ -17,5 +17,7 @@ int befehlTeamcheck(const Aufruf& aufruf, std::ostream& aus, std::ostream& fehle
 int befehlTeam(const Aufruf& aufruf, std::ostream& aus, std::ostream& fehlerAus);
 int befehlSpieler(const Aufruf& aufruf, std::ostream& aus, std::ostream& fehlerAus);
 int befehlSpielerliste(const Aufruf& aufruf, std::ostream& aus, std::ostream& fehlerAus);
+int befehlText(const Aufruf& aufruf, std::ostream& aus, std::ostream& fehlerAus);
+int befehlHtml(const Aufruf& aufruf, std::ostream& aus, std::ostream& fehlerAus);
 
 } // namespace brax

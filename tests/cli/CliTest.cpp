@@ -157,6 +157,27 @@ TEST_F(Cli, TeamsAndPlayersAreKeptInTheLeagueFile)
         EXPECT_EQ(starte(std::string(falsch) + " " + basis).status, 2) << falsch;
 }
 
+TEST_F(Cli, TextStatistics)
+{
+    const std::string liga = (tmp / "Text.Lga").string();
+    ASSERT_EQ(starte("demo " + liga + " --teams 4 --seed 5 " + basis).status, 0);
+    const auto tabelle = starte("text " + liga + " tabelle 1 " + basis);
+    ASSERT_EQ(tabelle.status, 0) << tabelle.fehler;
+    const auto json = starte("table " + liga + " " + basis);
+    // the text table lists the teams in the engine's order
+    std::size_t vorher = 0;
+    for (std::size_t pos = json.aus.find("\"Name\":\""); pos != std::string::npos;
+         pos = json.aus.find("\"Name\":\"", pos + 1)) {
+        const std::size_t anfang = pos + 8, ende = json.aus.find('"', anfang);
+        const std::string name = json.aus.substr(anfang, ende - anfang);
+        const std::size_t stelle = tabelle.aus.find(name.substr(0, 10), vorher);
+        ASSERT_NE(stelle, std::string::npos) << name << "\n" << tabelle.aus;
+        vorher = stelle;
+    }
+    EXPECT_EQ(starte("text " + liga + " spielplan 1 " + basis).status, 0);
+    EXPECT_EQ(starte("text " + liga + " nirgends 1 " + basis).status, 2);
+}
+
 TEST_F(Cli, Holidays)
 {
     const auto e = starte("holidays --season 2011 --state 16");

@@ -1,0 +1,277 @@
+#include "output/HtmlSpielplan.h"
+
+#include "core/LigaDaten.h"
+#include "core/Sitzung.h"
+#include "output/HtmlRahmen.h"
+#include "results/SpieldatenBericht.h"
+#include "stats/Statistik.h"
+#include "systems/SystemKatalog.h"
+
+#include <array>
+#include <cstdio>
+
+namespace brax {
+
+namespace {
+
+const char* halbName(int half) { return half == 1 ? "Hinrunde" : "Rückrunde"; }
+
+std::string kurzDatum(const Datum& d)
+{
+    char puffer[16];
+    std::snprintf(puffer, sizeof puffer, "%02u.%02u.%02d", d.tagImMonat(), d.monat(), d.jahr() % 100);
+    return std::string(wochentagName(d.wochentag())) + ", " + puffer;
+}
+
+struct Plan {
+    const char* datei;
+    int half;
+    bool nachTeams;
+};
+
+} // namespace
+
+std::string paarungsErgebnis(const PaarungEintrag& p, int kampflosPunkte, bool kompakt)
+{
+    const std::string n = std::to_string(kampflosPunkte);
+    const std::string trenner = kompakt ? ":" : " : ";
+    const std::string stern = kompakt ? "*" : " *";
+    switch (p.Kampflos) {
+    case 1: return "0" + trenner + n + stern;
+    case 2: return n + trenner + "0" + stern;
+    case 3: return "0" + trenner + "0" + stern;
+    default: break;
+    }
+    if (p.Kampflos == 0 && (p.Status == 0 || p.Status == 5))
+        return std::to_string(p.PunkteHeim) + trenner + std::to_string(p.PunkteGast);
+    return {};
+}
+
+namespace {
+
+// The compact result of the Hinrunde meeting of the two teams, seen from `heim`.
+std::string hinErgebnis(const LigaDaten& liga, int heim, int gast, int kampflosPunkte)
+{
+    for (const PaarungEintrag& p : liga.Paarungen[1]) {
+        const bool gleich = p.Heim == heim && p.Gast == gast;
+        const bool gedreht = p.Heim == gast && p.Gast == heim;
+        if (!gleich && !gedreht)
+            continue;
+        if (gleich)
+            return paarungsErgebnis(p, kampflosPunkte, true);
+        PaarungEintrag sicht = p;
+        sicht.PunkteHeim = p.PunkteGast;
+        sicht.PunkteGast = p.PunkteHeim;
+        sicht.Kampflos = p.Kampflos == 1 ? 2 : p.Kampflos == 2 ? 1 : p.Kampflos;
+        return paarungsErgebnis(sicht, kampflosPunkte, true);
+    }
+    return {};
+}
+
+class PlanSeite {
+public:
+    PlanSeite(HtmlKontext& k, const Plan& plan) : k_(k), plan_(plan), spalten_(plan.half == 2 ? 7 : 6) {}
+
+    void schreiben(const std::vector<HtmlEintrag>& eintraege)
+    {
+        const std::string art = plan_.nachTeams ? " nach Teams sortiert" : "";
+        HtmlSeite& s = s_;
+        kopfMitScript(k_, s, "", std::string("Der ") + halbName(plan_.half) + "nspielplan" + art);
+        if (eintraege.size() > 1)
+            navigationsScript(s);
+        s.zeile("<body class=\"MainFrame\">");
+        if (eintraege.size() > 1)
+            dropDown(s, eintraege, plan_.datei);
+        s.zeile(std::string("<div align=\"center\" class=\"Uberschrift\">Spielplan ") + halbName(plan_.half) + art
+                + "</div>");
+        s.zeile("<br>");
+        s.zeile("<div align=\"center\">");
+        if (!zeilen()) {
+            s.zeile("<br><br><div class=\"NormalFett\">Es wurden noch keine Spielpaarungen festgelegt</div>");
+        }
+        s.zeile("</div>");
+        if (kampflos_)
+            s.zeile("<br><div class=\"TabelleFelder\">* Das Spiel wurde vom Staffelleiter kampflos gewertet</div>");
+        s.zeile("</form>");
+        fusszeile(k_, s);
+        k_.schreiben(k_.site / plan_.datei, s);
+    }
+
+private:
+    void kopf()
+    {
+        s_.zeile("<table cellpadding=\"1\" cellspacing=\"0\" border=\"1\">");
+        s_.zeile("  <tr>");
+        static constexpr std::array<std::pair<const char*, const char*>, 7> spalten{{
+            {"25", "Nr."}, {"130", "Datum"}, {"50", "Zeit"}, {"150", "Heim"}, {"150", "Gast"}, {"50", "Spiele"},
+            {"30", "Hin"},
+        }};
+        for (int i = 0; i < spalten_; ++i)
+            s_.zeile(std::string("       <td width=\"") + spalten[static_cast<std::size_t>(i)].first
+                     + "\" class=\"TabelleTop\">" + spalten[static_cast<std::size_t>(i)].second + "</td>");
+        s_.zeile("  </tr>");
+    }
+
+    void trennzeile()
+    {
+        s_.zeile("  <tr><td height=\"10\" colspan=\"" + std::to_string(spalten_) + "\"></td></tr>");
+    }
+
+    void zelle(const std::string& inhalt, const char* klasse = "TabelleFelder")
+    {
+        s_.zeile(std::string("       <td class=\"") + klasse + "\">" + (inhalt.empty() ? "&nbsp;" : inhalt)
+                 + "</td>");
+    }
+
+    // Calendar entries after `von` (exclusive) and up to `bis`.
+    void termine(std::optional<Datum> von, std::optional<Datum> bis)
+    {
+        const LigaDaten& liga = k_.liga();
+        const Datum rueckStart = Datum::ausTag(liga.Saison + 1, 1, 1);
+        for (const TerminEintrag& t : liga.Termine) {
+            if (t.Bezeichnung.leer() || !t.Von.gueltig() || t.Von.tage <= 0)
+                continue;
+            const Datum tag = t.Von.nurTag();
+            if ((von && tag <= *von) || (bis && tag > *bis) || (plan_.half == 2 && tag < rueckStart))
+                continue;
+            static constexpr std::array<const char*, 3> arten{"Feiertag", "Ferien", "Veranstaltung"};
+            std::string text = htmlEscape(t.Bezeichnung.text());
+            if (t.Art == 0 && t.Bis.gueltig() && t.Bis.tage > 0)
+                text += " (bis " + t.Bis.text() + ")";
+            s_.zeile("  <tr>");
+            zelle("");
+            zelle(kurzDatum(tag));
+            zelle(t.Art < arten.size() ? arten[t.Art] : "");
+            s_.zeile("       <td colspan=\"" + std::to_string(spalten_ - 3) + "\" class=\"TabelleFelder\">" + text
+                     + "</td>");
+            s_.zeile("  </tr>");
+        }
+    }
+
+    std::string nummer(const PaarungEintrag& p, int m) const
+    {
+        const LigaDaten& liga = k_.liga();
+        if (liga.SpielNummern == 1)
+            return htmlEscape(liga.SpielNrPrefix.text() + p.SpielNr.text());
+        return std::to_string(m + (plan_.half == 2 ? liga.PaarungenJeRunde : 0));
+    }
+
+    std::string ergebnis(const PaarungEintrag& p, int m) const
+    {
+        std::string text = paarungsErgebnis(p, k_.sitzung.aktiv.KampflosPunkte, false);
+        if (p.Verlegt == 1)
+            text = text.empty() ? "Verlegt" : text + " Vlg";
+        const auto bericht = berichtDatei(k_.sitzung, plan_.half, m);
+        std::error_code fehler;
+        if (bericht && std::filesystem::is_regular_file(*bericht, fehler))
+            text += " B";
+        return text;
+    }
+
+    // The rows; false when the half has no fixture.
+    bool zeilen()
+    {
+        const LigaDaten& liga = k_.liga();
+        const auto& reihe = k_.statistik.FixtureOrder[static_cast<std::size_t>(plan_.half)];
+        bool kopfDa = false;
+        std::optional<Datum> vorher;
+        int vorherHeim = 0;
+        for (int i = 1; i <= kPaarungen; ++i) {
+            const int m = reihe[static_cast<std::size_t>(i)];
+            if (m < 1 || m > kPaarungen)
+                continue;
+            const PaarungEintrag& p = liga.Paarungen[static_cast<std::size_t>(plan_.half)][static_cast<std::size_t>(m)];
+            if (p.Heim == 0)
+                continue;
+            if (!kopfDa) {
+                kopf();
+                kopfDa = true;
+            }
+            const auto datum = Datum::lesen(p.Datum.roh());
+            if (plan_.nachTeams) {
+                if (vorherHeim != 0 && p.Heim != vorherHeim)
+                    trennzeile();
+            } else {
+                if (datum)
+                    termine(vorher, datum);
+                if (vorher && datum && neuerAbschnitt(*vorher, *datum))
+                    trennzeile();
+            }
+            s_.zeile("  <tr>");
+            zelle(nummer(p, m), "TabelleFelderC");
+            zelle(datum ? kurzDatum(*datum) : htmlEscape(p.Datum.text()));
+            zelle(htmlEscape(p.Zeit.text()), "TabelleFelderC");
+            zelle(teamLink(liga, p.Heim, ""));
+            zelle(teamLink(liga, p.Gast, ""));
+            zelle(ergebnis(p, m), "TabelleFelderC");
+            if (plan_.half == 2)
+                zelle(hinErgebnis(liga, p.Heim, p.Gast, k_.sitzung.aktiv.KampflosPunkte), "TabelleFelderC");
+            s_.zeile("  </tr>");
+            kampflos_ = kampflos_ || p.Kampflos != 0;
+            if (datum)
+                vorher = datum;
+            vorherHeim = p.Heim;
+        }
+        if (kopfDa)
+            s_.zeile("</table>");
+        return kopfDa;
+    }
+
+    bool neuerAbschnitt(const Datum& vorher, const Datum& jetzt) const
+    {
+        const int art = k_.liga().Trennlinie;
+        if (art == 1)
+            return jetzt.wochentag() < vorher.wochentag() || jetzt.nurTag().tage - vorher.nurTag().tage >= 7;
+        if (art == 2)
+            return jetzt.monat() != vorher.monat() || jetzt.jahr() != vorher.jahr();
+        return false;
+    }
+
+    HtmlKontext& k_;
+    Plan plan_;
+    int spalten_;
+    bool kampflos_ = false;
+    HtmlSeite s_;
+};
+
+} // namespace
+
+void htmlSpielplan(HtmlKontext& k)
+{
+    activateSystem(k.sitzung, k.liga().SpielSystem);
+    const bool a = k.auswahl(1, 1);
+    const bool b = k.auswahl(1, 2);
+    const bool t = k.auswahl(1, 9);
+    k.statistik.sortFixturesByDate();
+    k.letzteSeite = k.site / "Spielplan.htm";
+
+    std::vector<Plan> plaene;
+    if (int(a) + int(b) + int(t) <= 1 || (!a && !b)) {
+        // One page: the chosen half (Hinrunde when only the team order is asked for).
+        plaene.push_back({"Spielplan.htm", b && !a ? 2 : 1, false});
+    } else {
+        const int erste = k.sitzung.jetzt().jahr() == k.liga().Saison ? 1 : 2;
+        const int zweite = 3 - erste;
+        if (a)
+            plaene.push_back({"Spielplan.htm", erste, false});
+        if (b)
+            plaene.push_back({"Spielplan2.htm", zweite, false});
+        if (t && a)
+            plaene.push_back({"SpielplanTeam.htm", erste, true});
+        if (t && b)
+            plaene.push_back({"SpielplanTeam2.htm", zweite, true});
+    }
+    std::vector<HtmlEintrag> eintraege;
+    for (const Plan& p : plaene)
+        eintraege.emplace_back(p.datei, std::string(halbName(p.half)) + (p.nachTeams ? " nach Teams" : ""));
+
+    for (const Plan& p : plaene) {
+        if (p.nachTeams)
+            k.statistik.sortFixturesByHomeTeam();
+        PlanSeite(k, p).schreiben(eintraege);
+        if (p.nachTeams)
+            k.statistik.sortFixturesByDate();
+    }
+}
+
+} // namespace brax

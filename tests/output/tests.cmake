@@ -1,0 +1,11 @@
+brax_test(test_output
+    ${CMAKE_CURRENT_LIST_DIR}/KatalogTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/TextTabelleTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/TextSpielplanTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/TextRanglisteTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/HtmlTabelleTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/HtmlSiteTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/HtmlSpielplanTest.cpp
+)
+# The site tests play the demo league: they read the shipped catalogue and matrix.
+add_dependencies(test_output brax_files brax_data)
