@@ -161,7 +161,8 @@ Staerken staerkenVerteilen(const LigaDaten& liga, DemoZufall& zufall)
     for (int t = 1; t <= kTeams; ++t) {
         if (liga.Teams[t].Name.leer())
             continue;
-        st.team[t] = (zufall.zahl(0, 60) - 30) / 100.0;
+        // A club's second team plays a class below its first.
+        st.team[t] = (zufall.zahl(0, 60) - 30) / 100.0 - 0.25 * (liga.Teams[t].TeamNr > 1 ? liga.Teams[t].TeamNr - 1 : 0);
         int position = 0;
         for (const auto& platz : liga.Teams[t].Kader) {
             if (platz.SpielerId == 0 || platz.Ersatz == 2)
