@@ -38,6 +38,10 @@ void grunddaten(LigaDaten& liga, DemoZufall& zufall, int system)
     liga.SpielSystem = static_cast<Byte>(system);
     liga.GebDatPflicht = 1;
     liga.ExtraQuotient = 2;  // "Bayrischer Quotient (9-6-4)"
+    // The site shows every fixture and the reports page as well.
+    liga.HTMLAuswahl[2][4] = 1;
+    liga.HTMLAuswahl[2][8] = 1;
+    liga.HTMLAuswahl[5][11] = 1;  // a page per player and per doubles pair
     liga.MinEinzel = 3;
     liga.MinDoppel = 2;
     liga.Farben[1].Platz1 = 1;

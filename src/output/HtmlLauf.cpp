@@ -5,15 +5,23 @@
 #include "core/Sitzung.h"
 #include "core/Text.h"
 #include "output/HtmlNavigation.h"
+#include "output/HtmlPaarung.h"
+#include "output/HtmlRangliste.h"
+#include "output/HtmlSpieler.h"
 #include "output/HtmlSpielplan.h"
 #include "output/HtmlTabelle.h"
+#include "output/HtmlTeam.h"
 #include "stats/Statistik.h"
 
 namespace brax {
 
 namespace fs = std::filesystem;
 
-bool htmlArtVerfuegbar(HtmlArt art) { return art == HtmlArt::Tabelle || art == HtmlArt::Spielplan || art == HtmlArt::Frame; }
+bool htmlArtVerfuegbar(HtmlArt art)
+{
+    return art == HtmlArt::Tabelle || art == HtmlArt::Spielplan || art == HtmlArt::Einzel || art == HtmlArt::Doppel
+           || art == HtmlArt::Bilanzen || art == HtmlArt::Frame;
+}
 
 std::optional<fs::path> htmlSiteOrdner(const Sitzung& sitzung)
 {
@@ -24,6 +32,25 @@ std::optional<fs::path> htmlSiteOrdner(const Sitzung& sitzung)
 }
 
 namespace {
+
+// The schedule with its fixture pages and, when chosen, the report overview;
+// the fixture pages may be declined at their count question.
+void spielplanMitPaarungen(HtmlKontext& k)
+{
+    htmlSpielplan(k);
+    if (htmlPaarungsSeiten(k) && k.auswahl(1, 8))
+        htmlSpielBerichte(k);
+}
+
+// The team pages and, when chosen, a page per player and per doubles pair.
+void bilanzen(HtmlKontext& k)
+{
+    htmlTeams(k);
+    if (k.auswahl(4, 11)) {
+        htmlSpielerSeiten(k);
+        htmlDoppelSeiten(k);
+    }
+}
 
 void alteSeitenLoeschen(const fs::path& site)
 {
@@ -99,7 +126,10 @@ std::optional<fs::path> htmlErstellen(Sitzung& sitzung, HtmlArt art, HtmlFortsch
     HtmlKontext k{sitzung, statistik, *site, std::move(fortschritt), {}};
     switch (art) {
     case HtmlArt::Tabelle: htmlTabellen(k); break;
-    case HtmlArt::Spielplan: htmlSpielplan(k); break;
+    case HtmlArt::Spielplan: spielplanMitPaarungen(k); break;
+    case HtmlArt::Einzel: htmlEinzel(k); break;
+    case HtmlArt::Doppel: htmlDoppel(k); break;
+    case HtmlArt::Bilanzen: bilanzen(k); break;
     case HtmlArt::Frame: htmlNavFrame(k); break;
     default: return std::nullopt;
     }
@@ -116,7 +146,13 @@ std::optional<fs::path> htmlAllesErstellen(Sitzung& sitzung, HtmlFortschritt for
     if (k.auswahl(7, 2) || k.auswahl(7, 7) || k.auswahl(7, 8))
         htmlTabellen(k);
     if (k.auswahl(7, 3))
-        htmlSpielplan(k);
+        spielplanMitPaarungen(k);
+    if (k.auswahl(7, 4))
+        bilanzen(k);
+    if (k.auswahl(7, 5))
+        htmlEinzel(k);
+    if (k.auswahl(7, 6))
+        htmlDoppel(k);
     htmlNavFrame(k);
     return k.letzteSeite;
 }

@@ -2,6 +2,7 @@
 
 #include "core/LigaDaten.h"
 #include "core/Sitzung.h"
+#include "output/HtmlPaarung.h"
 #include "output/HtmlRahmen.h"
 #include "results/SpieldatenBericht.h"
 #include "stats/Statistik.h"
@@ -159,6 +160,9 @@ private:
     std::string ergebnis(const PaarungEintrag& p, int m) const
     {
         std::string text = paarungsErgebnis(p, k_.sitzung.aktiv.KampflosPunkte, false);
+        // A played fixture's result leads to its own page.
+        if (!text.empty() && p.Kampflos == 0 && paarungsSeiteFaellig(k_, plan_.half, m))
+            text = "<a href=\"" + paarungsSeitenPfad(plan_.half, m, "") + "\">" + text + "</a>";
         if (p.Verlegt == 1)
             text = text.empty() ? "Verlegt" : text + " Vlg";
         const auto bericht = berichtDatei(k_.sitzung, plan_.half, m);

@@ -11,4 +11,11 @@ target_sources(brax_core PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/HtmlNavigation.cpp
     ${CMAKE_CURRENT_LIST_DIR}/HtmlLauf.cpp
     ${CMAKE_CURRENT_LIST_DIR}/HtmlSpielplan.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/HtmlSpielerText.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/HtmlPaarung.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/HtmlTeam.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/HtmlRangliste.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/HtmlSpielerBlock.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/HtmlSpieler.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/HtmlDoppelSeiten.cpp
 )

@@ -6,6 +6,10 @@ brax_test(test_output
     ${CMAKE_CURRENT_LIST_DIR}/HtmlTabelleTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/HtmlSiteTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/HtmlSpielplanTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/HtmlPaarungTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/HtmlTeamTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/HtmlRanglisteTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/HtmlSpielerTest.cpp
 )
 # The site tests play the demo league: they read the shipped catalogue and matrix.
 add_dependencies(test_output brax_files brax_data)

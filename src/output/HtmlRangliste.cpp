@@ -1,0 +1,262 @@
+#include "output/HtmlRangliste.h"
+
+#include "core/LigaDaten.h"
+#include "core/Sitzung.h"
+#include "core/TeamAnzeige.h"
+#include "output/HtmlRahmen.h"
+#include "output/TextRangliste.h"
+#include "stats/DoppelRanglisten.h"
+#include "stats/Quotienten.h"
+#include "stats/Ranglisten.h"
+#include "stats/Statistik.h"
+#include "systems/SystemKatalog.h"
+
+#include <array>
+#include <memory>
+
+namespace brax {
+
+namespace {
+
+constexpr int kEinzelArt = 2;
+constexpr int kDoppelArt = 3;
+
+struct RanglistenSeite {
+    int zeile;  // row of the kind's choices; row 1 is always written
+    const char* datei;
+    const char* titel;
+    const char* auswahlText;
+    int half;
+};
+
+constexpr std::array<RanglistenSeite, 9> kEinzelSeiten{{
+    {2, "EinzelH.htm", "Paarkreuzrangliste (Hinrunde)", "Hinrunde", 1},
+    {3, "EinzelR.htm", "Paarkreuzrangliste (Rückrunde)", "Rückrunde", 2},
+    {4, "EinzelNoPK.htm", "Einzelrangliste nicht nach Paarkreuz getrennt", "Kein Paarkreuz", 0},
+    {5, "EinzelNoPKH.htm", "Einzelrangliste nicht nach Paarkreuz getrennt (Hinrunde)", "Kein PK (Hin)", 1},
+    {6, "EinzelNoPKR.htm", "Einzelrangliste nicht nach Paarkreuz getrennt (Rückrunde)", "Kein PK (Rück)", 2},
+    {7, "EinzelQuot.htm", "Einzelrangliste nach Quotient", "Quotient", 0},
+    {8, "EinzelQuotH.htm", "Einzelrangliste nach Quotient (Hinrunde)", "Quotient (Hin)", 1},
+    {9, "EinzelQuotR.htm", "Einzelrangliste nach Quotient (Rückrunde)", "Quotient (Rück)", 2},
+    {1, "Einzel.htm", "Paarkreuzrangliste", "Gesamte Saison", 0},
+}};
+
+constexpr std::array<RanglistenSeite, 4> kDoppelSeiten{{
+    {2, "DoppelH.htm", "Doppelrangliste (Hinrunde)", "Hinrunde", 1},
+    {3, "DoppelR.htm", "Doppelrangliste (Rückrunde)", "Rückrunde", 2},
+    {5, "DoppelPK.htm", "Doppelrangliste nach Paarkreuz getrennt", "Nach Paarkreuz", 0},
+    {1, "Doppel.htm", "Doppelrangliste", "Gesamte Saison", 0},
+}};
+
+EinzelVariante varianteVon(int zeile)
+{
+    return zeile >= 7 ? EinzelVariante::Quotient : zeile >= 4 ? EinzelVariante::OhnePaarkreuz : EinzelVariante::Paarkreuz;
+}
+
+template <std::size_t N>
+std::vector<HtmlEintrag> gewaehlteSeiten(const HtmlKontext& k, int art, const std::array<RanglistenSeite, N>& seiten)
+{
+    // The drop-down lists the pages in row order: the always-present page first.
+    std::vector<HtmlEintrag> eintraege{{seiten[N - 1].datei, seiten[N - 1].auswahlText}};
+    for (std::size_t i = 0; i + 1 < N; ++i)
+        if (k.auswahl(art, seiten[i].zeile))
+            eintraege.emplace_back(seiten[i].datei, seiten[i].auswahlText);
+    return eintraege;
+}
+
+void seitenAnfang(HtmlKontext& k, HtmlSeite& s, const RanglistenSeite& seite, const std::vector<HtmlEintrag>& eintraege)
+{
+    const bool mehrere = eintraege.size() > 1;
+    kopfMitScript(k, s, "", seite.titel);
+    if (mehrere)
+        navigationsScript(s);
+    s.zeile("<body class=\"MainFrame\">");
+    if (mehrere)
+        dropDown(s, eintraege, seite.datei);
+    s.zeile("  <div align=\"center\" class=\"Uberschrift\">" + std::string(seite.titel) + "</div>");
+    s.zeile("  <br>");
+}
+
+void seitenEnde(HtmlKontext& k, HtmlSeite& s, const std::string& minimumSatz, const std::string& datei)
+{
+    if (!minimumSatz.empty())
+        s.zeile("<div class=\"kleinBold\">" + minimumSatz + "</div>");
+    s.zeile("</form>");
+    fusszeile(k, s);
+    k.schreiben(k.site / datei, s);
+}
+
+void zelle(HtmlSeite& s, const std::string& klasse, const std::string& inhalt)
+{
+    s.zeile("       <td class=\"" + klasse + "\">" + inhalt + "</td>");
+}
+
+void tabellenKopf(HtmlSeite& s, const char* letzteSpalte, bool mitSpielen)
+{
+    s.zeile("  <table border=\"1\" cellpadding=\"2\" cellspacing=\"0\">");
+    s.zeile("  <tr>");
+    s.zeile("       <td width=\"40\" class=\"TabelleTop\">Platz</td>");
+    s.zeile("       <td width=\"240\" class=\"TabelleTop\">Spieler</td>");
+    s.zeile("       <td width=\"160\" class=\"TabelleTop\">Verein</td>");
+    s.zeile("       <td width=\"35\" class=\"TabelleTop\">SP</td>");
+    if (mitSpielen)
+        s.zeile("       <td width=\"50\" class=\"TabelleTop\">Spiele</td>");
+    s.zeile(std::string("       <td width=\"50\" class=\"TabelleTop\">") + letzteSpalte + "</td>");
+    s.zeile("  </tr>");
+}
+
+std::string teamZelle(const LigaDaten& liga, int team)
+{
+    return team >= 1 && team <= kTeams ? teamLink(liga, team, "") : "&nbsp;";
+}
+
+std::string spielerLink(const LigaDaten& liga, int id)
+{
+    return "<a href=\"Spieler/" + htmlNummer3(id) + ".htm\">" + htmlEscape(spielerName(liga, id)) + "</a>";
+}
+
+std::string minimumSatz(const char* wer, int m)
+{
+    if (m <= 0)
+        return {};
+    return std::string("Es wurden nur ") + wer + " mit mindestens " + std::to_string(m) + " Spielteilnahme"
+           + (m > 1 ? "n" : "") + " gewertet.";
+}
+
+void einzelBlock(HtmlSeite& s, const LigaDaten& liga, const Statistik& stat, const EinzelBlock& block, bool paarkreuz)
+{
+    if (paarkreuz && !block.titel.empty())
+        s.zeile("\t<div class=\"NormalFett\">" + block.titel + "</div>");
+    const bool quotient = block.gruppe == 0;
+    tabellenKopf(s, quotient ? "Quotient" : "Diff.", true);
+    const auto g = static_cast<std::size_t>(quotient ? 1 : block.gruppe);
+    const SpielerBilanzEintrag* vorher = nullptr;
+    int platz = 0;
+    for (const int id : block.spieler) {
+        const SpielerBilanzEintrag& b = stat.SpielerBilanz[static_cast<std::size_t>(id)];
+        int einsaetze = b.Einsaetze[g], siege = b.Siege[g], niederlagen = b.Niederlagen[g];
+        if (quotient) {
+            einsaetze = siege = niederlagen = 0;
+            for (std::size_t i = 1; i <= 4; ++i) {
+                einsaetze += b.Einsaetze[i];
+                siege += b.Siege[i];
+                niederlagen += b.Niederlagen[i];
+            }
+        }
+        ++platz;
+        const bool gleich = vorher
+                            && (quotient ? vorher->Quotient == b.Quotient
+                                         : vorher->Siege[g] == b.Siege[g] && vorher->Niederlagen[g] == b.Niederlagen[g]);
+        s.zeile("  <tr>");
+        zelle(s, "TabelleFelderC", gleich ? "&nbsp;" : std::to_string(platz) + ".");
+        zelle(s, "TabelleFelder", spielerLink(liga, id));
+        zelle(s, "TabelleFelder", teamZelle(liga, ranglistenTeam(liga, id)));
+        zelle(s, "TabelleFelderC", std::to_string(einsaetze));
+        zelle(s, "TabelleFelderC", std::to_string(siege) + ":" + std::to_string(niederlagen));
+        zelle(s, "TabelleFelderC", quotient ? quotientText(liga.ExtraQuotient, liga.QuotientBasis, b.Quotient)
+                                            : htmlVorzeichen(siege - niederlagen));
+        s.zeile("  </tr>");
+        vorher = &b;
+    }
+    s.zeile("  </table>");
+    s.zeile("  <br>");
+}
+
+using Paare = Feld<DoppelPaarEintrag, kSpieler>;
+
+// Doppel/nnn.htm is named by the pair's index over the whole season; a half
+// numbers its pairs on its own.
+int seitenNummer(const Paare& saison, const DoppelPaarEintrag& p)
+{
+    for (std::size_t i = 1; i <= kSpieler && saison[i].SpielerA != 0; ++i)
+        if ((saison[i].SpielerA == p.SpielerA && saison[i].SpielerB == p.SpielerB)
+            || (saison[i].SpielerA == p.SpielerB && saison[i].SpielerB == p.SpielerA))
+            return static_cast<int>(i);
+    return 0;
+}
+
+void doppelBlock(HtmlSeite& s, const LigaDaten& liga, const Statistik& stat, const DoppelRanglistenArt& art,
+                 const Paare& saison)
+{
+    if (!art.titel.empty())
+        s.zeile("\t<div class=\"NormalFett\">" + art.titel + "</div>");
+    tabellenKopf(s, "Diff.", true);
+    const auto n = static_cast<std::size_t>(art.nummer);
+    int vorherS = -1, vorherN = -1, platz = 0;
+    for (const int index : stat.DoppelRang) {
+        if (index == 0)
+            break;
+        const DoppelPaarEintrag& p = stat.DoppelPaar[static_cast<std::size_t>(index)];
+        const int siege = n == 0 ? p.SiegeGesamt : p.Siege[n];
+        const int niederlagen = n == 0 ? p.NiederlagenGesamt : p.Niederlagen[n];
+        const int einsaetze = n == 0 ? p.EinsaetzeGesamt : p.Einsaetze[n];
+        ++platz;
+        s.zeile("  <tr>");
+        zelle(s, "TabelleFelderC", siege == vorherS && niederlagen == vorherN ? "&nbsp;" : std::to_string(platz) + ".");
+        const std::string namen = htmlEscape(spielerName(liga, p.SpielerA) + " / " + spielerName(liga, p.SpielerB));
+        const int nummer = seitenNummer(saison, p);
+        zelle(s, "TabelleFelder",
+              nummer == 0 ? namen : "<a href=\"Doppel/" + htmlNummer3(nummer) + ".htm\">" + namen + "</a>");
+        zelle(s, "TabelleFelder", teamZelle(liga, p.Team));
+        zelle(s, "TabelleFelderC", std::to_string(einsaetze));
+        zelle(s, "TabelleFelderC", std::to_string(siege) + ":" + std::to_string(niederlagen));
+        zelle(s, "TabelleFelderC", htmlVorzeichen(siege - niederlagen));
+        s.zeile("  </tr>");
+        vorherS = siege;
+        vorherN = niederlagen;
+    }
+    s.zeile("  </table>");
+    s.zeile("  <br>");
+}
+
+} // namespace
+
+void htmlEinzel(HtmlKontext& k)
+{
+    const auto eintraege = gewaehlteSeiten(k, kEinzelArt, kEinzelSeiten);
+    for (const RanglistenSeite& seite : kEinzelSeiten) {
+        if (seite.zeile != 1 && !k.auswahl(kEinzelArt, seite.zeile))
+            continue;
+        const EinzelVariante variante = varianteVon(seite.zeile);
+        const auto bloecke = einzelRangliste(k.statistik, k.sitzung, variante, seite.half);
+        const LigaDaten& liga = k.liga();
+        HtmlSeite s;
+        seitenAnfang(k, s, seite, eintraege);
+        s.zeile("  <div align=\"center\">");
+        for (const EinzelBlock& block : bloecke)
+            einzelBlock(s, liga, k.statistik, block, variante == EinzelVariante::Paarkreuz);
+        s.zeile("  </div>");
+        seitenEnde(k, s, minimumSatz("Spieler", einzelMinimum(liga, seite.half)), seite.datei);
+    }
+    k.letzteSeite = k.site / "Einzel.htm";
+}
+
+void htmlDoppel(HtmlKontext& k)
+{
+    const auto eintraege = gewaehlteSeiten(k, kDoppelArt, kDoppelSeiten);
+    const LigaDaten& liga = k.liga();
+    activateSystem(k.sitzung, liga.SpielSystem);
+    k.statistik.buildDoublesBalances(0, 0, false, std::nullopt);
+    const auto saison = std::make_unique<Paare>(k.statistik.DoppelPaar);
+    for (const RanglistenSeite& seite : kDoppelSeiten) {
+        if (seite.zeile != 1 && !k.auswahl(kDoppelArt, seite.zeile))
+            continue;
+        std::vector<DoppelRanglistenArt> arten{{0, {}}};
+        if (seite.zeile == 5)
+            arten = doppelRanglisten(k.sitzung.aktiv.AnzahlDoppel);
+        const int minimum = doppelMinimum(liga, seite.half);
+        k.statistik.buildDoublesBalances(seite.half, 0, false, std::nullopt);
+        HtmlSeite s;
+        seitenAnfang(k, s, seite, eintraege);
+        s.zeile("  <div align=\"center\">");
+        for (const DoppelRanglistenArt& art : arten) {
+            k.statistik.rankDoubles(minimum, art.nummer);
+            doppelBlock(s, liga, k.statistik, art, *saison);
+        }
+        s.zeile("  </div>");
+        seitenEnde(k, s, minimumSatz("Doppel", minimum), seite.datei);
+    }
+    k.letzteSeite = k.site / "Doppel.htm";
+}
+
+} // namespace brax

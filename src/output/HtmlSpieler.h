@@ -1,0 +1,16 @@
+#pragma once
+
+namespace brax {
+
+struct HtmlKontext;
+
+// Spieler/nnn.htm for every player in a roster whose VereinsWechsel is not
+// negative; a player in no roster gets a message instead of a page. One
+// progress step per player.
+void htmlSpielerSeiten(HtmlKontext& k);
+
+// Doppel/nnn.htm for every pair the doubles statistics know, one progress
+// step per pair.
+void htmlDoppelSeiten(HtmlKontext& k);
+
+} // namespace brax
