@@ -42,6 +42,10 @@ void grunddaten(LigaDaten& liga, DemoZufall& zufall, int system)
     liga.HTMLAuswahl[2][4] = 1;
     liga.HTMLAuswahl[2][8] = 1;
     liga.HTMLAuswahl[5][11] = 1;  // a page per player and per doubles pair
+    liga.HTMLAuswahl[8][9] = 1;   // the whole site with cross tables
+    liga.HTMLAuswahl[8][10] = 1;  // and the miscellaneous pages
+    for (int seite = 1; seite <= 8; ++seite)
+        liga.HTMLAuswahl[6][seite] = 1;
     liga.MinEinzel = 3;
     liga.MinDoppel = 2;
     liga.Farben[1].Platz1 = 1;

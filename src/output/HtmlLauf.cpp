@@ -4,9 +4,11 @@
 #include "core/LigaDaten.h"
 #include "core/Sitzung.h"
 #include "core/Text.h"
+#include "output/HtmlKreuz.h"
 #include "output/HtmlNavigation.h"
 #include "output/HtmlPaarung.h"
 #include "output/HtmlRangliste.h"
+#include "output/HtmlSonstiges.h"
 #include "output/HtmlSpieler.h"
 #include "output/HtmlSpielplan.h"
 #include "output/HtmlTabelle.h"
@@ -20,7 +22,8 @@ namespace fs = std::filesystem;
 bool htmlArtVerfuegbar(HtmlArt art)
 {
     return art == HtmlArt::Tabelle || art == HtmlArt::Spielplan || art == HtmlArt::Einzel || art == HtmlArt::Doppel
-           || art == HtmlArt::Bilanzen || art == HtmlArt::Frame;
+           || art == HtmlArt::Bilanzen || art == HtmlArt::Sonstiges || art == HtmlArt::Kastentabelle
+           || art == HtmlArt::Frame;
 }
 
 std::optional<fs::path> htmlSiteOrdner(const Sitzung& sitzung)
@@ -130,6 +133,8 @@ std::optional<fs::path> htmlErstellen(Sitzung& sitzung, HtmlArt art, HtmlFortsch
     case HtmlArt::Einzel: htmlEinzel(k); break;
     case HtmlArt::Doppel: htmlDoppel(k); break;
     case HtmlArt::Bilanzen: bilanzen(k); break;
+    case HtmlArt::Sonstiges: htmlSonstiges(k); break;
+    case HtmlArt::Kastentabelle: htmlKreuz(k); break;
     case HtmlArt::Frame: htmlNavFrame(k); break;
     default: return std::nullopt;
     }
@@ -153,6 +158,10 @@ std::optional<fs::path> htmlAllesErstellen(Sitzung& sitzung, HtmlFortschritt for
         htmlEinzel(k);
     if (k.auswahl(7, 6))
         htmlDoppel(k);
+    if (k.auswahl(7, 9))
+        htmlKreuz(k);
+    if (k.auswahl(7, 10))
+        htmlSonstiges(k);
     htmlNavFrame(k);
     return k.letzteSeite;
 }

@@ -2,7 +2,9 @@
 
 #include "core/Dialoge.h"
 #include "core/Sitzung.h"
+#include "output/TextAnschriften.h"
 #include "output/TextRangliste.h"
+#include "output/TextSonstiges.h"
 #include "output/TextSpielplan.h"
 #include "output/TextTabelle.h"
 #include "stats/Statistik.h"
@@ -44,6 +46,20 @@ std::optional<std::vector<TextZeile>> textStatistik(Sitzung& sitzung, Statistika
         if (!zeigt)
             return std::nullopt;
         textDoppelRangliste(blatt, sitzung, stat, (zeile - 1) % 3, zeile >= 4);
+        break;
+    case Statistikart::Anschriften:
+        if (!zeigt)
+            return std::nullopt;
+        textAnschriften(blatt, sitzung, zeile);
+        break;
+    case Statistikart::Sonstiges:
+        // the lists with balances (rows 2, 4, 6) are not rendered here yet
+        if (!zeigt || zeile == 2 || zeile == 4 || zeile == 6)
+            return std::nullopt;
+        if (zeile == 9)
+            textDurchschnittsalter(blatt, sitzung, stat);
+        else
+            textSpielerListe(blatt, sitzung, zeile);
         break;
     default:
         return std::nullopt;

@@ -5,6 +5,8 @@ target_sources(brax_core PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/TextSpielplan.cpp
     ${CMAKE_CURRENT_LIST_DIR}/TextRangliste.cpp
     ${CMAKE_CURRENT_LIST_DIR}/TextAuswahl.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/TextAnschriften.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/TextSonstiges.cpp
     ${CMAKE_CURRENT_LIST_DIR}/HtmlText.cpp
     ${CMAKE_CURRENT_LIST_DIR}/HtmlRahmen.cpp
     ${CMAKE_CURRENT_LIST_DIR}/HtmlTabelle.cpp
@@ -18,4 +20,7 @@ target_sources(brax_core PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/HtmlSpielerBlock.cpp
     ${CMAKE_CURRENT_LIST_DIR}/HtmlSpieler.cpp
     ${CMAKE_CURRENT_LIST_DIR}/HtmlDoppelSeiten.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/HtmlKreuz.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/HtmlSonstiges.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/HtmlSonstigesLiga.cpp
 )

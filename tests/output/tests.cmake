@@ -3,6 +3,8 @@ brax_test(test_output
     ${CMAKE_CURRENT_LIST_DIR}/TextTabelleTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/TextSpielplanTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/TextRanglisteTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/TextAnschriftenTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/TextSonstigesTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/HtmlTabelleTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/HtmlSiteTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/HtmlSpielplanTest.cpp
@@ -10,6 +12,8 @@ brax_test(test_output
     ${CMAKE_CURRENT_LIST_DIR}/HtmlTeamTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/HtmlRanglisteTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/HtmlSpielerTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/HtmlKreuzTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/HtmlSonstigesTest.cpp
 )
 # The site tests play the demo league: they read the shipped catalogue and matrix.
 add_dependencies(test_output brax_files brax_data)

@@ -1,0 +1,315 @@
+#include "output/HtmlKreuz.h"
+
+#include "core/LigaDaten.h"
+#include "core/Sitzung.h"
+#include "output/HtmlPaarung.h"
+#include "output/HtmlRahmen.h"
+#include "output/HtmlSpielplan.h"
+#include "stats/Statistik.h"
+#include "systems/SystemKatalog.h"
+
+#include <array>
+#include <vector>
+
+namespace brax {
+
+namespace {
+
+enum class Variante { HeimAuswaerts, Haelften, Zusammen };
+
+struct KreuzSeite {
+    Variante variante;
+    const char* datei;
+    const char* titel;
+    const char* label;
+};
+
+constexpr std::array<KreuzSeite, 3> kSeiten{{
+    {Variante::HeimAuswaerts, "Kreuz.htm", "Kastentabelle (Heim/Auswärts)", "Kreuztabelle"},
+    {Variante::Zusammen, "KreuzZus.htm", "Kastentabelle (Punkte zusammen)", "Kreuztab. zusammen"},
+    {Variante::Haelften, "KreuzHR.htm", "Kastentabelle (nach Hinrunde/Rückrunde)", "Kreuztabelle (H/R)"},
+}};
+
+const char* const kNichtGespielt = "<font color=\"gray\">-:-</font>";
+
+bool gewaehlt(const HtmlKontext& k, Variante v)
+{
+    switch (v) {
+    case Variante::HeimAuswaerts: return k.auswahl(6, 1) || !k.auswahl(6, 2);
+    case Variante::Haelften: return k.auswahl(6, 2);
+    case Variante::Zusammen: return k.auswahl(6, 3);
+    }
+    return false;
+}
+
+bool gewertet(const TeamEintrag& t) { return t.Zurueckgezogen != 1 && t.Gestrichen != 1; }
+
+// A team's figures as the row totals show them.
+struct Summen {
+    std::string spiele;
+    std::string punkte;
+};
+
+Summen summen(const LigaDaten& liga, const TeamBilanzEintrag& b)
+{
+    return {std::to_string(b.SpieleGewonnen) + ":" + std::to_string(b.SpieleVerloren),
+            liga.Punkte == 1 ? std::to_string(b.PlusPunkte) + ":" + std::to_string(b.MinusPunkte)
+                             : std::to_string(b.PlusPunkte)};
+}
+
+// One fixture seen from team `sicht`: the other side's walkover and points swap.
+PaarungEintrag ausSicht(const PaarungEintrag& p, int sicht)
+{
+    if (p.Heim == sicht)
+        return p;
+    PaarungEintrag g = p;
+    g.PunkteHeim = p.PunkteGast;
+    g.PunkteGast = p.PunkteHeim;
+    g.Kampflos = p.Kampflos == 1 ? 2 : p.Kampflos == 2 ? 1 : p.Kampflos;
+    return g;
+}
+
+class KreuzTabelle {
+public:
+    explicit KreuzTabelle(HtmlKontext& k) : k_(k), liga_(k.liga()), n_(k.sitzung.aktiv.KampflosPunkte) {}
+
+    void reihenfolgeBestimmen()
+    {
+        const Statistik& st = k_.statistik;
+        // Ranked teams first, then withdrawn, then struck, as on the table page.
+        for (int gruppe = 0; gruppe < 3; ++gruppe)
+            for (int i = 1; i <= st.TabellenAnzahl; ++i) {
+                const int team = st.Tabellenplatz[static_cast<std::size_t>(i)];
+                const TeamEintrag& t = liga_.Teams[static_cast<std::size_t>(team)];
+                const int g = gewertet(t) ? 0 : t.Zurueckgezogen == 1 ? 1 : 2;
+                if (g == gruppe)
+                    teams_.push_back(team);
+            }
+    }
+
+    void summenMerken(std::array<Summen, kTeams + 1>& ziel)
+    {
+        for (int team : teams_)
+            ziel[static_cast<std::size_t>(team)] = summen(liga_, k_.statistik.TeamBilanz[static_cast<std::size_t>(team)]);
+    }
+
+    std::array<Summen, kTeams + 1> zeilenSummen{};
+    std::array<Summen, kTeams + 1> spaltenSummen{};  // home/away only: the column team's away figures
+
+    void schreiben(const KreuzSeite& seite, const std::vector<HtmlEintrag>& eintraege)
+    {
+        kampflos_ = false;
+        const bool mehrere = eintraege.size() > 1;
+        HtmlSeite s;
+        kopfMitScript(k_, s, "", seite.titel);
+        if (mehrere)
+            navigationsScript(s);
+        s.zeile("<body class=\"MainFrame\">");
+        if (mehrere)
+            dropDown(s, eintraege, seite.datei);
+        s.zeile("  <div align=\"center\" class=\"Uberschrift\">" + std::string(seite.titel) + "</div>");
+        s.zeile("  <br>");
+        s.zeile("  <div align=\"center\">");
+        s.zeile("  <table border=\"1\" cellpadding=\"2\" cellspacing=\"0\">");
+        kopf(s);
+        for (std::size_t r = 0; r < teams_.size(); ++r)
+            zeile(s, seite.variante, r);
+        if (seite.variante == Variante::HeimAuswaerts) {
+            fussZeile(s, "Spiele", [](const Summen& x) { return x.spiele; });
+            fussZeile(s, "Punkte", [](const Summen& x) { return x.punkte; });
+        }
+        s.zeile("  </table>");
+        if (kampflos_)
+            s.zeile("  <br><span class=\"TabelleFelderC\">* Das Spiel wurde vom Staffelleiter kampflos gewertet.</span>");
+        s.zeile("  </div>");
+        s.zeile("</form>");
+        fusszeile(k_, s);
+        k_.schreiben(k_.site / seite.datei, s);
+    }
+
+private:
+    HtmlKontext& k_;
+    const LigaDaten& liga_;
+    int n_;
+    std::vector<int> teams_;
+    bool kampflos_ = false;
+
+    static void zelle(HtmlSeite& s, const std::string& inhalt)
+    {
+        s.zeile("   <td width=\"35\" class=\"TabelleFelderC\">" + inhalt + "</td>");
+    }
+
+    void kopf(HtmlSeite& s) const
+    {
+        s.zeile("  <tr>");
+        s.zeile("   <td class=\"TabelleTop\">&nbsp;</td>");
+        s.zeile("   <td class=\"TabelleTop\">&nbsp;</td>");
+        for (std::size_t c = 1; c <= teams_.size(); ++c)
+            s.zeile("   <td width=\"35\" class=\"TabelleTop\">" + std::to_string(c) + ".</td>");
+        s.zeile("   <td class=\"TabelleTop\">Spiele</td>");
+        s.zeile("   <td class=\"TabelleTop\">Punkte</td>");
+        s.zeile("  </tr>");
+    }
+
+    void zeile(HtmlSeite& s, Variante v, std::size_t r)
+    {
+        const int team = teams_[r];
+        const bool wertung = gewertet(liga_.Teams[static_cast<std::size_t>(team)]);
+        s.zeile("  <tr>");
+        s.zeile("   <td class=\"TabelleFelderC\">" + (wertung ? std::to_string(r + 1) + "." : std::string("--"))
+                + "</td>");
+        s.zeile("   <td class=\"TabelleFelder\">" + (wertung ? teamLink(liga_, team, "") : teamLabelKurz(liga_, team))
+                + "</td>");
+        for (std::size_t c = 0; c < teams_.size(); ++c) {
+            if (c == r) {
+                s.zeile("   <td width=\"35\" bgcolor=\"#DDDDDD\">&nbsp;</td>");
+                continue;
+            }
+            zelle(s, inhalt(v, team, teams_[c]));
+        }
+        const Summen& sum = zeilenSummen[static_cast<std::size_t>(team)];
+        zelle(s, sum.spiele);
+        zelle(s, sum.punkte);
+        s.zeile("  </tr>");
+    }
+
+    template <typename Wert>
+    void fussZeile(HtmlSeite& s, const char* name, Wert wert) const
+    {
+        s.zeile("  <tr>");
+        s.zeile("   <td class=\"TabelleFelderC\">&nbsp;</td>");
+        s.zeile(std::string("   <td class=\"TabelleFelder\">") + name + "</td>");
+        for (int team : teams_)
+            zelle(s, wert(spaltenSummen[static_cast<std::size_t>(team)]));
+        zelle(s, "&nbsp;");
+        zelle(s, "&nbsp;");
+        s.zeile("  </tr>");
+    }
+
+    std::string inhalt(Variante v, int zeilenTeam, int spaltenTeam)
+    {
+        switch (v) {
+        case Variante::HeimAuswaerts: return heimSpiel(zeilenTeam, spaltenTeam);
+        case Variante::Haelften: return haelften(zeilenTeam, spaltenTeam);
+        case Variante::Zusammen: return zusammen(zeilenTeam, spaltenTeam);
+        }
+        return "&nbsp;";
+    }
+
+    // Number of the fixture of `half` between the two teams (home first when
+    // nurHeim), 0 when there is none.
+    int suche(int half, int a, int b, bool nurHeim) const
+    {
+        for (int m = 1; m <= 140; ++m) {
+            const PaarungEintrag& p = liga_.Paarungen[static_cast<std::size_t>(half)][static_cast<std::size_t>(m)];
+            if ((p.Heim == a && p.Gast == b) || (!nurHeim && p.Heim == b && p.Gast == a))
+                return m;
+        }
+        return 0;
+    }
+
+    const PaarungEintrag& paarung(int half, int m) const
+    {
+        return liga_.Paarungen[static_cast<std::size_t>(half)][static_cast<std::size_t>(m)];
+    }
+
+    // The compact result of one fixture from `sicht`, linked when its page exists.
+    std::string ergebnis(int half, int m, int sicht)
+    {
+        const PaarungEintrag& p = paarung(half, m);
+        const std::string text = paarungsErgebnis(ausSicht(p, sicht), n_, true);
+        if (text.empty())
+            return kNichtGespielt;
+        if (p.Kampflos != 0) {
+            kampflos_ = true;
+            return text;
+        }
+        if (paarungsSeiteFaellig(k_, half, m))
+            return "<a href=\"" + paarungsSeitenPfad(half, m, "") + "\">" + text + "</a>";
+        return text;
+    }
+
+    std::string heimSpiel(int heim, int gast)
+    {
+        for (int half = 1; half <= 2; ++half)
+            if (const int m = suche(half, heim, gast, true))
+                return ergebnis(half, m, heim);
+        return "&nbsp;";
+    }
+
+    std::string haelften(int team, int gegner)
+    {
+        std::array<std::string, 2> teile;
+        for (int half = 1; half <= 2; ++half) {
+            const int m = suche(half, team, gegner, false);
+            teile[static_cast<std::size_t>(half - 1)] = m ? ergebnis(half, m, team) : "&nbsp;";
+        }
+        return teile[0] + "<br>" + teile[1];
+    }
+
+    std::string zusammen(int team, int gegner)
+    {
+        int eigene = 0;
+        int andere = 0;
+        bool gefunden = false;
+        bool mitErgebnis = false;
+        bool stern = false;
+        for (int half = 1; half <= 2; ++half)
+            for (int m = 1; m <= 140; ++m) {
+                const PaarungEintrag& roh = paarung(half, m);
+                if (!((roh.Heim == team && roh.Gast == gegner) || (roh.Heim == gegner && roh.Gast == team)))
+                    continue;
+                gefunden = true;
+                const PaarungEintrag p = ausSicht(roh, team);
+                if (paarungsErgebnis(p, n_, true).empty())
+                    continue;
+                mitErgebnis = true;
+                if (p.Kampflos != 0) {
+                    stern = true;
+                    eigene += p.Kampflos == 2 ? n_ : 0;
+                    andere += p.Kampflos == 1 ? n_ : 0;
+                } else {
+                    eigene += p.PunkteHeim;
+                    andere += p.PunkteGast;
+                }
+            }
+        if (!gefunden)
+            return "&nbsp;";
+        if (!mitErgebnis)
+            return kNichtGespielt;
+        kampflos_ = kampflos_ || stern;
+        return std::to_string(eigene) + ":" + std::to_string(andere) + (stern ? "*" : "");
+    }
+};
+
+} // namespace
+
+void htmlKreuz(HtmlKontext& k)
+{
+    std::vector<HtmlEintrag> eintraege;
+    for (const KreuzSeite& seite : kSeiten)
+        if (gewaehlt(k, seite.variante))
+            eintraege.emplace_back(seite.datei, seite.label);
+
+    activateSystem(k.sitzung, k.liga().SpielSystem);
+    KreuzTabelle tabelle(k);
+    k.statistik.buildLeagueTable(0, 0);
+    tabelle.reihenfolgeBestimmen();
+    for (const KreuzSeite& seite : kSeiten) {
+        if (!gewaehlt(k, seite.variante))
+            continue;
+        if (seite.variante == Variante::HeimAuswaerts) {
+            k.statistik.buildLeagueTable(0, 1);
+            tabelle.summenMerken(tabelle.zeilenSummen);
+            k.statistik.buildLeagueTable(0, 2);
+            tabelle.summenMerken(tabelle.spaltenSummen);
+        } else {
+            k.statistik.buildLeagueTable(0, 0);
+            tabelle.summenMerken(tabelle.zeilenSummen);
+        }
+        tabelle.schreiben(seite, eintraege);
+    }
+    k.letzteSeite = k.site / eintraege.front().first;
+}
+
+} // namespace brax

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace brax {
+
+struct HtmlKontext;
+
+// The miscellaneous pages Sonstige<n>.htm by Sonstiges rows (6..8 only with
+// birth dates kept), then Sonst.htm; the page to show becomes Sonst.htm.
+void htmlSonstiges(HtmlKontext& k);
+
+} // namespace brax

@@ -1,0 +1,162 @@
+#include "output/TextSonstiges.h"
+
+#include "core/LigaDaten.h"
+#include "core/Sitzung.h"
+#include "core/TeamAnzeige.h"
+#include "output/TextRangliste.h"
+#include "stats/Altersstatistik.h"
+#include "stats/Statistik.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace brax {
+
+namespace {
+
+const char* const kListenTitel[] = {"",
+                                    "Liste der Jugendspieler (JFG/JES)",
+                                    "",
+                                    "Liste der Ersatzspieler",
+                                    "",
+                                    "Liste der Spieler mit Sperrvermerk",
+                                    "",
+                                    "Geburtstagsliste (Nach Alter sortiert)",
+                                    "Geburtstagsliste (Jahresübersichts)"};
+
+bool gehoertInListe(const LigaDaten& liga, const KaderPlatz& k, int zeile)
+{
+    const SpielerEintrag& s = liga.Spieler[k.SpielerId];
+    switch (zeile) {
+    case 1: return k.Ersatz != 2 && (s.Jugend || s.JES);
+    case 3: return k.Ersatz != 0;
+    default: return s.Sperrvermerk != 0;
+    }
+}
+
+std::string listenZeile(const LigaDaten& liga, int spieler, int team, const std::string& davor)
+{
+    return "    " + davor + auffuellen(spielerName(liga, spieler), 30)
+           + auffuellen(team == 0 ? std::string{} : textTeamName(liga, team), 24);
+}
+
+void rosterListe(TextBlatt& blatt, const LigaDaten& liga, int zeile)
+{
+    for (int t = 1; t <= kTeams; ++t) {
+        const TeamEintrag& team = liga.Teams[static_cast<std::size_t>(t)];
+        if (team.Name.leer())
+            continue;
+        for (const KaderPlatz& k : team.Kader) {
+            if (k.SpielerId < 1 || k.SpielerId > kSpieler || !gehoertInListe(liga, k, zeile))
+                continue;
+            std::string z = listenZeile(liga, k.SpielerId, t, "       ");
+            if (liga.GebDatPflicht)
+                z += liga.Spieler[k.SpielerId].GebDatum.text();
+            blatt.zeile(z);
+        }
+    }
+}
+
+void sperrListe(TextBlatt& blatt, const LigaDaten& liga)
+{
+    blatt.schrift("Arial", 12, true);
+    blatt.leer();
+    blatt.zeile("Für diese Liga gesperrte Spieler");
+    blatt.leer();
+    blatt.schrift("Courier New", 10, true);
+    blatt.zeile("           Spieler                       Team                     Position");
+    blatt.schrift("Courier New", 10);
+    for (int t = 1; t <= kTeams; ++t) {
+        const TeamEintrag& team = liga.Teams[static_cast<std::size_t>(t)];
+        if (team.Name.leer())
+            continue;
+        for (std::size_t i = 1; i <= 10; ++i)
+            if (!team.Sperrliste[i].leer())
+                blatt.zeile("           " + auffuellen(team.Sperrliste[i].text(), 30)
+                            + auffuellen(textTeamName(liga, t), 25) + team.SperrlisteNr[i].text());
+    }
+}
+
+void geburtstagsListe(TextBlatt& blatt, Sitzung& sitzung, int zeile)
+{
+    const LigaDaten& liga = sitzung.liga();
+    std::vector<Geburtstag> liste = collectBirthDates(liga, sitzung.dialoge());
+    liste = zeile == 7 ? sortByAge(std::move(liste)) : sortByBirthday(std::move(liste));
+    for (const Geburtstag& g : liste)
+        blatt.zeile(listenZeile(liga, g.spieler, ranglistenTeam(liga, g.spieler),
+                                "    " + auffuellen(liga.Spieler[static_cast<std::size_t>(g.spieler)].GebDatum.text(), 16)));
+}
+
+} // namespace
+
+void textSpielerListe(TextBlatt& blatt, Sitzung& sitzung, int zeile)
+{
+    const LigaDaten& liga = sitzung.liga();
+    blatt.schrift("Arial", 14, true, Ausrichtung::Mitte);
+    blatt.zeile(kListenTitel[zeile]);
+    blatt.leer();
+    blatt.schrift("Courier New", 10, true);
+    const bool geburt = zeile >= 7;
+    std::string kopf = std::string("    ") + (geburt ? "    Geburtsdatum    " : "       ")
+                       + "Spieler                       Team                    ";
+    if (!geburt && liga.GebDatPflicht)
+        kopf += "Geburtsdatum";
+    blatt.zeile(kopf);
+    blatt.schrift("Courier New", 10);
+    if (geburt)
+        geburtstagsListe(blatt, sitzung, zeile);
+    else
+        rosterListe(blatt, liga, zeile);
+    if (zeile == 5)
+        sperrListe(blatt, liga);
+}
+
+std::string alterInJahren(double monate)
+{
+    char puffer[32];
+    std::snprintf(puffer, sizeof puffer, "%.3g", monate / 12.0);
+    std::string s = puffer;
+    std::replace(s.begin(), s.end(), '.', ',');
+    return s;
+}
+
+void textDurchschnittsalter(TextBlatt& blatt, Sitzung& sitzung, Statistik& stat)
+{
+    const LigaDaten& liga = sitzung.liga();
+    const Feld<TeamAlter, kTeams> alter = teamAgeStatistics(sitzung);
+    stat.buildLeagueTable(0, 0);
+
+    blatt.schrift("Arial", 14, true, Ausrichtung::Mitte);
+    blatt.zeile("Durchschnittsalter");
+    blatt.leer();
+    blatt.schrift("Courier New", 12);
+    blatt.zeile("      Verein                     Schnitt  Altester  Jüngster");
+    blatt.leer();
+
+    double summe = 0.0;
+    int teams = 0, aeltester = 0, juengster = 0;
+    for (int k = 1; k <= stat.TabellenAnzahl; ++k) {
+        const int team = stat.Tabellenplatz[static_cast<std::size_t>(k)];
+        if (team < 1 || team > kTeams || liga.Teams[static_cast<std::size_t>(team)].Name.leer())
+            continue;
+        const TeamAlter& a = alter[static_cast<std::size_t>(team)];
+        std::string z = "      " + auffuellen(textTeamName(liga, team), 29);
+        if (a.Anzahl > 0) {
+            // whole years: a player of 35 years and 11 months is 35
+            z += auffuellen(alterInJahren(a.Schnitt), 10) + auffuellen(std::to_string(a.Aeltester / 12), 10)
+                 + std::to_string(a.Juengster / 12);
+            summe += a.Schnitt;
+            aeltester = teams == 0 ? a.Aeltester : std::max(aeltester, a.Aeltester);
+            juengster = teams == 0 ? a.Juengster : std::min(juengster, a.Juengster);
+            ++teams;
+        }
+        blatt.zeile(z);
+    }
+    if (teams == 0)
+        return;
+    blatt.leer();
+    blatt.zeile("      Gesamte Liga                 " + auffuellen(alterInJahren(summe / teams), 10)
+                + auffuellen(std::to_string(aeltester / 12), 10) + std::to_string(juengster / 12));
+}
+
+} // namespace brax

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "output/TextZeilen.h"
+
+namespace brax {
+
+class Sitzung;
+class Statistik;
+
+// Average, oldest and youngest age per team in table order, then the whole league.
+void textDurchschnittsalter(TextBlatt& blatt, Sitzung& sitzung, Statistik& stat);
+
+// Player lists without balances: 1 youth, 3 substitutes, 5 blocked players,
+// 7 birthdays by age, 8 birthdays by day and month.
+void textSpielerListe(TextBlatt& blatt, Sitzung& sitzung, int zeile);
+
+// An age given in months as years with up to three significant digits and a decimal comma.
+std::string alterInJahren(double monate);
+
+} // namespace brax
