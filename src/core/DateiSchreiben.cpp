@@ -37,7 +37,7 @@ void ordnerSyncen(const std::filesystem::path& ordner)
 
 } // namespace
 
-bool writeFileAtomically(const std::filesystem::path& ziel, std::span<const std::byte> daten)
+bool writeFileAtomically(const std::filesystem::path& ziel, std::span<const std::byte> daten, Sync sync)
 {
     std::string muster = ziel.string() + ".brax-XXXXXX";
     const int fd = ::mkstemp(muster.data());
@@ -46,7 +46,7 @@ bool writeFileAtomically(const std::filesystem::path& ziel, std::span<const std:
     // mkstemp creates 0600; keep the mode of the file being replaced.
     struct stat alt {};
     ::fchmod(fd, ::stat(ziel.c_str(), &alt) == 0 ? (alt.st_mode & 07777) : 0644);
-    bool ok = allesSchreiben(fd, daten) && ::fsync(fd) == 0;
+    bool ok = allesSchreiben(fd, daten) && (sync == Sync::Nein || ::fsync(fd) == 0);
     ok = (::close(fd) == 0) && ok;
     if (ok)
         ok = std::rename(muster.c_str(), ziel.c_str()) == 0;
@@ -54,7 +54,8 @@ bool writeFileAtomically(const std::filesystem::path& ziel, std::span<const std:
         ::unlink(muster.c_str());
         return false;
     }
-    ordnerSyncen(ziel.parent_path());
+    if (sync == Sync::Ja)
+        ordnerSyncen(ziel.parent_path());
     return true;
 }
 

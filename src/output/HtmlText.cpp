@@ -46,7 +46,12 @@ std::string htmlNummer3(int n)
     return puffer;
 }
 
-std::string htmlVorzeichen(int n) { return n > 0 ? "+" + std::to_string(n) : std::to_string(n); }
+std::string htmlVorzeichen(int n)
+{
+    char puffer[16];
+    std::snprintf(puffer, sizeof puffer, n > 0 ? "+%d" : "%d", n);
+    return puffer;
+}
 
 std::string HtmlSeite::text() const
 {
@@ -62,7 +67,8 @@ bool htmlSeiteSchreiben(const std::filesystem::path& pfad, const HtmlSeite& seit
 {
     const std::string t = seite.text();
     const auto* anfang = reinterpret_cast<const std::byte*>(t.data());
-    if (writeFileAtomically(pfad, {anfang, t.size()}))
+    // Pages are made anew from the league on every run: no sync per page.
+    if (writeFileAtomically(pfad, {anfang, t.size()}, Sync::Nein))
         return true;
     dialoge.fehler("Fehler beim Schreiben in die Datei " + pfad.string());
     return false;
