@@ -68,8 +68,9 @@ TEST(HtmlPaarung, CountQuestionAbortWritesNothingOkWritesBothViewsPerFixture)
         }
         EXPECT_EQ(schritte.back(), std::make_pair(int(due.size()), int(due.size())));
         EXPECT_EQ(schritte.size(), due.size() + 1);
-        if (!rueckrunde)
+        if (!rueckrunde) {
             EXPECT_FALSE(fs::exists(d.k.site / paarungsSeitenPfad(2, due.front().second, "")));
+        }
     }
 }
 
@@ -155,7 +156,7 @@ TEST(HtmlPaarung, NamesAreEscapedAndAClubChangerKeepsHisLinkWithMark)
     d.liga().Teams[static_cast<std::size_t>(p.Gast)].NameLang.setzen("Gast <b>&</b>");
     d.t.dialoge.antworte(Antwort::Ok);
     ASSERT_TRUE(htmlPaarungsSeiten(d.k));
-    for (const std::string datei : {paarungsSeitenPfad(h, m, ""),
+    for (const std::string& datei : {paarungsSeitenPfad(h, m, ""),
                                     "Paarung/" + std::to_string(h) + "_" + htmlNummer3(m) + "_s.htm"}) {
         const std::string html = d.seite(datei);
         EXPECT_EQ(html.find("<script>"), std::string::npos) << datei;

@@ -53,13 +53,13 @@ TEST_F(TextTabelle, GleichstandZurueckgezogenUndSpalten)
     };
     EXPECT_EQ(nachRegel(*zeilen), erwartet);
 
-    const auto t = texte(*zeilen);
-    ASSERT_GE(t.size(), 10u);
-    EXPECT_EQ(t[1], "Bezirk Süd");
+    const auto textZeilen = texte(*zeilen);
+    ASSERT_GE(textZeilen.size(), 10u);
+    EXPECT_EQ(textZeilen[1], "Bezirk Süd");
     EXPECT_EQ((*zeilen)[1].schrift, (Schrift{"Arial", 20, true, Ausrichtung::Mitte}));
-    EXPECT_EQ(t[2], "Kreisliga A");
-    EXPECT_EQ(t[7], "Tabelle");
-    EXPECT_EQ(t[10], "    Pl. Verein/Mannschaft         SP   S  U  N   Sätze  Spiele   Diff.  Punkte");
+    EXPECT_EQ(textZeilen[2], "Kreisliga A");
+    EXPECT_EQ(textZeilen[7], "Tabelle");
+    EXPECT_EQ(textZeilen[10], "    Pl. Verein/Mannschaft         SP   S  U  N   Sätze  Spiele   Diff.  Punkte");
     EXPECT_TRUE((*zeilen)[10].schrift.fett);
     EXPECT_FALSE(zeilen->back().schrift.fett);
 }
