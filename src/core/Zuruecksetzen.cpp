@@ -8,8 +8,6 @@
 
 namespace brax {
 
-namespace {
-
 void anschriftLeeren(Anschrift& a)
 {
     for (auto* s : {&a.Name, &a.Vorname, &a.PlzOrt, &a.Telefon, &a.Fax, &a.Bank})
@@ -21,6 +19,8 @@ void anschriftLeeren(Anschrift& a)
     a.BLZ.leeren();
     a.KontoNr.leeren();
 }
+
+namespace {
 
 void teamLeeren(TeamEintrag& t)
 {

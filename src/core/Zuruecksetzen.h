@@ -5,6 +5,10 @@ namespace brax {
 class Sitzung;
 struct LigaDaten;
 struct PaarungEintrag;
+struct Anschrift;
+
+// Empties every text of an address.
+void anschriftLeeren(Anschrift& anschrift);
 
 // Resets the record to a new league. Kurzname and the fields a new league
 // inherits from the previous one are left as they are.

@@ -31,22 +31,6 @@ std::vector<std::string> kontaktZeilen(const LigaDaten& liga, int team)
     return zeilen;
 }
 
-void anschriftLeeren(Anschrift& a)
-{
-    a.Name.leeren();
-    a.Vorname.leeren();
-    a.Strasse.leeren();
-    a.PlzOrt.leeren();
-    a.Telefon.leeren();
-    a.Mobil.leeren();
-    a.Fax.leeren();
-    a.Email.leeren();
-    a.Dienst.leeren();
-    a.BLZ.leeren();
-    a.KontoNr.leeren();
-    a.Bank.leeren();
-}
-
 bool adressArtAenderbar(int art)
 {
     return art >= 4 && art <= kAdressArten;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Zuruecksetzen.h"
+
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -17,9 +19,6 @@ constexpr int kAdressArten = 6;
 // The lines of the roster screen's team page: for every kind with a caption,
 // caption + ": " + the contact's Vorname + " " + Name.
 std::vector<std::string> kontaktZeilen(const LigaDaten& liga, int team);
-
-// Empties the twelve text fields of a contact.
-void anschriftLeeren(Anschrift& a);
 
 // --- Kinds organiser ("Adressen organisieren"); kinds 1..3 are fixed.
 

@@ -67,18 +67,7 @@ bool namensgleicheBestaetigt(Sitzung& sitzung, const std::string& vorname, const
 
 void datensatzSchreiben(SpielerEintrag& s, const SpielerAngaben& a, const std::string& gebDatum)
 {
-    s.Nachname.setzen(a.nachname);
-    s.Vorname.setzen(a.vorname);
-    s.GebDatum.setzen(gebDatum);
-    s.SpielerNr.setzen(a.spielerNr);
-    s.Jugend = a.jugend;
-    s.JES = a.jes;
-    s.Sperrvermerk = a.sperrvermerk;
-    s.Reserve = a.reserve;
-    s.SES = a.ses;
-    s.Weiblich = a.weiblich;
-    s.WenigSpiele = a.wenigSpiele;
-    s.JuFo = a.juFo;
+    angabenUebernehmen(s, a, gebDatum);
     s.Gesperrt = 0;
     s.HES = 0;
     s.VereinsWechsel = 0;
@@ -131,6 +120,22 @@ std::optional<std::string> gebDatumFuerNeu(Sitzung& sitzung, const std::string& 
 }
 
 } // namespace
+
+void angabenUebernehmen(SpielerEintrag& s, const SpielerAngaben& a, const std::string& gebDatum)
+{
+    s.Nachname.setzen(a.nachname);
+    s.Vorname.setzen(a.vorname);
+    s.GebDatum.setzen(gebDatum);
+    s.SpielerNr.setzen(a.spielerNr);
+    s.Jugend = a.jugend;
+    s.JES = a.jes;
+    s.Sperrvermerk = a.sperrvermerk;
+    s.Reserve = a.reserve;
+    s.SES = a.ses;
+    s.Weiblich = a.weiblich;
+    s.WenigSpiele = a.wenigSpiele;
+    s.JuFo = a.juFo;
+}
 
 SpielerAufnahme SpielerHinzufuegen(Sitzung& sitzung, int team, const SpielerAngaben& eingabe)
 {

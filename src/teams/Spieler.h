@@ -7,6 +7,7 @@ namespace brax {
 
 class Sitzung;
 struct LigaDaten;
+struct SpielerEintrag;
 
 // The fields and boxes of the player dialogs as entered.
 struct SpielerAngaben {
@@ -27,6 +28,9 @@ struct SpielerAngaben {
     bool gesperrt = false;
     bool hes = false;
 };
+
+// The dialog's names, birth date, number and the eight flags it shows, into a record.
+void angabenUebernehmen(SpielerEintrag& spieler, const SpielerAngaben& angaben, const std::string& gebDatum);
 
 struct SpielerAufnahme {
     bool gespeichert = false;

@@ -157,18 +157,7 @@ bool SpielerSpeichern(Sitzung& sitzung, int team, int platz, const SpielerDaten&
     if (id == 0 || !angabenGueltig(sitzung, id, a, gebDatum))
         return false;
     SpielerEintrag& s = liga.Spieler[id];
-    s.Vorname.setzen(a.vorname);
-    s.Nachname.setzen(a.nachname);
-    s.GebDatum.setzen(gebDatum);
-    s.SpielerNr.setzen(a.spielerNr);
-    s.Jugend = a.jugend;
-    s.JES = a.jes;
-    s.Sperrvermerk = a.sperrvermerk;
-    s.Reserve = a.reserve;
-    s.SES = a.ses;
-    s.Weiblich = a.weiblich;
-    s.WenigSpiele = a.wenigSpiele;
-    s.JuFo = a.juFo;
+    angabenUebernehmen(s, a, gebDatum);
     s.Gesperrt = a.gesperrt;
     s.HES = a.hes;
     k.Ersatz = a.ersatzPosition.empty() ? 0 : 1;

@@ -78,16 +78,7 @@ void letztenSlotLeeren(TeamEintrag& team)
         k.Ersatz = 0;
     }
     for (Anschrift& a : team.Anschriften)
-        for (auto* s : {&a.Name, &a.Vorname, &a.PlzOrt, &a.Telefon, &a.Fax, &a.Bank})
-            s->leeren();
-    for (Anschrift& a : team.Anschriften) {
-        a.Strasse.leeren();
-        a.Mobil.leeren();
-        a.Email.leeren();
-        a.Dienst.leeren();
-        a.BLZ.leeren();
-        a.KontoNr.leeren();
-    }
+        anschriftLeeren(a);
     team.Zurueckgezogen = 0;
     team.Gestrichen = 0;
 }

@@ -5,6 +5,7 @@
 #include "core/Sitzung.h"
 #include "core/TeamAnzeige.h"
 #include "core/Text.h"
+#include "core/Zuruecksetzen.h"
 
 #include <optional>
 
@@ -123,16 +124,7 @@ void teamZustandZuruecksetzen(TeamEintrag& team)
     for (auto& aktiv : team.StatListeAktiv)
         aktiv = 0;
     for (Anschrift& a : team.Anschriften)
-        for (auto* s : {&a.Name, &a.Vorname, &a.PlzOrt, &a.Telefon, &a.Fax, &a.Bank})
-            s->leeren();
-    for (Anschrift& a : team.Anschriften) {
-        a.Strasse.leeren();
-        a.Mobil.leeren();
-        a.Email.leeren();
-        a.Dienst.leeren();
-        a.BLZ.leeren();
-        a.KontoNr.leeren();
-    }
+        anschriftLeeren(a);
     team.TeamByte3160 = 0;
     team.TeamByte3161 = 1;
     for (auto& s : team.Sperrliste)

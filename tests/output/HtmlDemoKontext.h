@@ -24,12 +24,7 @@ struct HtmlDemo {
 
     HtmlDemo()
     {
-        const std::filesystem::path files = std::filesystem::path(BRAX_BUILD_DIR) / "Files";
-        EXPECT_EQ(loadSystemCatalogue(files / "SplSystem.ssy", t.sitzung.katalog, t.dialoge), KatalogStatus::Geladen);
-        const auto matrix = paarungsmatrixLesen(files / "Original.Par");
-        EXPECT_TRUE(matrix.has_value());
-        if (matrix)
-            demoLigaErzeugen(t.sitzung, {8, 3, 2026, 1}, *matrix);
+        EXPECT_TRUE(demoLigaAusInstallation(t, BRAX_BUILD_DIR, 8, 3, 2026));
         LigaDaten& l = liga();
         l.Kurzname.setzen("Demo");
         l.HTMLAuswahl = {};

@@ -30,11 +30,7 @@ public:
 
     void SetUp() override
     {
-        const fs::path files = fs::path(BRAX_BUILD_DIR) / "Files";
-        ASSERT_EQ(loadSystemCatalogue(files / "SplSystem.ssy", t.sitzung.katalog, t.dialoge), KatalogStatus::Geladen);
-        const auto matrix = paarungsmatrixLesen(files / "Original.Par");
-        ASSERT_TRUE(matrix.has_value());
-        demoLigaErzeugen(t.sitzung, {10, 7, 2026, 1}, *matrix);
+        ASSERT_TRUE(demoLigaAusInstallation(t, BRAX_BUILD_DIR, 10, 7, 2026));
         liga().Kurzname.setzen("Demo");
         liga().HTMLAuswahl = {};
         liga().HTMLScript = 0;

@@ -26,12 +26,8 @@ class Erhaltung : public testing::TestWithParam<Liga> {
 protected:
     void SetUp() override
     {
-        const std::filesystem::path files = std::filesystem::path(BRAX_BUILD_DIR) / "Files";
-        ASSERT_EQ(loadSystemCatalogue(files / "SplSystem.ssy", t.sitzung.katalog, t.dialoge), KatalogStatus::Geladen);
-        const auto matrix = paarungsmatrixLesen(files / "Original.Par");
-        ASSERT_TRUE(matrix.has_value());
         const Liga& l = GetParam();
-        demoLigaErzeugen(t.sitzung, {l.teams, l.seed, 2026, l.system}, *matrix);
+        ASSERT_TRUE(test::demoLigaAusInstallation(t, BRAX_BUILD_DIR, l.teams, l.seed, 2026, l.system));
         ASSERT_EQ(t.sitzung.liga().ErsatzPktNichtWerten, 0);
     }
 

@@ -1,5 +1,9 @@
 #include "LigaFixtures.h"
 
+#include "demo/DemoLiga.h"
+#include "schedule/Paarungsmatrix.h"
+#include "systems/SystemKatalog.h"
+
 #include <filesystem>
 
 namespace brax::test {
@@ -19,6 +23,19 @@ Ordner installation(const TempOrdner& t)
 TestSitzung::TestSitzung(Sitzung::Uhr uhr)
     : sitzung(installation(ordner), dialoge, std::move(uhr))
 {
+}
+
+bool demoLigaAusInstallation(TestSitzung& t, const std::filesystem::path& buildOrdner, int teams, std::uint64_t seed,
+                             int saison, int system)
+{
+    const auto files = buildOrdner / "Files";
+    if (loadSystemCatalogue(files / "SplSystem.ssy", t.sitzung.katalog, t.dialoge) != KatalogStatus::Geladen)
+        return false;
+    const auto matrix = paarungsmatrixLesen(files / "Original.Par");
+    if (!matrix)
+        return false;
+    demoLigaErzeugen(t.sitzung, {teams, seed, saison, system}, *matrix);
+    return true;
 }
 
 std::string ersterUnterschied(const std::string& a, const std::string& b)

@@ -6,6 +6,7 @@
 #include "SkriptDialoge.h"
 #include "TempOrdner.h"
 
+#include <cstdint>
 #include <cstring>
 #include <string>
 
@@ -21,6 +22,11 @@ struct TestSitzung {
 
     explicit TestSitzung(Sitzung::Uhr uhr = festerTag);
 };
+
+// Loads the catalogue and the pairing matrix the build ships (BRAX_BUILD_DIR/Files)
+// and plays a demo league with them; false when the installation is missing.
+bool demoLigaAusInstallation(TestSitzung& t, const std::filesystem::path& buildOrdner, int teams, std::uint64_t seed,
+                             int saison, int system = 1);
 
 inline std::string bytesVon(const LigaDaten& liga)
 {
