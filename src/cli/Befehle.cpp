@@ -27,8 +27,9 @@ const std::set<std::string> kWertOptionen = {"--teams", "--seed",    "--season",
                                              "--start", "--derby",   "--matrix",  "--system",
                                              "--min-stamm", "--min-ersatz", "--name", "--nr", "--lang",
                                              "--extra", "--to", "--vorname", "--nachname", "--geb", "--file",
-                                             "--rollen", "--trenner"};
-const std::set<std::string> kSchalter = {"--ja", "--nein", "--all", "--doppelrunde"};
+                                             "--rollen", "--trenner", "--files", "--von", "--bis"};
+const std::set<std::string> kSchalter = {"--ja", "--nein", "--all", "--doppelrunde", "--regenerate", "--woche",
+                                         "--gruppen"};
 
 // The matrix file named in the league, found in any letter case.
 std::optional<Paarungsmatrix> matrixDerLiga(const Sitzung& sitzung)
@@ -119,6 +120,7 @@ const std::map<std::string, Befehl>& befehle()
         {"players", befehlSpielerliste},
         {"text", befehlText},
         {"html", befehlHtml},
+        {"framework", befehlFramework},
     };
     return alle;
 }
@@ -194,6 +196,9 @@ std::string nutzungText()
            "  players import LIGA.Lga TEAM --file LISTE.txt [--rollen R1,R2,R3] [--trenner T1,T2]\n"
            "  text LIGA.Lga ART ZEILE                                Statistik als Text (tabelle, spielplan, einzel, doppel)\n"
            "  html LIGA.Lga --out ORDNER [--all | --kind tabelle|spielplan|frame|0..7]   HTML-Seiten\n"
+           "  framework --files ORDNER --out ORDNER [--regenerate] [--von TT.MM.JJJJ --bis TT.MM.JJJJ] [--woche]\n"
+           "            [--gruppen]   Rahmen über die Ligen von --files nach Frame.wrk (ohne sie: alle Ligen);\n"
+           "            --regenerate erstellt vorher jede Liga ganz (mit --ja)\n"
            "  schedule LIGA.Lga --half 1|2 --start TT.MM.JJJJ [--derby A,B] [--doppelrunde] [--matrix DATEI]\n"
            "Gemeinsame Optionen: --katalog DATEI, --basis ORDNER, --ja / --nein\n";
 }

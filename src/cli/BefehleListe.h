@@ -19,5 +19,6 @@ int befehlSpieler(const Aufruf& aufruf, std::ostream& aus, std::ostream& fehlerA
 int befehlSpielerliste(const Aufruf& aufruf, std::ostream& aus, std::ostream& fehlerAus);
 int befehlText(const Aufruf& aufruf, std::ostream& aus, std::ostream& fehlerAus);
 int befehlHtml(const Aufruf& aufruf, std::ostream& aus, std::ostream& fehlerAus);
+int befehlFramework(const Aufruf& aufruf, std::ostream& aus, std::ostream& fehlerAus);
 
 } // namespace brax

@@ -30,4 +30,9 @@ std::string spielerName(const LigaDaten& liga, int spielerId)
     return s.Vorname.text() + " " + s.Nachname.text();
 }
 
+std::string saisonText(const LigaDaten& liga)
+{
+    return std::to_string(liga.Saison) + "/" + std::to_string(static_cast<long long>(liga.Saison) + 1);
+}
+
 } // namespace brax

@@ -18,4 +18,7 @@ std::string teamListenName(const TeamEintrag& team, int nummerierung);
 // A player's label: "Vorname Nachname", or "Nachname, Vorname" with NachnameZuerst.
 std::string spielerName(const LigaDaten& liga, int spielerId);
 
+// The season as "2008/2009" for the season starting 2008.
+std::string saisonText(const LigaDaten& liga);
+
 } // namespace brax

@@ -32,9 +32,6 @@ constexpr std::array<const char*, 9> kLabels{
     "Durchschnittsalter",
 };
 
-// Pages this writer builds; 5 is not written yet.
-bool gebaut(int n) { return n != 5; }
-
 bool gewaehlt(const HtmlKontext& k, int n)
 {
     if (!k.auswahl(5, n))
@@ -325,7 +322,7 @@ void htmlSonstiges(HtmlKontext& k)
     activateSystem(k.sitzung, liga.SpielSystem);
     std::vector<HtmlEintrag> auswahl;
     for (int n = 1; n <= 8; ++n)
-        if (gebaut(n) && gewaehlt(k, n))
+        if (gewaehlt(k, n))
             auswahl.emplace_back(sonstigesDatei(n), kLabels[static_cast<std::size_t>(n)]);
 
     k.statistik.buildLeagueTable(0, 0);
@@ -335,6 +332,8 @@ void htmlSonstiges(HtmlKontext& k)
             SpielerListe(k, n).schreiben(kaderListe(liga, n), auswahl);
     if (gewaehlt(k, 4))
         htmlLigaStatistik(k, auswahl);
+    if (gewaehlt(k, 5))
+        htmlPaarkreuzTabellen(k, auswahl);
     for (int n : {6, 7})
         if (gewaehlt(k, n))
             SpielerListe(k, n).schreiben(geburtstagsListe(k, n), auswahl);

@@ -19,5 +19,7 @@ void sonstigesEnde(const HtmlKontext& k, HtmlSeite& s, bool form);
 
 // Sonstige4.htm: balances, games per match, final scores and notable results of the league.
 void htmlLigaStatistik(HtmlKontext& k, const std::vector<HtmlEintrag>& auswahl);
+// Sonstige5.htm: the teams ranked by their games per pair cross and doubles number.
+void htmlPaarkreuzTabellen(HtmlKontext& k, const std::vector<HtmlEintrag>& auswahl);
 
 } // namespace brax

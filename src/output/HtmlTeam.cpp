@@ -2,10 +2,14 @@
 
 #include "core/LigaDaten.h"
 #include "core/Sitzung.h"
+#include "output/HtmlAnschriften.h"
 #include "output/HtmlPaarung.h"
 #include "output/HtmlRahmen.h"
 #include "output/HtmlSpielerText.h"
 #include "output/HtmlSpielplan.h"
+#include "output/HtmlTeamExtras.h"
+#include "output/HtmlTeamMenue.h"
+#include "output/HtmlUbersicht.h"
 #include "stats/Statistik.h"
 #include "systems/SystemKatalog.h"
 #include "teams/Vermerke.h"
@@ -56,12 +60,7 @@ public:
     {
         const std::string nn = htmlNummer2(team_);
         const std::string titel = teamLabelLang(liga_, team_) + halbZusatz(half_);
-        std::vector<HtmlEintrag> eintraege;
-        if (k_.auswahl(4, 4)) {
-            eintraege.emplace_back("../Team/" + nn + ".htm", "Gesamt");
-            eintraege.emplace_back(nn + "H.htm", "Hinrunde");
-            eintraege.emplace_back(nn + "R.htm", "Rückrunde");
-        }
+        const std::vector<HtmlEintrag> eintraege = teamMenue(k_, team_);
         HtmlSeite& s = s_;
         kopfMitScript(k_, s, "../", titel);
         if (!eintraege.empty())
@@ -129,8 +128,9 @@ private:
                  + e(halle.PlzOrt) + ", Tel. : " + e(halle.Telefon) + "</td></tr>");
         s_.zeile("</table>");
         std::string tag = "Spieltag : " + std::string(wochentagName(t_.Spieltag)) + ", " + e(t_.Zeit);
-        if (!t_.Zeit2.leer())
-            tag += " (alternativ " + std::string(wochentagName(t_.Spieltag2)) + ", " + e(t_.Zeit2) + ")";
+        // The second day counts from 1 (0 means none), the first from 0.
+        if (t_.Spieltag2 >= 1 && t_.Spieltag2 <= 7)
+            tag += " (alternativ " + std::string(wochentagName(t_.Spieltag2 - 1)) + ", " + e(t_.Zeit2) + ")";
         s_.zeile("<div align=\"center\" class=\"kleinBold\">" + tag + " - Ballfarbe " + e(t_.Ballfarbe) + "</div><br>");
     }
 
@@ -322,6 +322,10 @@ void htmlVereine(HtmlKontext& k)
     s.zeile("<div align=\"center\">");
     s.zeile("<table border=\"5\" cellpadding=\"8\" class=\"TabelleGros\"><tr><td>");
     s.zeile("<ul>");
+    if (k.auswahl(4, 8))
+        s.zeile("<li><a href=\"Team/Ubersicht.htm\">Mannschaftsaufstellungen</a></li>");
+    if (k.auswahl(4, 9))
+        s.zeile("<li><a href=\"Team/Anschriften1.htm\">Anschriften und Adressen</a></li>");
     for (int t = 1; t <= kTeams; ++t)
         if (belegt(liga, t))
             s.zeile("<li><a href=\"Team/" + htmlNummer2(t) + ".htm\">" + teamLabelLang(liga, t) + "</a></li>");
@@ -358,8 +362,17 @@ void htmlTeams(HtmlKontext& k)
             htmlTeamSeite(k, t, 1);
             htmlTeamSeite(k, t, 2);
         }
+        if (k.auswahl(4, 5))
+            htmlTeamSonst(k, t);
+        if (k.auswahl(4, 6))
+            htmlTeamVergleich(k, t);
         k.schritt(++position, anzahl);
     }
+    if (k.auswahl(4, 8))
+        for (int half = 0; half <= 2; ++half)
+            htmlUbersicht(k, half);
+    if (k.auswahl(4, 9))
+        htmlAnschriften(k);
 }
 
 } // namespace brax

@@ -12,7 +12,9 @@ void htmlVereine(HtmlKontext& k);
 void htmlTeamSeite(HtmlKontext& k, int team, int half);
 
 // Vereine.htm, then for every occupied slot NN.htm and, with Bilanzen row 4,
-// NNH.htm and NNR.htm; one progress step per team. Vereine.htm is the page to show.
+// NNH.htm and NNR.htm, with rows 5 and 6 NNSonst.htm and NNVergleich.htm; one
+// progress step per team. Row 8 adds the team overviews, row 9 the address
+// pages. Vereine.htm is the page to show.
 void htmlTeams(HtmlKontext& k);
 
 } // namespace brax

@@ -3,6 +3,8 @@
 #include "core/Dialoge.h"
 #include "core/Sitzung.h"
 #include "output/TextAnschriften.h"
+#include "output/TextAufstellungen.h"
+#include "output/TextBilanzen.h"
 #include "output/TextRangliste.h"
 #include "output/TextSonstiges.h"
 #include "output/TextSpielplan.h"
@@ -52,14 +54,23 @@ std::optional<std::vector<TextZeile>> textStatistik(Sitzung& sitzung, Statistika
             return std::nullopt;
         textAnschriften(blatt, sitzung, zeile);
         break;
+    case Statistikart::Bilanzen:
+        if (!zeigt)
+            return std::nullopt;
+        if (zeile == 1 || zeile >= 6)
+            textAufstellungen(blatt, sitzung, zeile == 1 ? 1 : zeile - 4);
+        else if (zeile == 5)
+            textKaderMitGeburtsdaten(blatt, sitzung);
+        else
+            textSpielerBilanzen(blatt, sitzung, stat, zeile - 2);
+        break;
     case Statistikart::Sonstiges:
-        // the lists with balances (rows 2, 4, 6) are not rendered here yet
-        if (!zeigt || zeile == 2 || zeile == 4 || zeile == 6)
+        if (!zeigt)
             return std::nullopt;
         if (zeile == 9)
             textDurchschnittsalter(blatt, sitzung, stat);
         else
-            textSpielerListe(blatt, sitzung, zeile);
+            textSpielerListe(blatt, sitzung, stat, zeile);
         break;
     default:
         return std::nullopt;

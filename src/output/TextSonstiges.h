@@ -10,9 +10,9 @@ class Statistik;
 // Average, oldest and youngest age per team in table order, then the whole league.
 void textDurchschnittsalter(TextBlatt& blatt, Sitzung& sitzung, Statistik& stat);
 
-// Player lists without balances: 1 youth, 3 substitutes, 5 blocked players,
-// 7 birthdays by age, 8 birthdays by day and month.
-void textSpielerListe(TextBlatt& blatt, Sitzung& sitzung, int zeile);
+// Player lists: 1 youth, 3 substitutes, 5 blocked players, each with its
+// balances in the row after it; 7 birthdays by age, 8 by day and month.
+void textSpielerListe(TextBlatt& blatt, Sitzung& sitzung, Statistik& stat, int zeile);
 
 // An age given in months as years with up to three significant digits and a decimal comma.
 std::string alterInJahren(double monate);

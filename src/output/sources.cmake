@@ -23,4 +23,14 @@ target_sources(brax_core PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/HtmlKreuz.cpp
     ${CMAKE_CURRENT_LIST_DIR}/HtmlSonstiges.cpp
     ${CMAKE_CURRENT_LIST_DIR}/HtmlSonstigesLiga.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/HtmlTeamExtras.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/HtmlUbersicht.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/HtmlAnschriften.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/HtmlPaarkreuzTabellen.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/TextBilanzen.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/TextAufstellungen.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/FrameworkDatei.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/FrameworkZeilen.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/FrameworkSeiten.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/FrameworkLauf.cpp
 )

@@ -155,6 +155,28 @@ TEST(HtmlTeam, WithdrawnAndStruckTeamsCarryTheirNotice)
     EXPECT_EQ(d.seite("Team/03.htm").find("Spielberieb"), std::string::npos);
 }
 
+TEST(HtmlTeam, SecondMatchDayCountsFromOneAndZeroMeansNone)
+{
+    HtmlDemo d;
+    d.waehle(4, 2);
+    fs::create_directories(d.k.site / "Team");
+    struct Fall {
+        int tag2;
+        const char* erwartet;
+    };
+    for (const Fall& f : {Fall{0, "Spieltag : Montag, 19:30 - Ballfarbe"},
+                          Fall{1, "Spieltag : Montag, 19:30 (alternativ Montag, 20:00) - Ballfarbe"},
+                          Fall{7, "Spieltag : Montag, 19:30 (alternativ Sonntag, 20:00) - Ballfarbe"}}) {
+        TeamEintrag& t = d.liga().Teams[1];
+        t.Spieltag = 0;
+        t.Zeit.setzen("19:30");
+        t.Spieltag2 = static_cast<Byte>(f.tag2);
+        t.Zeit2.setzen("20:00");
+        htmlTeamSeite(d.k, 1, 0);
+        EXPECT_NE(d.seite("Team/01.htm").find(f.erwartet), std::string::npos) << f.tag2;
+    }
+}
+
 } // namespace
 
 } // namespace brax::test

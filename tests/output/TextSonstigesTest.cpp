@@ -1,6 +1,9 @@
 #include "output/TextAuswahl.h"
 #include "output/TextSonstiges.h"
 
+#include "TextSpalten.h"
+
+#include "../stats/EinzelLiga.h"
 #include "../stats/TabellenLiga.h"
 
 namespace brax::test {
@@ -120,7 +123,6 @@ TEST_F(TextSonstiges, SpielerlistenNachZeile)
         ASSERT_TRUE(zeilen) << f.zeile;
         EXPECT_EQ(texte(*zeilen), f.erwartet) << f.zeile;
     }
-    EXPECT_FALSE(textStatistik(t.sitzung, Statistikart::Sonstiges, 2));
 }
 
 // Three birthdays: 30.06.1980, 13.12.1996, 02.01.2010. By age the oldest
@@ -148,6 +150,97 @@ TEST_F(TextSonstiges, Geburtstagslisten)
     EXPECT_EQ((*jahr)[3].text, "        02.01.2010      V2 N2" + b(25) + b(24));
     EXPECT_EQ((*jahr)[4].text, zeile("30.06.1980", "V3 N3", "Team 3 "));
     EXPECT_EQ((*jahr)[5].text, zeile("13.12.1996", "V1 N1", "Team 1 "));
+}
+
+// Team 1 (players 1..6) at home against team 2 (players 11..16).
+class TextSonstigesBilanzen : public EinzelLiga {
+public:
+    const std::string kopf = "           Spieler                       Team                    ";
+
+    void SetUp() override
+    {
+        EinzelLiga::SetUp();
+        liga().ErsatzPktNichtWerten = 0;
+        for (int p = 1; p <= 6; ++p) {
+            kader(1, p, p);
+            kader(2, p, 10 + p);
+        }
+    }
+
+    // A Hinrunde fixture of the league's system whose singles the home side wins.
+    PaarungEintrag& heimSiege(Aufstellung heim = {1, 2, 3, 4, 5, 6})
+    {
+        const int spieler = t.sitzung.katalog.Eintraege[liga().SpielSystem].AnzahlSpieler;
+        return spiel(1, liga().SpielSystem, std::vector<int>(static_cast<std::size_t>(1 + 2 * spieler), 1), heim);
+    }
+
+    std::vector<std::string> liste(int zeile)
+    {
+        const auto z = textStatistik(t.sitzung, Statistikart::Sonstiges, zeile);
+        EXPECT_TRUE(z) << zeile;
+        return z ? texteVon(*z) : std::vector<std::string>{};
+    }
+};
+
+// Youth player 3 wins his two singles at position 3.
+TEST_F(TextSonstigesBilanzen, BilanzspaltenJeGruppenzahl)
+{
+    liga().Spieler[3].Jugend = 1;
+    struct Fall {
+        int system;
+        std::string koepfe;
+        std::vector<std::string> zellen;
+    };
+    const std::vector<Fall> faelle = {
+        {kSechserKreuze, "  Ob.Pk  Mi.Pk  Un.Pk", {"S3 Spieler", "Team 1", "", "2: 0", ""}},
+        {kViererKreuze, "  Ob.Pk  Un.Pk", {"S3 Spieler", "Team 1", "", "2: 0"}},
+        // four single positions are shown as two crosses
+        {kViererPositionen, "  Ob.Pk  Un.Pk", {"S3 Spieler", "Team 1", "", "2: 0"}},
+        {kSechserOhne, "  Ergebnis", {"S3 Spieler", "Team 1", "2: 0"}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.koepfe);
+        liga().SpielSystem = static_cast<Byte>(f.system);
+        naechste[1] = 0;
+        heimSiege();
+        const auto z = liste(2);
+        ASSERT_EQ(z.size(), 4u);
+        EXPECT_EQ(z[0], "Liste der Jugendspieler (mit Bilanzen)");
+        EXPECT_EQ(z[2], kopf + f.koepfe);
+        EXPECT_EQ(zellenUnter(z[2], z[3]), f.zellen);
+    }
+}
+
+// Player 5 of team 1 (blocking note) also stands in team 3's roster as a
+// substitute from another team and plays position 1 for team 3 (1:1); for
+// team 1 he wins two singles at position 5. The substitute list counts the
+// matches of the roster listing him, the other lists the whole league.
+TEST_F(TextSonstigesBilanzen, ErsatzspielerMitBilanzDesTeams)
+{
+    liga().Spieler[5].Sperrvermerk = 1;
+    kader(3, 1, 5, 2, "I/5");
+    liga().Teams[2].Sperrliste[1].setzen("Otto Alt");
+    liga().Teams[2].SperrlisteNr[1].setzen("II/6");
+    heimSiege();
+    PaarungEintrag& p = heimSiege({5, 2, 3, 4, 1, 6});
+    p.Heim = 3;
+    p.Ergebnis[2] = 6;
+    --p.PunkteHeim;
+    ++p.PunkteGast;
+
+    const auto ersatz = liste(4);
+    ASSERT_EQ(ersatz.size(), 4u);
+    EXPECT_EQ(ersatz[0], "Liste der Ersatzspieler (mit Bilanzen)");
+    EXPECT_EQ(zellenUnter(ersatz[2], ersatz[3]), (std::vector<std::string>{"S5 Spieler", "Team 3", "1: 1", "", ""}));
+
+    const auto sperr = liste(6);
+    ASSERT_EQ(sperr.size(), 10u);
+    EXPECT_EQ(sperr[0], "Liste der Spieler mit Sperrvermerk (mit Bilanzen)");
+    EXPECT_EQ(sperr[2], kopf + "  Ob.Pk  Mi.Pk  Un.Pk");
+    EXPECT_EQ(zellenUnter(sperr[2], sperr[3]), (std::vector<std::string>{"S5 Spieler", "Team 1", "1: 1", "", "2: 0"}));
+    EXPECT_EQ(zellenUnter(sperr[2], sperr[4]), (std::vector<std::string>{"S5 Spieler", "Team 3", "1: 1", "", "2: 0"}));
+    EXPECT_EQ(sperr[6], "Für diese Liga gesperrte Spieler");
+    EXPECT_EQ(zellenUnter(sperr[8], sperr[9]), (std::vector<std::string>{"Otto Alt", "Team 2", "II/6"}));
 }
 
 } // namespace
