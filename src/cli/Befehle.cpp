@@ -1,5 +1,6 @@
 #include "cli/Befehle.h"
 
+#include "cli/BefehleExport.h"
 #include "cli/BefehleListe.h"
 #include "cli/Umgebung.h"
 #include "cli/LigaJson.h"
@@ -121,6 +122,9 @@ const std::map<std::string, Befehl>& befehle()
         {"text", befehlText},
         {"html", befehlHtml},
         {"framework", befehlFramework},
+        {"xlsx", befehlXlsx},
+        {"db", befehlDb},
+        {"mysql", befehlMysql},
     };
     return alle;
 }
@@ -194,11 +198,14 @@ std::string nutzungText()
            "  player edit LIGA.Lga TEAM PLATZ [--nachname N] [--vorname V] [--geb TT.MM.JJJJ]\n"
            "  player delete LIGA.Lga TEAM PLATZ\n"
            "  players import LIGA.Lga TEAM --file LISTE.txt [--rollen R1,R2,R3] [--trenner T1,T2]\n"
-           "  text LIGA.Lga ART ZEILE                                Statistik als Text (tabelle, spielplan, einzel, doppel)\n"
+           "  text LIGA.Lga ART ZEILE                                Statistik als Text (tabelle, spielplan, anschriften,\n"
+           "                                                         einzel, doppel, bilanzen, sonstiges)\n"
            "  html LIGA.Lga --out ORDNER [--all | --kind tabelle|spielplan|frame|0..7]   HTML-Seiten\n"
            "  framework --files ORDNER --out ORDNER [--regenerate] [--von TT.MM.JJJJ --bis TT.MM.JJJJ] [--woche]\n"
            "            [--gruppen]   Rahmen über die Ligen von --files nach Frame.wrk (ohne sie: alle Ligen);\n"
            "            --regenerate erstellt vorher jede Liga ganz (mit --ja)\n"
+           "  xlsx|db LIGA.Lga [--half 0|1|2] --out ORDNER            Tabellenkalkulation / SQLite-Datenbank\n"
+           "  mysql LIGA.Lga [--staffel-id S] [--half 0|1|2] --out ORDNER   MySQL-Skripte\n"
            "  schedule LIGA.Lga --half 1|2 --start TT.MM.JJJJ [--derby A,B] [--doppelrunde] [--matrix DATEI]\n"
            "Gemeinsame Optionen: --katalog DATEI, --basis ORDNER, --ja / --nein\n";
 }

@@ -1,0 +1,113 @@
+#include "core/LigaDaten.h"
+#include "core/Sitzung.h"
+#include "core/TeamAnzeige.h"
+#include "exchange/XlsxBlaetter.h"
+#include "output/TextRangliste.h"
+#include "stats/Ranglisten.h"
+#include "stats/Statistik.h"
+#include "systems/SystemKatalog.h"
+
+namespace brax {
+
+namespace {
+
+std::size_t ix(int i)
+{
+    return static_cast<std::size_t>(i);
+}
+
+std::string spielstand(int siege, int niederlagen)
+{
+    return std::to_string(siege) + " : " + std::to_string(niederlagen);
+}
+
+// Rank in column A, then matches, balance and difference from column spielSpalte
+// on; the rank is left empty when the balance equals the row above.
+void rangZeile(Tabellenblatt& b, int zeile, int rang, bool gleichWieVorher, char spielSpalte, int einsaetze, int siege,
+    int niederlagen)
+{
+    if (!gleichWieVorher)
+        b.text(zeile, 'A', std::to_string(rang) + ".");
+    b.zahl(zeile, spielSpalte, einsaetze);
+    b.text(zeile, static_cast<char>(spielSpalte + 1), spielstand(siege, niederlagen)).rechts = true;
+    b.zahl(zeile, static_cast<char>(spielSpalte + 2), siege - niederlagen, Zahlformat::Vorzeichen);
+}
+
+}  // namespace
+
+Tabellenblatt einzelRanglistenBlatt(Sitzung& sitzung, Statistik& stat, int halbIndex)
+{
+    const LigaDaten& liga = sitzung.liga();
+    Tabellenblatt b("Einzel Rangliste");
+    b.titel("Einzel Rangliste");
+    b.breiten({5, 26, 24, 8, 10, 10});
+    const auto bloecke = einzelRangliste(stat, sitzung, EinzelVariante::Paarkreuz, halbIndex, liga.MinEinzel);
+    int zeile = 3;
+    for (const EinzelBlock& block : bloecke) {
+        const auto g = ix(block.gruppe);
+        b.text(zeile++, 'A', block.titel.empty() ? "Ergebnis" : block.titel).fett = true;
+        const int kopf = zeile;
+        b.kopfzeile(zeile, {"Platz", "Name", "Verein", "Spiele", "Spielbilanz", "Differenz"});
+        const SpielerBilanzEintrag* vorher = nullptr;
+        int rang = 0;
+        for (const int id : block.spieler) {
+            const SpielerBilanzEintrag& s = stat.SpielerBilanz[ix(id)];
+            const bool gleich = vorher && vorher->Siege[g] == s.Siege[g] && vorher->Niederlagen[g] == s.Niederlagen[g];
+            ++zeile;
+            rangZeile(b, zeile, ++rang, gleich, 'D', s.Einsaetze[g], s.Siege[g], s.Niederlagen[g]);
+            b.text(zeile, 'B', spielerName(liga, id));
+            b.text(zeile, 'C', xlsxTeamLang(liga, ranglistenTeam(liga, id)));
+            vorher = &s;
+        }
+        b.rahmen({kopf, 'A', zeile, 'F'});
+        zeile += 2;
+    }
+    return b;
+}
+
+Tabellenblatt doppelRanglistenBlatt(Sitzung& sitzung, Statistik& stat, int halbIndex)
+{
+    const LigaDaten& liga = sitzung.liga();
+    Tabellenblatt b("Doppel Rangliste");
+    b.titel("Doppel Rangliste");
+    b.breiten({5, 26, 26, 24, 8, 11, 9});
+    activateSystem(sitzung, liga.SpielSystem);
+    stat.buildDoublesBalances(halbIndex, 0, false, std::nullopt);
+    // The fifth choice of the HTML doubles ranking splits it by doubles number.
+    std::vector<int> nummern {0};
+    if (liga.HTMLAuswahl[4][5] != 0) {
+        nummern.clear();
+        for (int k = 1; k <= sitzung.aktiv.AnzahlDoppel; ++k)
+            nummern.push_back(k);
+    }
+    int zeile = 3;
+    for (const int nummer : nummern) {
+        stat.rankDoubles(liga.MinDoppel, nummer);
+        if (nummer != 0)
+            b.text(zeile++, 'A', "Doppel Nr. " + std::to_string(nummer)).fett = true;
+        const int kopf = zeile;
+        b.kopfzeile(zeile, {"Platz", "Spieler 1", "Spieler 2", "Verein", "Spiele", "Spielbilanz", "Differenz"});
+        int rang = 0, vorherS = -1, vorherN = -1;
+        const auto k = ix(nummer);
+        for (const int index : stat.DoppelRang) {
+            if (index == 0)
+                break;
+            const DoppelPaarEintrag& p = stat.DoppelPaar[ix(index)];
+            const int siege = nummer == 0 ? p.SiegeGesamt : p.Siege[k];
+            const int niederlagen = nummer == 0 ? p.NiederlagenGesamt : p.Niederlagen[k];
+            const int einsaetze = nummer == 0 ? p.EinsaetzeGesamt : p.Einsaetze[k];
+            ++zeile;
+            rangZeile(b, zeile, ++rang, siege == vorherS && niederlagen == vorherN, 'E', einsaetze, siege, niederlagen);
+            b.text(zeile, 'B', spielerName(liga, p.SpielerA));
+            b.text(zeile, 'C', spielerName(liga, p.SpielerB));
+            b.text(zeile, 'D', xlsxTeamLang(liga, p.Team));
+            vorherS = siege;
+            vorherN = niederlagen;
+        }
+        b.rahmen({kopf, 'A', zeile, 'G'});
+        zeile += 2;
+    }
+    return b;
+}
+
+}  // namespace brax
