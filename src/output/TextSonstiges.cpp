@@ -179,6 +179,8 @@ void textDurchschnittsalter(TextBlatt& blatt, Sitzung& sitzung, Statistik& stat)
     const Feld<TeamAlter, kTeams> alter = teamAgeStatistics(sitzung);
     stat.buildLeagueTable(0, 0);
 
+    // Only the player lists go without the league heading; the age table is a statistic of its own.
+    ligaKopf(blatt, liga);
     blatt.schrift("Arial", 14, true, Ausrichtung::Mitte);
     blatt.zeile("Durchschnittsalter");
     blatt.leer();

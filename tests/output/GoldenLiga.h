@@ -3,7 +3,8 @@
 // A small league whose every figure was worked out by hand (golden/LIESMICH.md):
 // four teams and a withdrawn fifth in the two-player system "2er - Corbillon-Cup"
 // (1-1, 2-2, doubles, 1-2, 2-1; decided at 3), results entered through the
-// match screen's save path, one walkover, unplayed fixtures and a fixed "today".
+// match screen's save path, one walkover and one single scored as walkover,
+// unplayed fixtures, stored line-up lists and a fixed "today".
 
 #include "core/Datum.h"
 #include "core/LigaDaten.h"
@@ -16,6 +17,7 @@
 
 #include <array>
 #include <initializer_list>
+#include <utility>
 
 namespace brax::test {
 
@@ -41,6 +43,7 @@ public:
         teams();
         spieler();
         kontakte();
+        aufstellungslisten();
         hinrunde();
         rueckrunde();
         activateSystem(t.sitzung, liga().SpielSystem);
@@ -137,6 +140,7 @@ private:
         liga().Spieler[3].Jugend = 1;
         liga().Spieler[10].Jugend = 1;
         liga().Spieler[12].Sperrvermerk = 1;
+        liga().Spieler[7].Gesperrt = 1;
         kader(1, 1);
         kader(1, 2);
         kader(1, 3);
@@ -183,6 +187,22 @@ private:
         anschrift(t4.Anschriften[3], "Paul", "Pohl", "", "33333 Cellingen");
     }
 
+    static void liste(TeamEintrag& team, int nr, std::initializer_list<std::pair<int, int>> eintraege)
+    {
+        team.StatListeAktiv[static_cast<std::size_t>(nr)] = 1;
+        std::size_t k = 1;
+        for (const auto& [id, angehakt] : eintraege)
+            team.StatListen[static_cast<std::size_t>(nr)][k++] = {static_cast<Byte>(id), static_cast<Byte>(angehakt)};
+    }
+
+    // Altdorf keeps a Hinrunde list with Claus unticked, Cellingen a
+    // Rückrunde list that starts with its youth substitute.
+    void aufstellungslisten()
+    {
+        liste(liga().Teams[1], 2, {{2, 1}, {1, 1}, {3, 0}, {6, 1}});
+        liste(liga().Teams[4], 3, {{10, 1}, {8, 1}, {9, 1}});
+    }
+
     // A fixture on the home team's day and time, still without a result.
     void paarung(int half, int nr, int heim, int gast, const char* datum)
     {
@@ -194,9 +214,10 @@ private:
     }
 
     // Both players of a side play the singles and form its one pair; the
-    // results are the games in system order, home view.
+    // results are the games in system order, home view; game klSpiel (1-based)
+    // is ticked "KL".
     void spielen(int half, int nr, std::array<int, 2> heim, std::array<int, 2> gast,
-                 std::initializer_list<const char*> ergebnisse)
+                 std::initializer_list<const char*> ergebnisse, int klSpiel = 0)
     {
         MatchEingabe e;
         Aufstellung& a = e.aufstellung;
@@ -207,6 +228,8 @@ private:
         std::size_t k = 0;
         for (const char* r : ergebnisse)
             e.ergebnisse.spiele[k++].ergebnis = r;
+        if (klSpiel > 0)
+            e.ergebnisse.spiele[static_cast<std::size_t>(klSpiel - 1)].kl = true;
         MatchSpeichern(t.sitzung, half, nr, e);
     }
 
@@ -238,7 +261,8 @@ private:
         paarung(2, 5, 4, 2, "04.03.2026");  // never played; nor was its first-half fixture
         spielen(2, 1, {4, 5}, {1, 2}, {"1:3", "3:0", "3:2", "0:3", "3:1"});
         spielen(2, 2, {8, 9}, {6, 7}, {"3:0", "2:3", "1:3", "3:1", "3:0"});
-        spielen(2, 4, {1, 2}, {8, 10}, {"3:1", "1:3", "2:3", "3:0", "3:2"});
+        // Brandt - Imhof is scored as a walkover won by Cellingen
+        spielen(2, 4, {1, 2}, {8, 10}, {"3:1", "1:3", "2:3", "3:0", "3:2"}, 2);
     }
 };
 

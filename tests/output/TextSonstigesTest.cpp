@@ -70,16 +70,20 @@ TEST_F(TextSonstiges, DurchschnittsalterInTabellenfolge)
         "",
         "      Gesamte Liga                 33,1" + b(6) + "40" + b(8) + "20",
     };
-    EXPECT_EQ(texte(*zeilen), erwartet);
-    EXPECT_EQ((*zeilen)[0].schrift, (Schrift{"Arial", 14, true, Ausrichtung::Mitte}));
-    EXPECT_EQ((*zeilen)[4].schrift, (Schrift{"Courier New", 12, false, Ausrichtung::Links}));
+    // The league heading (six lines) comes first, as on every statistic but the player lists.
+    const std::vector<std::string> alle = texte(*zeilen);
+    ASSERT_EQ(alle.size(), erwartet.size() + 6);
+    EXPECT_EQ(alle[1], liga().Region.text());
+    EXPECT_EQ(std::vector<std::string>(alle.begin() + 6, alle.end()), erwartet);
+    EXPECT_EQ((*zeilen)[6].schrift, (Schrift{"Arial", 14, true, Ausrichtung::Mitte}));
+    EXPECT_EQ((*zeilen)[10].schrift, (Schrift{"Courier New", 12, false, Ausrichtung::Links}));
 }
 
 TEST_F(TextSonstiges, OhneGeburtsdatenKeineLigazeile)
 {
     const auto zeilen = textStatistik(t.sitzung, Statistikart::Sonstiges, 9);
     ASSERT_TRUE(zeilen);
-    EXPECT_EQ(zeilen->size(), 7u);
+    EXPECT_EQ(zeilen->size(), 6u + 7u);
     EXPECT_EQ(zeilen->back().text, "      Team 3" + b(23));
 }
 
