@@ -1,5 +1,6 @@
 #include "cli/Befehle.h"
 
+#include "cli/BefehleDocx.h"
 #include "cli/BefehleExport.h"
 #include "cli/BefehleListe.h"
 #include "cli/Umgebung.h"
@@ -122,6 +123,7 @@ const std::map<std::string, Befehl>& befehle()
         {"text", befehlText},
         {"html", befehlHtml},
         {"framework", befehlFramework},
+        {"docx", befehlDocx},
         {"xlsx", befehlXlsx},
         {"db", befehlDb},
         {"mysql", befehlMysql},
@@ -204,6 +206,7 @@ std::string nutzungText()
            "  framework --files ORDNER --out ORDNER [--regenerate] [--von TT.MM.JJJJ --bis TT.MM.JJJJ] [--woche]\n"
            "            [--gruppen]   Rahmen über die Ligen von --files nach Frame.wrk (ohne sie: alle Ligen);\n"
            "            --regenerate erstellt vorher jede Liga ganz (mit --ja)\n"
+           "  docx LIGA.Lga ART ZEILE --out ORDNER                   Statistik als Word-Dokument (DOCX)\n"
            "  xlsx|db LIGA.Lga [--half 0|1|2] --out ORDNER            Tabellenkalkulation / SQLite-Datenbank\n"
            "  mysql LIGA.Lga [--staffel-id S] [--half 0|1|2] --out ORDNER   MySQL-Skripte\n"
            "  schedule LIGA.Lga --half 1|2 --start TT.MM.JJJJ [--derby A,B] [--doppelrunde] [--matrix DATEI]\n"

@@ -1,0 +1,42 @@
+#include "cli/BefehleDocx.h"
+
+#include "cli/Umgebung.h"
+#include "output/DocxAuswahl.h"
+
+#include <charconv>
+#include <ostream>
+
+namespace brax {
+
+int befehlDocx(const Aufruf& aufruf, std::ostream& aus, std::ostream& fehlerAus)
+{
+    const std::string* ziel = aufruf.option("--out");
+    if (aufruf.argumente.size() != 3 || !ziel || ziel->empty())
+        return kFalscherAufruf;
+    const std::optional<Statistikart> art = statistikartLesen(aufruf.argumente[1]);
+    const std::string& zeilenText = aufruf.argumente[2];
+    int zeile = 0;
+    const auto [ende, fehler] = std::from_chars(zeilenText.data(), zeilenText.data() + zeilenText.size(), zeile);
+    if (!art || fehler != std::errc {} || ende != zeilenText.data() + zeilenText.size() || zeile < 1 || zeile > 12)
+        return kFalscherAufruf;
+
+    Umgebung umgebung(aufruf, fehlerAus);
+    if (!umgebung.ligaLaden(aufruf, aufruf.argumente[0]))
+        return kFehler;
+    umgebung.sitzung.ordner.TempPfad = std::filesystem::absolute(*ziel);
+    try {
+        const auto datei = docxErstellen(umgebung.sitzung, *art, zeile);
+        if (!datei) {
+            fehlerAus << "Diese Statistik gibt es als Word-Dokument nicht: " << aufruf.argumente[1] << " " << zeile
+                      << "\n";
+            return kFehler;
+        }
+        aus << datei->string() << '\n';
+        return kErfolg;
+    } catch (const std::exception& e) {
+        umgebung.dialoge.fehler(std::string("Es trat ein Fehler beim Export auf : \r\r") + e.what());
+        return kFehler;
+    }
+}
+
+}  // namespace brax

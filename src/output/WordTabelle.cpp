@@ -1,0 +1,157 @@
+#include "core/LigaDaten.h"
+#include "core/Sitzung.h"
+#include "output/WordSchreiber.h"
+#include "stats/Statistik.h"
+
+namespace brax {
+
+namespace {
+
+using A = DocxAusrichtung;
+
+const char* const kTeile[] = {"", " (Hinrunde)", " (Rückrunde)"};
+
+bool gleich(const TeamBilanzEintrag& a, const TeamBilanzEintrag& b)
+{
+    return a.Spiele == b.Spiele && a.SaetzeGewonnen == b.SaetzeGewonnen && a.SaetzeVerloren == b.SaetzeVerloren
+        && a.SpieleGewonnen == b.SpieleGewonnen && a.SpieleVerloren == b.SpieleVerloren && a.PlusPunkte == b.PlusPunkte
+        && a.MinusPunkte == b.MinusPunkte;
+}
+
+bool existiert(const LigaDaten& liga, int team)
+{
+    return team >= 1 && team <= kTeams && !liga.Teams[static_cast<std::size_t>(team)].Name.leer();
+}
+
+std::vector<std::string> paar(int a, int b)
+{
+    return {std::to_string(a), ":", std::to_string(b)};
+}
+
+template <class T> void anhaengen(std::vector<T>& z, const std::vector<T>& mehr)
+{
+    z.insert(z.end(), mehr.begin(), mehr.end());
+}
+
+// The table's columns after rank and team.
+std::vector<std::string> zahlen(const TeamBilanzEintrag& b, bool kompakt)
+{
+    std::vector<std::string> z {std::to_string(b.Spiele)};
+    if (!kompakt) {
+        anhaengen(z, {std::to_string(b.Siege), std::to_string(b.Unentschieden), std::to_string(b.Niederlagen)});
+        anhaengen(z, paar(b.SaetzeGewonnen, b.SaetzeVerloren));
+        z.push_back(wordDifferenz(b.SaetzeGewonnen - b.SaetzeVerloren));
+    }
+    anhaengen(z, paar(b.SpieleGewonnen, b.SpieleVerloren));
+    if (!kompakt)
+        z.push_back(wordDifferenz(b.SpieleGewonnen - b.SpieleVerloren));
+    anhaengen(z, paar(b.PlusPunkte, b.MinusPunkte));
+    return z;
+}
+
+std::vector<WordSpalte> spalten(bool kompakt)
+{
+    const std::vector<WordSpalte> paar3 {{22, A::Rechts}, {6, A::Mitte}, {22, A::Links}};
+    std::vector<WordSpalte> s {{24, A::Rechts}, {kompakt ? 150.0 : 130.0}, {20, A::Rechts}};
+    if (!kompakt) {
+        anhaengen<WordSpalte>(s, {{18, A::Rechts}, {18, A::Rechts}, {18, A::Rechts}});
+        s.insert(s.end(), paar3.begin(), paar3.end());
+        s.push_back({26, A::Rechts});
+    }
+    s.insert(s.end(), paar3.begin(), paar3.end());
+    if (!kompakt)
+        s.push_back({26, A::Rechts});
+    s.insert(s.end(), paar3.begin(), paar3.end());
+    return s;
+}
+
+std::vector<WordKopfZelle> kopf(bool kompakt)
+{
+    if (kompakt)
+        return {{"Plz"}, {"Mannschaft"}, {"Sp"}, {"Spiele", 3}, {"Punkte", 3}};
+    return {{"Plz"}, {"Mannschaft"}, {"Sp"}, {"S"}, {"U"}, {"N"}, {"Sätze", 3}, {"Diff."}, {"Spiele", 3}, {"Diff."},
+        {"Punkte", 3}};
+}
+
+}  // namespace
+
+void wordTabelle(WordKontext& k, int teil, int ort, bool kompakt, std::optional<Datum> grenze)
+{
+    const LigaDaten& liga = k.liga();
+    Statistik& stat = k.stat;
+    stat.buildLeagueTable(teil, ort, grenze);
+    static const char* const arten[] = {"Tabelle", "Heimtabelle", "Auswärtstabelle"};
+    wordTitel(k.doc, std::string(arten[ort]) + kTeile[teil]);
+    if (grenze)
+        k.doc.zeile("Tabellenstand vom " + grenze->text());
+    k.doc.absatz();
+
+    WordTabellenSchreiber t(k.doc, spalten(kompakt), kopf(kompakt));
+    int rang = 0;
+    const TeamBilanzEintrag* vorher = nullptr;
+    for (int i = 1; i <= stat.TabellenAnzahl; ++i) {
+        const int team = stat.Tabellenplatz[static_cast<std::size_t>(i)];
+        if (!existiert(liga, team))
+            continue;
+        const TeamEintrag& eintrag = liga.Teams[static_cast<std::size_t>(team)];
+        if (eintrag.Zurueckgezogen || eintrag.Gestrichen)
+            continue;
+        const TeamBilanzEintrag& b = stat.TeamBilanz[static_cast<std::size_t>(team)];
+        ++rang;
+        // a tie with the row above leaves the rank blank
+        std::vector<std::string> z {
+            vorher && gleich(*vorher, b) ? "" : std::to_string(rang) + ".", wordTeamName(liga, team)};
+        anhaengen(z, zahlen(b, kompakt));
+        t.zeile(z);
+        vorher = &b;
+    }
+    for (const bool zurueck : {true, false}) {
+        for (int i = 1; i <= stat.TabellenAnzahl; ++i) {
+            const int team = stat.Tabellenplatz[static_cast<std::size_t>(i)];
+            if (!existiert(liga, team))
+                continue;
+            const TeamEintrag& eintrag = liga.Teams[static_cast<std::size_t>(team)];
+            if (zurueck ? !eintrag.Zurueckgezogen : !eintrag.Gestrichen || eintrag.Zurueckgezogen)
+                continue;
+            const int z = t.zeile({"", wordTeamName(liga, team), zurueck ? "Zurückgezogen" : "Gestrichen"});
+            t.tabelle().verbinden(z, 3, t.tabelle().spalten());
+            t.tabelle().ausrichtung(z, 3, A::Links);
+        }
+    }
+    k.doc.absatz();
+}
+
+void wordVierer(WordKontext& k, bool beste)
+{
+    const LigaDaten& liga = k.liga();
+    Statistik& stat = k.stat;
+    const std::array<int, 4> vier = beste ? stat.besteVier() : stat.letzteVier();
+    stat.buildFourTeamTable(vier);
+    wordTitel(k.doc, beste ? "Viererwertung der Besten 4" : "Viererwertung der Letzten 4");
+    k.doc.absatz();
+
+    std::vector<WordSpalte> s {{24, A::Rechts}, {130}, {20, A::Rechts}, {18, A::Rechts}, {18, A::Rechts},
+        {18, A::Rechts}, {30, A::Rechts}, {22, A::Rechts}, {6, A::Mitte}, {22, A::Links}, {26, A::Rechts},
+        {22, A::Rechts}, {6, A::Mitte}, {22, A::Links}};
+    WordTabellenSchreiber t(k.doc, s,
+        {{"Plz"}, {"Mannschaft"}, {"Sp"}, {"S"}, {"U"}, {"N"}, {"Sätze"}, {"Spiele", 3}, {"Diff."}, {"Punkte", 3}});
+    const TeamBilanzEintrag* vorher = nullptr;
+    for (int i = 1; i <= 4; ++i) {
+        const int team = stat.Tabellenplatz[static_cast<std::size_t>(i)];
+        if (!existiert(liga, team))
+            continue;
+        const TeamBilanzEintrag& b = stat.TeamBilanz[static_cast<std::size_t>(team)];
+        std::vector<std::string> z {vorher && gleich(*vorher, b) ? "" : std::to_string(i) + ".",
+            wordTeamName(liga, team), std::to_string(b.Spiele), std::to_string(b.Siege),
+            std::to_string(b.Unentschieden), std::to_string(b.Niederlagen),
+            wordDifferenz(b.SaetzeGewonnen - b.SaetzeVerloren)};
+        anhaengen(z, paar(b.SpieleGewonnen, b.SpieleVerloren));
+        z.push_back(wordDifferenz(b.SpieleGewonnen - b.SpieleVerloren));
+        anhaengen(z, paar(b.PlusPunkte, b.MinusPunkte));
+        t.zeile(z);
+        vorher = &b;
+    }
+    k.doc.absatz();
+}
+
+}  // namespace brax
