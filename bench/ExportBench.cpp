@@ -1,11 +1,12 @@
 // The documents of a full 16-team season with every fixture played and a
-// report on each: the season report as DOCX, the spreadsheet and every PDF.
+// report on each: the season report as DOCX, the spreadsheet and one PDF of each kind.
 
 #include "BenchDialoge.h"
 #include "core/Sitzung.h"
 #include "demo/DemoLiga.h"
 #include "exchange/XlsxExport.h"
 #include "output/DocxAuswahl.h"
+#include "output/PdfAuswahl.h"
 #include "results/SpieldatenBericht.h"
 #include "schedule/Paarungsmatrix.h"
 #include "systems/SystemKatalog.h"
@@ -75,6 +76,30 @@ void BM_Tabellenkalkulation(benchmark::State& state)
     state.counters["Bytes"] = static_cast<double>(groesse(datei));
 }
 BENCHMARK(BM_Tabellenkalkulation)->Unit(benchmark::kMillisecond);
+
+// One PDF file of each kind: table, best four, schedule, rankings, line-ups,
+// balances, addresses and cross table.
+void BM_AllePdf(benchmark::State& state)
+{
+    Saison saison;
+    struct Auswahl {
+        Statistikart art;
+        int zeile;
+    };
+    constexpr Auswahl auswahl[] = {{Statistikart::Tabelle, 1},  {Statistikart::Tabelle, 10},
+                                   {Statistikart::Spielplan, 1}, {Statistikart::Einzel, 1},
+                                   {Statistikart::Doppel, 1},    {Statistikart::Bilanzen, 1},
+                                   {Statistikart::Bilanzen, 2},  {Statistikart::Anschriften, 1},
+                                   {Statistikart::Kreuz, 1}};
+    std::uintmax_t bytes = 0;
+    for (auto _ : state) {
+        bytes = 0;
+        for (const Auswahl& a : auswahl)
+            bytes += groesse(pdfErstellen(saison.sitzung, a.art, a.zeile));
+    }
+    state.counters["Bytes"] = static_cast<double>(bytes);
+}
+BENCHMARK(BM_AllePdf)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

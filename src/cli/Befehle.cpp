@@ -3,6 +3,7 @@
 #include "cli/BefehleDocx.h"
 #include "cli/BefehleExport.h"
 #include "cli/BefehleListe.h"
+#include "cli/BefehlePdf.h"
 #include "cli/Umgebung.h"
 #include "cli/LigaJson.h"
 #include "core/LigaDatei.h"
@@ -124,6 +125,7 @@ const std::map<std::string, Befehl>& befehle()
         {"html", befehlHtml},
         {"framework", befehlFramework},
         {"docx", befehlDocx},
+        {"pdf", befehlPdf},
         {"xlsx", befehlXlsx},
         {"db", befehlDb},
         {"mysql", befehlMysql},
@@ -207,6 +209,7 @@ std::string nutzungText()
            "            [--gruppen]   Rahmen über die Ligen von --files nach Frame.wrk (ohne sie: alle Ligen);\n"
            "            --regenerate erstellt vorher jede Liga ganz (mit --ja)\n"
            "  docx LIGA.Lga ART ZEILE --out ORDNER                   Statistik als Word-Dokument (DOCX)\n"
+           "  pdf LIGA.Lga ART ZEILE --out ORDNER                    Statistik als PDF nach ORDNER/PDF_<Kurzname>\n"
            "  xlsx|db LIGA.Lga [--half 0|1|2] --out ORDNER            Tabellenkalkulation / SQLite-Datenbank\n"
            "  mysql LIGA.Lga [--staffel-id S] [--half 0|1|2] --out ORDNER   MySQL-Skripte\n"
            "  schedule LIGA.Lga --half 1|2 --start TT.MM.JJJJ [--derby A,B] [--doppelrunde] [--matrix DATEI]\n"
