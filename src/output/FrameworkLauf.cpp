@@ -5,6 +5,7 @@
 #include "core/Sitzung.h"
 #include "core/Text.h"
 #include "output/FrameworkSeiten.h"
+#include "output/FrameworkUebersicht.h"
 #include "output/HtmlLauf.h"
 
 #include <algorithm>
@@ -42,7 +43,8 @@ FrameworkLiga eigeneSitzung(Sitzung& sitzung, const LigaDaten& liga, const Frame
     auto eigene = std::make_unique<Sitzung>(sitzung.ordner, sitzung.dialoge(), [&sitzung] { return sitzung.jetzt(); });
     eigene->katalog = sitzung.katalog;
     eigene->liga() = liga;
-    return {zeile.linkName, zeile.gruppe, std::move(eigene)};
+    // An empty link name would leave the league without a visible link.
+    return {zeile.linkName.empty() ? zeile.name : zeile.linkName, zeile.gruppe, std::move(eigene)};
 }
 
 // The first and the last fixture date over the leagues.

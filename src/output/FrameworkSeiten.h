@@ -1,19 +1,22 @@
 #pragma once
 
-// The pages of the multi-league frame in the HTML base folder: the frameset,
-// its navigation and start page, the weekly and the table overviews. Each
-// league's own site lies in the folder named by its Kurzname.
+// The frame over several leagues in the HTML base folder: the frameset with
+// its navigation and start page, and the pieces its overview pages share.
+// Each league's own site lies in the folder named by its Kurzname.
 
 #include "core/Datum.h"
 #include "core/Sitzung.h"
 #include "output/FrameworkDatei.h"
 
+#include <cstddef>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace brax {
+
+class HtmlSeite;
 
 constexpr int kFrameworkWochen = 40;
 
@@ -32,21 +35,28 @@ struct FrameworkInhalt {
     const std::vector<FrameworkLiga>& ligen;  // the included leagues in row order
 };
 
-// The start days of the weeks from `von` in steps of seven days while a start
-// is not after `bis`; at most 40.
-std::vector<Datum> frameworkWochen(Datum von, Datum bis);
-
-// Week<n>.htm for each week: per league (by group when the overviews go per
-// group) its fixtures of that week. False when a page could not be written.
-bool frameworkWochenSeiten(const FrameworkInhalt& inhalt, const std::vector<Datum>& wochen);
-
-// Tabellen.htm with every league's current table, and Tabellen<g>.htm per
-// group in use when the overviews go per group. False on a write failure.
-bool frameworkTabellenSeiten(const FrameworkInhalt& inhalt);
-
 // index.htm (the frameset), Navi.htm and Startseite.htm with the own script.
 // The navigation links the weekly overview when there are weeks. False when a
 // page could not be written (its message shown).
 bool frameworkRahmenSeiten(const FrameworkInhalt& inhalt, const std::vector<Datum>& wochen, const std::string& script);
+
+// ---- pieces the frame's pages share
+
+// The leagues of one group (1..8) in row order; group 0 holds all of them.
+struct FrameworkAbschnitt {
+    int gruppe;
+    std::vector<const FrameworkLiga*> ligen;
+};
+// One section per group in use, or one section of every league.
+std::vector<FrameworkAbschnitt> frameworkAbschnitte(const std::vector<FrameworkLiga>& ligen, bool jeGruppe);
+
+// The league's site folder as a link prefix ("Bezirk%202025/").
+std::string frameworkOrdner(const FrameworkLiga& liga);
+// The link name leading to the site's index.htm; `attribute` go into the tag.
+std::string frameworkLigaLink(const FrameworkLiga& liga, const std::string& attribute);
+// "Week1.htm" for the first week (n 0).
+std::string frameworkWochenDatei(std::size_t n);
+// The footer; it names the manager of the first league, the frame having no league of its own.
+void frameworkFuss(const FrameworkInhalt& inhalt, HtmlSeite& s);
 
 } // namespace brax

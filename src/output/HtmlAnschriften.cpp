@@ -105,6 +105,14 @@ void seite(HtmlKontext& k, int art, const std::vector<HtmlEintrag>& eintraege)
 
 } // namespace
 
+int ersteAnschriftenArt(const LigaDaten& liga)
+{
+    for (int art = 1; art <= kAdressArten; ++art)
+        if (!liga.AnschriftArten[ix(art)].leer())
+            return art;
+    return 0;
+}
+
 void htmlAnschriften(HtmlKontext& k)
 {
     const LigaDaten& liga = k.liga();

@@ -3,6 +3,7 @@
 namespace brax {
 
 struct HtmlKontext;
+struct LigaDaten;
 
 // Which parts of a contact a published page may show, by PersHTML
 // (0 everything, 1 name only, 2 + email, 3 + email and phones, 4 + email and address).
@@ -15,5 +16,7 @@ PersFreigabe persFreigabe(int persHtml);
 
 // Team/Anschriften<k>.htm for every contact kind k with a caption.
 void htmlAnschriften(HtmlKontext& k);
+// The first kind with a caption, whose page the site links; 0 when none has one.
+int ersteAnschriftenArt(const LigaDaten& liga);
 
 } // namespace brax

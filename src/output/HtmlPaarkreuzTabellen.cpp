@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
 
 namespace brax {
 
@@ -114,10 +115,13 @@ void htmlPaarkreuzTabellen(HtmlKontext& k, const std::vector<HtmlEintrag>& auswa
     const int gruppen = einzelGruppen(aktiv.Paarkreuze);
     const int doppel = std::clamp<int>(aktiv.AnzahlDoppel, 0, 3);
     const int positionen = aktiv.AnzahlSpieler;
+    // An engine of its own: the later birthday lists still read the
+    // league-wide balances the run built before the pages.
+    const auto statistik = std::make_unique<Statistik>(k.sitzung);
     std::vector<TeamZahlen> teams;
     for (int t = 1; t <= kTeams; ++t)
         if (gewertet(liga.Teams[ix(t)]))
-            teams.push_back(zaehlen(k.statistik, t, positionen));
+            teams.push_back(zaehlen(*statistik, t, positionen));
 
     HtmlSeite s;
     const bool form = sonstigesKopf(k, s, 5, auswahl, "Tabellen der Teams nach Paarkreuzergebnissen");

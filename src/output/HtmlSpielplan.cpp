@@ -17,13 +17,6 @@ namespace {
 
 const char* halbName(int half) { return half == 1 ? "Hinrunde" : "Rückrunde"; }
 
-std::string kurzDatum(const Datum& d)
-{
-    char puffer[16];
-    std::snprintf(puffer, sizeof puffer, "%02u.%02u.%02d", d.tagImMonat(), d.monat(), d.jahr() % 100);
-    return std::string(wochentagName(d.wochentag())) + ", " + puffer;
-}
-
 struct Plan {
     const char* datei;
     int half;
@@ -46,6 +39,29 @@ std::string paarungsErgebnis(const PaarungEintrag& p, int kampflosPunkte, bool k
     if (p.Kampflos == 0 && (p.Status == 0 || p.Status == 5))
         return std::to_string(p.PunkteHeim) + trenner + std::to_string(p.PunkteGast);
     return {};
+}
+
+std::string spielplanDatum(const Datum& d)
+{
+    char puffer[16];
+    std::snprintf(puffer, sizeof puffer, "%02u.%02u.%02d", d.tagImMonat(), d.monat(), d.jahr() % 100);
+    return std::string(wochentagName(d.wochentag())) + ", " + puffer;
+}
+
+std::string spielplanErgebnis(const HtmlKontext& k, int half, int m, const std::string& prefix)
+{
+    const PaarungEintrag& p = k.liga().Paarungen[static_cast<std::size_t>(half)][static_cast<std::size_t>(m)];
+    std::string text = paarungsErgebnis(p, k.sitzung.aktiv.KampflosPunkte, false);
+    // A played fixture's result leads to its own page.
+    if (!text.empty() && p.Kampflos == 0 && paarungsSeiteFaellig(k, half, m))
+        text = "<a href=\"" + paarungsSeitenPfad(half, m, prefix) + "\">" + text + "</a>";
+    if (p.Verlegt == 1)
+        text = text.empty() ? "Verlegt" : text + " Vlg";
+    const auto bericht = berichtDatei(k.sitzung, half, m);
+    std::error_code fehler;
+    if (bericht && std::filesystem::is_regular_file(*bericht, fehler))
+        text += " B";
+    return text;
 }
 
 namespace {
@@ -141,7 +157,7 @@ private:
                 text += " (bis " + t.Bis.text() + ")";
             s_.zeile("  <tr>");
             zelle("");
-            zelle(kurzDatum(tag));
+            zelle(spielplanDatum(tag));
             zelle(t.Art < arten.size() ? arten[t.Art] : "");
             s_.zeile("       <td colspan=\"" + std::to_string(spalten_ - 3) + "\" class=\"TabelleFelder\">" + text
                      + "</td>");
@@ -155,21 +171,6 @@ private:
         if (liga.SpielNummern == 1)
             return htmlEscape(liga.SpielNrPrefix.text() + p.SpielNr.text());
         return std::to_string(m + (plan_.half == 2 ? liga.PaarungenJeRunde : 0));
-    }
-
-    std::string ergebnis(const PaarungEintrag& p, int m) const
-    {
-        std::string text = paarungsErgebnis(p, k_.sitzung.aktiv.KampflosPunkte, false);
-        // A played fixture's result leads to its own page.
-        if (!text.empty() && p.Kampflos == 0 && paarungsSeiteFaellig(k_, plan_.half, m))
-            text = "<a href=\"" + paarungsSeitenPfad(plan_.half, m, "") + "\">" + text + "</a>";
-        if (p.Verlegt == 1)
-            text = text.empty() ? "Verlegt" : text + " Vlg";
-        const auto bericht = berichtDatei(k_.sitzung, plan_.half, m);
-        std::error_code fehler;
-        if (bericht && std::filesystem::is_regular_file(*bericht, fehler))
-            text += " B";
-        return text;
     }
 
     // The rows; false when the half has no fixture.
@@ -203,11 +204,11 @@ private:
             }
             s_.zeile("  <tr>");
             zelle(nummer(p, m), "TabelleFelderC");
-            zelle(datum ? kurzDatum(*datum) : htmlEscape(p.Datum.text()));
+            zelle(datum ? spielplanDatum(*datum) : htmlEscape(p.Datum.text()));
             zelle(htmlEscape(p.Zeit.text()), "TabelleFelderC");
             zelle(teamLink(liga, p.Heim, ""));
             zelle(teamLink(liga, p.Gast, ""));
-            zelle(ergebnis(p, m), "TabelleFelderC");
+            zelle(spielplanErgebnis(k_, plan_.half, m, ""), "TabelleFelderC");
             if (plan_.half == 2)
                 zelle(hinErgebnis(liga, p.Heim, p.Gast, k_.sitzung.aktiv.KampflosPunkte), "TabelleFelderC");
             s_.zeile("  </tr>");

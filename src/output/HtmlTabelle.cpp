@@ -72,13 +72,18 @@ void kopfzeile(HtmlSeite& s, bool mitPlatz)
     s.zeile("  </tr>");
 }
 
+struct ZeilenArt {
+    std::string prefix;  // before "Team/" in the team links
+    bool mitPlatz;
+};
+
 void teamZeile(HtmlSeite& s, const LigaDaten& liga, const TeamBilanzEintrag& b, int team, const std::string& platz,
-               const std::string& marke, bool mitPlatz)
+               const std::string& marke, const ZeilenArt& art)
 {
     s.zeile("  <tr" + marke + ">");
-    if (mitPlatz)
+    if (art.mitPlatz)
         zelle(s, "TabelleFelderC", platz);
-    zelle(s, "TabelleFelder", teamLink(liga, team, ""));
+    zelle(s, "TabelleFelder", teamLink(liga, team, art.prefix));
     zelle(s, "TabelleFelderC", std::to_string(b.Spiele));
     zelle(s, "TabelleFelderC", std::to_string(b.Siege));
     zelle(s, "TabelleFelderC", std::to_string(b.Unentschieden));
@@ -91,10 +96,9 @@ void teamZeile(HtmlSeite& s, const LigaDaten& liga, const TeamBilanzEintrag& b, 
     s.zeile("  </tr>");
 }
 
-void ausgeschiedeneZeilen(HtmlSeite& s, const HtmlKontext& k, bool zurueckgezogen, bool mitPlatz, int letzterRang)
+void ausgeschiedeneZeilen(HtmlSeite& s, const LigaDaten& liga, const Statistik& st, bool zurueckgezogen,
+                          int letzterRang)
 {
-    const LigaDaten& liga = k.liga();
-    const Statistik& st = k.statistik;
     for (int i = 1; i <= st.TabellenAnzahl; ++i) {
         const int team = st.Tabellenplatz[static_cast<std::size_t>(i)];
         const TeamEintrag& t = liga.Teams[static_cast<std::size_t>(team)];
@@ -102,13 +106,35 @@ void ausgeschiedeneZeilen(HtmlSeite& s, const HtmlKontext& k, bool zurueckgezoge
         if (!passt)
             continue;
         s.zeile("  <tr" + markierung(liga, i, letzterRang) + ">");
-        if (mitPlatz)
-            zelle(s, "TabelleFelderC", "--");
+        zelle(s, "TabelleFelderC", "--");
         zelle(s, "TabelleFelder", teamLabelKurz(liga, team));
         s.zeile(std::string("  \t<td colspan=\"8\" class=\"TabelleFelder\">")
                 + (zurueckgezogen ? "Zurückgezogen" : "Gestrichen") + "</td>");
         s.zeile("  </tr>");
     }
+}
+
+// The ranked teams in table order, or the four teams of a comparison (no
+// place, no marks); the last rank given.
+int gewerteteZeilen(HtmlSeite& s, const LigaDaten& liga, const Statistik& st, const ZeilenArt& art,
+                    const std::array<int, 4>* vier)
+{
+    int rang = 0;
+    int vorherTeam = 0;
+    const int anzahl = vier ? 4 : st.TabellenAnzahl;
+    for (int i = 1; i <= anzahl; ++i) {
+        const int team
+            = vier ? (*vier)[static_cast<std::size_t>(i - 1)] : st.Tabellenplatz[static_cast<std::size_t>(i)];
+        if (team < 1 || team > kTeams || !istGewertet(liga.Teams[static_cast<std::size_t>(team)]))
+            continue;
+        ++rang;
+        const TeamBilanzEintrag& b = st.TeamBilanz[static_cast<std::size_t>(team)];
+        const bool gleich = vorherTeam != 0 && gleichAuf(b, st.TeamBilanz[static_cast<std::size_t>(vorherTeam)]);
+        teamZeile(s, liga, b, team, gleich ? "&nbsp;" : std::to_string(rang) + ".",
+                  vier ? std::string{} : markierung(liga, i, rang), art);
+        vorherTeam = team;
+    }
+    return rang;
 }
 
 // One page from the table the engine holds; vier = the four teams of a comparison.
@@ -134,26 +160,11 @@ void tabellenSeite(HtmlKontext& k, const std::string& datei, const std::string& 
     s.zeile("  <br>");
     s.zeile("  <div align=\"center\">");
     s.zeile("  <table border=\"1\" cellpadding=\"2\" cellspacing=\"0\">");
-    const bool mitPlatz = vier == nullptr;
-    kopfzeile(s, mitPlatz);
-
-    int rang = 0;
-    int vorherTeam = 0;
-    const int anzahl = vier ? 4 : st.TabellenAnzahl;
-    for (int i = 1; i <= anzahl; ++i) {
-        const int team = vier ? (*vier)[static_cast<std::size_t>(i - 1)] : st.Tabellenplatz[static_cast<std::size_t>(i)];
-        if (team < 1 || team > kTeams || !istGewertet(liga.Teams[static_cast<std::size_t>(team)]))
-            continue;
-        ++rang;
-        const TeamBilanzEintrag& b = st.TeamBilanz[static_cast<std::size_t>(team)];
-        const bool gleich = vorherTeam != 0 && gleichAuf(b, st.TeamBilanz[static_cast<std::size_t>(vorherTeam)]);
-        teamZeile(s, liga, b, team, gleich ? "&nbsp;" : std::to_string(rang) + ".",
-                  vier ? std::string{} : markierung(liga, i, rang), mitPlatz);
-        vorherTeam = team;
-    }
-    if (!vier) {
-        ausgeschiedeneZeilen(s, k, true, mitPlatz, rang);
-        ausgeschiedeneZeilen(s, k, false, mitPlatz, rang);
+    if (vier) {
+        kopfzeile(s, false);
+        gewerteteZeilen(s, liga, st, {"", false}, vier);
+    } else {
+        htmlTabellenZeilen(s, liga, st, "");
     }
     s.zeile("  </table>");
     s.zeile("  </div>");
@@ -163,6 +174,14 @@ void tabellenSeite(HtmlKontext& k, const std::string& datei, const std::string& 
 }
 
 } // namespace
+
+void htmlTabellenZeilen(HtmlSeite& s, const LigaDaten& liga, const Statistik& st, const std::string& prefix)
+{
+    kopfzeile(s, true);
+    const int rang = gewerteteZeilen(s, liga, st, {prefix, true}, nullptr);
+    ausgeschiedeneZeilen(s, liga, st, true, rang);
+    ausgeschiedeneZeilen(s, liga, st, false, rang);
+}
 
 void htmlTabellen(HtmlKontext& k)
 {

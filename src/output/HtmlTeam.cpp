@@ -23,13 +23,6 @@ namespace {
 
 bool belegt(const LigaDaten& liga, int team) { return !liga.Teams[static_cast<std::size_t>(team)].Name.leer(); }
 
-std::string kurzDatum(const Datum& d)
-{
-    char puffer[16];
-    std::snprintf(puffer, sizeof puffer, "%02u.%02u.%02d", d.tagImMonat(), d.monat(), d.jahr() % 100);
-    return std::string(wochentagName(d.wochentag())) + ", " + puffer;
-}
-
 std::string zelle(const std::string& inhalt, const char* klasse = "TabelleFelderC")
 {
     return std::string("       <td class=\"") + klasse + "\">" + (inhalt.empty() ? "&nbsp;" : inhalt) + "</td>";
@@ -249,7 +242,6 @@ private:
 
     void paarungen()
     {
-        const int kampflosPunkte = k_.sitzung.aktiv.KampflosPunkte;
         k_.statistik.sortFixturesByDate();
         s_.zeile("<table cellpadding=\"1\" cellspacing=\"0\" border=\"1\" align=\"center\">");
         s_.zeile("  <tr><td colspan=\"6\" class=\"TabelleGros\">Paarungen</td></tr>");
@@ -267,17 +259,14 @@ private:
                 const PaarungEintrag& p = liga_.Paarungen[idx(half)][idx(m)];
                 if (p.Heim == 0 || (p.Heim != team_ && p.Gast != team_))
                     continue;
-                std::string ergebnis = paarungsErgebnis(p, kampflosPunkte, false);
-                if (!ergebnis.empty() && p.Kampflos == 0 && paarungsSeiteFaellig(k_, half, m))
-                    ergebnis = "<a href=\"" + paarungsSeitenPfad(half, m, "../") + "\">" + ergebnis + "</a>";
                 const auto datum = Datum::lesen(p.Datum.roh());
                 s_.zeile("  <tr>");
                 s_.zeile(zelle(paarungsNummer(k_, half, m)));
-                s_.zeile(zelle(datum ? kurzDatum(*datum) : htmlEscape(p.Datum.text()), "TabelleFelder"));
+                s_.zeile(zelle(datum ? spielplanDatum(*datum) : htmlEscape(p.Datum.text()), "TabelleFelder"));
                 s_.zeile(zelle(htmlEscape(p.Zeit.text())));
                 s_.zeile(zelle(teamLink(liga_, p.Heim, "../"), "TabelleFelder"));
                 s_.zeile(zelle(teamLink(liga_, p.Gast, "../"), "TabelleFelder"));
-                s_.zeile(zelle(ergebnis));
+                s_.zeile(zelle(spielplanErgebnis(k_, half, m, "../")));
                 s_.zeile("  </tr>");
             }
         }
@@ -324,8 +313,9 @@ void htmlVereine(HtmlKontext& k)
     s.zeile("<ul>");
     if (k.auswahl(4, 8))
         s.zeile("<li><a href=\"Team/Ubersicht.htm\">Mannschaftsaufstellungen</a></li>");
-    if (k.auswahl(4, 9))
-        s.zeile("<li><a href=\"Team/Anschriften1.htm\">Anschriften und Adressen</a></li>");
+    // Only kinds with a caption get a page; a record may have none for kind 1.
+    if (const int art = ersteAnschriftenArt(liga); k.auswahl(4, 9) && art != 0)
+        s.zeile("<li><a href=\"Team/Anschriften" + std::to_string(art) + ".htm\">Anschriften und Adressen</a></li>");
     for (int t = 1; t <= kTeams; ++t)
         if (belegt(liga, t))
             s.zeile("<li><a href=\"Team/" + htmlNummer2(t) + ".htm\">" + teamLabelLang(liga, t) + "</a></li>");

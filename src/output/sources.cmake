@@ -32,5 +32,6 @@ target_sources(brax_core PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/FrameworkDatei.cpp
     ${CMAKE_CURRENT_LIST_DIR}/FrameworkZeilen.cpp
     ${CMAKE_CURRENT_LIST_DIR}/FrameworkSeiten.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/FrameworkUebersicht.cpp
     ${CMAKE_CURRENT_LIST_DIR}/FrameworkLauf.cpp
 )

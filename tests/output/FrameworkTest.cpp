@@ -326,6 +326,17 @@ TEST_F(Framework, RegeneratedLeaguesAndEveryLinkOfTheFrameResolve)
     }
     EXPECT_GT(geprueft, 200);
     EXPECT_TRUE(fehlend.empty()) << *fehlend.begin();
+
+    // The table overview shows each league's table as its own site does, colour marks included.
+    const std::string uebersicht = seite("Tabellen.htm");
+    const std::size_t ab = uebersicht.find(">Liga 2</a>");
+    ASSERT_NE(ab, std::string::npos);
+    const std::string block = uebersicht.substr(ab, uebersicht.find("</table>", ab) - ab);
+    std::string eigene = seite("Kreis/Tabelle.htm");
+    for (std::size_t p = 0; (p = eigene.find("href=\"Team/", p)) != std::string::npos; p += 12)
+        eigene.replace(p, 6, "href=\"Kreis/");
+    EXPECT_EQ(tabellenZeilen(block), tabellenZeilen(eigene));
+    EXPECT_EQ(zeilenTags(block), zeilenTags(eigene));
 }
 
 TEST_F(Framework, WeeksStopAtFortyAndHoldTheFixturesOfTheirSevenDays)
@@ -393,6 +404,17 @@ TEST_F(Framework, RecordTextIsEscaped)
         EXPECT_EQ(seite(name).find("<1>"), std::string::npos) << name;
         EXPECT_EQ(seite(name).find("<b>"), std::string::npos) << name;
     }
+}
+
+TEST_F(Framework, LeagueWithoutLinkNameIsLinkedByItsName)
+{
+    FrameworkAuftrag a = auftrag();
+    ASSERT_EQ(a.zeilen[1].name, "Kreis");
+    a.zeilen[1].linkName.clear();
+    ASSERT_TRUE(frameErstellen(t.sitzung, a).vollstaendig);
+    EXPECT_NE(seite("Navi.htm").find("<a href=\"Kreis/index.htm\" target=\"FrameworkMain\">Kreis</a>"),
+              std::string::npos);
+    EXPECT_NE(seite("Tabellen.htm").find("<a href=\"Kreis/index.htm\">Kreis</a>"), std::string::npos);
 }
 
 TEST_F(Framework, GroupsGetTheirOwnTablePages)

@@ -5,9 +5,12 @@
 #include "core/TeamAnzeige.h"
 #include "output/HtmlTeam.h"
 #include "output/HtmlText.h"
+#include "results/SpieldatenBericht.h"
 #include "teams/Vermerke.h"
 
 #include <gtest/gtest.h>
+
+#include <map>
 
 namespace brax::test {
 
@@ -92,6 +95,40 @@ TEST(HtmlTeam, FixturesListTheTeamsMatchesOfTheHalf)
     EXPECT_NE(d.seite("Team/01H.htm").find("<option value=\"01H.htm\" Selected>Hinrunde"), std::string::npos);
 }
 
+TEST(HtmlTeam, FixtureRowsMarkMovedFixturesAndReportsAsTheScheduleDoes)
+{
+    HtmlDemo d;
+    LigaDaten& liga = d.liga();
+    std::vector<int> eigene;  // Hinrunde fixtures of team 1 with a result
+    for (int m = 1; m <= kPaarungen; ++m) {
+        const PaarungEintrag& p = liga.Paarungen[1][ix(m)];
+        if (p.Heim != 0 && (p.Heim == 1 || p.Gast == 1) && p.Status == 0 && p.Kampflos == 0)
+            eigene.push_back(m);
+    }
+    ASSERT_GE(eigene.size(), 3u);
+    PaarungEintrag& verlegt = liga.Paarungen[1][ix(eigene[0])];
+    verlegt.Verlegt = 1;
+    PaarungEintrag& offen = liga.Paarungen[1][ix(eigene[1])];
+    offen.Verlegt = 1;
+    offen.Status = 3;
+    ASSERT_TRUE(saveReport(d.t.sitzung, 1, eigene[0], {"Bericht"}));
+    ASSERT_TRUE(saveReport(d.t.sitzung, 1, eigene[2], {"Bericht"}));
+    const auto stand = [](const PaarungEintrag& p) {
+        return std::to_string(p.PunkteHeim) + " : " + std::to_string(p.PunkteGast);
+    };
+    const std::map<std::string, std::string> erwartet{
+        {std::to_string(eigene[0]), stand(verlegt) + " Vlg B"},
+        {std::to_string(eigene[1]), "Verlegt"},
+        {std::to_string(eigene[2]), stand(liga.Paarungen[1][ix(eigene[2])]) + " B"},
+    };
+    htmlTeams(d.k);
+    std::map<std::string, std::string> gefunden;
+    for (const auto& z : tabellenZeilen(d.seite("Team/01.htm")))
+        if (z.size() == 6 && erwartet.count(z[0]) && z[1].find(", ") != std::string::npos)
+            gefunden[z[0]] = z[5];
+    EXPECT_EQ(gefunden, erwartet);
+}
+
 TEST(HtmlTeam, VereinePageLinksEveryOccupiedSlotInOrder)
 {
     HtmlDemo d;
@@ -108,6 +145,33 @@ TEST(HtmlTeam, VereinePageLinksEveryOccupiedSlotInOrder)
             links.push_back(v);
     EXPECT_EQ(links, erwartet);
     EXPECT_EQ(d.k.letzteSeite, d.k.site / "Vereine.htm");
+}
+
+TEST(HtmlTeam, VereineLeadsToTheFirstAddressPageThatIsWritten)
+{
+    struct Fall {
+        std::vector<int> arten;  // kinds with a caption
+        const char* ziel;        // the address link, "" for none
+    };
+    for (const Fall& f : {Fall{{1, 2, 3}, "Team/Anschriften1.htm"}, Fall{{2, 5}, "Team/Anschriften2.htm"},
+                          Fall{{}, ""}}) {
+        HtmlDemo d;
+        d.waehle(4, 8);
+        d.waehle(4, 9);
+        d.liga().AnschriftArten = {};
+        for (const int art : f.arten)
+            d.liga().AnschriftArten[ix(art)].setzen("Art " + std::to_string(art));
+        htmlTeams(d.k);
+        const std::string html = d.seite("Vereine.htm");
+        for (const std::string& v : verweise(html))
+            if (v.rfind("Team/", 0) == 0)
+                EXPECT_TRUE(fs::exists(d.k.site / v)) << v;
+        const std::string eintrag = std::string("<li><a href=\"") + f.ziel + "\">Anschriften und Adressen</a></li>";
+        EXPECT_EQ(html.find(eintrag) != std::string::npos, *f.ziel != '\0') << f.ziel;
+        EXPECT_EQ(html.find("Anschriften und Adressen") != std::string::npos, *f.ziel != '\0') << f.ziel;
+        EXPECT_NE(html.find("<li><a href=\"Team/Ubersicht.htm\">Mannschaftsaufstellungen</a></li>"),
+                  std::string::npos);
+    }
 }
 
 TEST(HtmlTeam, RecordTextIsEscapedAndTheClubChangerIsMarked)

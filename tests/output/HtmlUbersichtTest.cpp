@@ -354,6 +354,25 @@ TEST(HtmlPaarkreuzTabellen, OneBalanceGroupLeavesOnlyTheTotals)
     EXPECT_FALSE(wertung(html, "Doppel 3").empty());
 }
 
+TEST(HtmlPaarkreuzTabellen, LeavesTheLeagueBalancesOfTheBirthdayListsAlone)
+{
+    // The birthday lists read the league-wide balances built before the pages;
+    // page 5 must not leave one team's figures in their place.
+    const auto liste = [](bool mitSeite5) {
+        HtmlDemo d;
+        d.liga().GebDatPflicht = 1;
+        d.waehle(5, 6);
+        if (mitSeite5)
+            d.waehle(5, 5);
+        htmlSonstiges(d.k);
+        const std::string html = d.seite("Sonstige6.htm");
+        return tabellenZeilen(html.substr(html.find("<table"), html.find("</table>") - html.find("<table")));
+    };
+    const Zeilen ohne = liste(false);
+    ASSERT_GT(ohne.size(), 10u);
+    EXPECT_EQ(liste(true), ohne);
+}
+
 TEST(HtmlUbersicht, RecordTextIsEscapedOnEveryPage)
 {
     HtmlDemo d;
