@@ -7,6 +7,7 @@
 #include "output/HtmlRahmen.h"
 #include "output/HtmlSpielerText.h"
 #include "output/HtmlSpielplan.h"
+#include "output/HtmlTeamDoppel.h"
 #include "output/HtmlTeamExtras.h"
 #include "output/HtmlTeamMenue.h"
 #include "output/HtmlUbersicht.h"
@@ -202,6 +203,7 @@ private:
         });
         s_.zeile("</table><br>");
         gesperrte();
+        htmlTeamDoppel(k_, s_, team_, half_);
     }
 
     template <typename Wert>

@@ -16,6 +16,7 @@ target_sources(brax_core PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/HtmlSpielerText.cpp
     ${CMAKE_CURRENT_LIST_DIR}/HtmlPaarung.cpp
     ${CMAKE_CURRENT_LIST_DIR}/HtmlTeam.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/HtmlTeamDoppel.cpp
     ${CMAKE_CURRENT_LIST_DIR}/HtmlRangliste.cpp
     ${CMAKE_CURRENT_LIST_DIR}/HtmlSpielerBlock.cpp
     ${CMAKE_CURRENT_LIST_DIR}/HtmlSpieler.cpp
