@@ -1,54 +1,22 @@
 // The documents of a full 16-team season with every fixture played and a
 // report on each: the season report as DOCX, the spreadsheet and one PDF of each kind.
 
-#include "BenchDialoge.h"
-#include "core/Sitzung.h"
-#include "demo/DemoLiga.h"
+#include "BenchSaison.h"
 #include "exchange/XlsxExport.h"
 #include "output/DocxAuswahl.h"
 #include "output/PdfAuswahl.h"
-#include "results/SpieldatenBericht.h"
-#include "schedule/Paarungsmatrix.h"
-#include "systems/SystemKatalog.h"
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <string>
 
 namespace {
 
 using namespace brax;
 namespace fs = std::filesystem;
 
-struct Saison {
-    fs::path ordner;
-    BenchDialoge dialoge{true};
-    Sitzung sitzung;
-
-    Saison()
-        : ordner(erzeugeOrdner())
-        , sitzung(Ordner::standard(ordner), dialoge)
-    {
-        const fs::path files = fs::path(BRAX_BUILD_DIR) / "Files";
-        loadSystemCatalogue(files / "SplSystem.ssy", sitzung.katalog, dialoge);
-        sitzung.liga().Kurzname.setzen("Bench");
-        demoLigaErzeugen(sitzung, {16, 5, 2026, 1}, *paarungsmatrixLesen(files / "Original.Par"));
-        const LigaDaten& liga = sitzung.liga();
-        for (int h = 1; h <= 2; ++h)
-            for (int m = 1; m <= kPaarungen; ++m)
-                if (liga.Paarungen[h][m].Heim != 0)
-                    saveReport(sitzung, h, m, {"Spannendes Spiel bis zum letzten Satz.", "Beide Teams fair."});
-    }
-    ~Saison() { fs::remove_all(ordner); }
-
-    static fs::path erzeugeOrdner()
-    {
-        std::string muster = (fs::temp_directory_path() / "brax-export-XXXXXX").string();
-        return mkdtemp(muster.data());
-    }
-};
+// The scratch folder of every benchmark here.
+constexpr const char* kOrdner = "brax-export-XXXXXX";
 
 std::uintmax_t groesse(const std::optional<fs::path>& datei)
 {
@@ -59,7 +27,7 @@ std::uintmax_t groesse(const std::optional<fs::path>& datei)
 // Abschlussbericht (Gesamte Saison): table, schedules, rankings and balances in one document.
 void BM_SaisonberichtDocx(benchmark::State& state)
 {
-    Saison saison;
+    BenchSaison saison(kOrdner);
     std::optional<fs::path> datei;
     for (auto _ : state)
         datei = docxErstellen(saison.sitzung, Statistikart::Bericht, 1);
@@ -69,7 +37,7 @@ BENCHMARK(BM_SaisonberichtDocx)->Unit(benchmark::kMillisecond);
 
 void BM_Tabellenkalkulation(benchmark::State& state)
 {
-    Saison saison;
+    BenchSaison saison(kOrdner);
     std::optional<fs::path> datei;
     for (auto _ : state)
         datei = ExcelExport(saison.sitzung, 0);
@@ -81,7 +49,7 @@ BENCHMARK(BM_Tabellenkalkulation)->Unit(benchmark::kMillisecond);
 // balances, addresses and cross table.
 void BM_AllePdf(benchmark::State& state)
 {
-    Saison saison;
+    BenchSaison saison(kOrdner);
     struct Auswahl {
         Statistikart art;
         int zeile;

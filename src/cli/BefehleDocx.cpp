@@ -3,7 +3,6 @@
 #include "cli/Umgebung.h"
 #include "output/DocxAuswahl.h"
 
-#include <charconv>
 #include <ostream>
 
 namespace brax {
@@ -11,21 +10,17 @@ namespace brax {
 int befehlDocx(const Aufruf& aufruf, std::ostream& aus, std::ostream& fehlerAus)
 {
     const std::string* ziel = aufruf.option("--out");
-    if (aufruf.argumente.size() != 3 || !ziel || ziel->empty())
+    const std::optional<StatistikWahl> wahl = statistikWahlLesen(aufruf);
+    if (!wahl || !ziel || ziel->empty())
         return kFalscherAufruf;
-    const std::optional<Statistikart> art = statistikartLesen(aufruf.argumente[1]);
-    const std::string& zeilenText = aufruf.argumente[2];
-    int zeile = 0;
-    const auto [ende, fehler] = std::from_chars(zeilenText.data(), zeilenText.data() + zeilenText.size(), zeile);
-    if (!art || fehler != std::errc {} || ende != zeilenText.data() + zeilenText.size() || zeile < 1 || zeile > 12)
-        return kFalscherAufruf;
+    const auto [art, zeile] = *wahl;
 
     Umgebung umgebung(aufruf, fehlerAus);
     if (!umgebung.ligaLaden(aufruf, aufruf.argumente[0]))
         return kFehler;
     umgebung.sitzung.ordner.TempPfad = std::filesystem::absolute(*ziel);
     try {
-        const auto datei = docxErstellen(umgebung.sitzung, *art, zeile);
+        const auto datei = docxErstellen(umgebung.sitzung, art, zeile);
         if (!datei) {
             fehlerAus << "Diese Statistik gibt es als Word-Dokument nicht: " << aufruf.argumente[1] << " " << zeile
                       << "\n";

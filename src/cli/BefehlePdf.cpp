@@ -3,7 +3,6 @@
 #include "cli/Umgebung.h"
 #include "output/PdfAuswahl.h"
 
-#include <charconv>
 #include <ostream>
 
 namespace brax {
@@ -11,26 +10,22 @@ namespace brax {
 int befehlPdf(const Aufruf& aufruf, std::ostream& aus, std::ostream& fehlerAus)
 {
     const std::string* ziel = aufruf.option("--out");
-    if (aufruf.argumente.size() != 3 || !ziel || ziel->empty())
+    const std::optional<StatistikWahl> wahl = statistikWahlLesen(aufruf);
+    if (!wahl || !ziel || ziel->empty())
         return kFalscherAufruf;
-    const std::optional<Statistikart> art = statistikartLesen(aufruf.argumente[1]);
-    const std::string& zeilenText = aufruf.argumente[2];
-    int zeile = 0;
-    const auto [ende, fehler] = std::from_chars(zeilenText.data(), zeilenText.data() + zeilenText.size(), zeile);
-    if (!art || fehler != std::errc {} || ende != zeilenText.data() + zeilenText.size() || zeile < 1 || zeile > 12)
-        return kFalscherAufruf;
+    const auto [art, zeile] = *wahl;
 
     Umgebung umgebung(aufruf, fehlerAus);
     if (!umgebung.ligaLaden(aufruf, aufruf.argumente[0]))
         return kFehler;
     Sitzung& sitzung = umgebung.sitzung;
     // A Spielplan row without a plan has its own message.
-    if (*art != Statistikart::Spielplan && !pdfAngeboten(sitzung, *art, zeile)) {
+    if (art != Statistikart::Spielplan && !pdfAngeboten(sitzung, art, zeile)) {
         fehlerAus << "Diese Statistik gibt es als PDF nicht: " << aufruf.argumente[1] << " " << zeile << "\n";
         return kFehler;
     }
     sitzung.ordner.ExportPfad = std::filesystem::absolute(*ziel);
-    const auto pfad = pdfErstellen(sitzung, *art, zeile);
+    const auto pfad = pdfErstellen(sitzung, art, zeile);
     if (!pfad)
         return kFehler;
     aus << pfad->string() << '\n';

@@ -8,27 +8,16 @@ namespace brax {
 
 int befehlText(const Aufruf& aufruf, std::ostream& aus, std::ostream& fehlerAus)
 {
-    if (aufruf.argumente.size() != 3)
-        return kFalscherAufruf;
-    const std::optional<Statistikart> art = statistikartLesen(aufruf.argumente[1]);
-    int zeile = 0;
-    try {
-        std::size_t ende = 0;
-        zeile = std::stoi(aufruf.argumente[2], &ende);
-        if (ende != aufruf.argumente[2].size())
-            return kFalscherAufruf;
-    } catch (const std::exception&) {
-        return kFalscherAufruf;
-    }
-    if (!art || zeile < 1 || zeile > 12)
+    const std::optional<StatistikWahl> wahl = statistikWahlLesen(aufruf);
+    if (!wahl)
         return kFalscherAufruf;
 
     Umgebung umgebung(aufruf, fehlerAus);
     if (!umgebung.ligaLaden(aufruf, aufruf.argumente[0]))
         return kFehler;
-    const auto zeilen = textStatistik(umgebung.sitzung, *art, zeile);
+    const auto zeilen = textStatistik(umgebung.sitzung, wahl->art, wahl->zeile);
     if (!zeilen) {
-        fehlerAus << "Diese Statistik gibt es als Text nicht: " << aufruf.argumente[1] << " " << zeile << "\n";
+        fehlerAus << "Diese Statistik gibt es als Text nicht: " << aufruf.argumente[1] << " " << wahl->zeile << "\n";
         return kFehler;
     }
     aus << alsText(*zeilen);

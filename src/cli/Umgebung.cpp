@@ -20,6 +20,17 @@ fs::path programmOrdner(const Aufruf& aufruf)
     return ec ? fs::current_path() : programm.parent_path();
 }
 
+// A whole text that is an integer in [von, bis].
+std::optional<long long> ganzzahlLesen(const std::string& text, long long von, long long bis)
+{
+    long long zahl = 0;
+    const auto* ende = text.data() + text.size();
+    const auto [p, ec] = std::from_chars(text.data(), ende, zahl);
+    if (ec != std::errc{} || p != ende || zahl < von || zahl > bis)
+        return std::nullopt;
+    return zahl;
+}
+
 } // namespace
 
 Umgebung::Umgebung(const Aufruf& aufruf, std::ostream& fehlerAus)
@@ -46,13 +57,22 @@ bool ganzzahlOption(const Aufruf& aufruf, const std::string& name, long long von
     const std::string* text = aufruf.option(name);
     if (!text)
         return true;
-    long long zahl = 0;
-    const auto* ende = text->data() + text->size();
-    const auto [p, ec] = std::from_chars(text->data(), ende, zahl);
-    if (ec != std::errc{} || p != ende || zahl < von || zahl > bis)
+    const auto zahl = ganzzahlLesen(*text, von, bis);
+    if (!zahl)
         return false;
-    wert = zahl;
+    wert = *zahl;
     return true;
+}
+
+std::optional<StatistikWahl> statistikWahlLesen(const Aufruf& aufruf)
+{
+    if (aufruf.argumente.size() != 3)
+        return std::nullopt;
+    const std::optional<Statistikart> art = statistikartLesen(aufruf.argumente[1]);
+    const auto zeile = ganzzahlLesen(aufruf.argumente[2], 1, 12);
+    if (!art || !zeile)
+        return std::nullopt;
+    return StatistikWahl{*art, static_cast<int>(*zeile)};
 }
 
 } // namespace brax

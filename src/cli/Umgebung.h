@@ -3,6 +3,7 @@
 #include "cli/Befehle.h"
 #include "cli/KonsolenDialoge.h"
 #include "core/Sitzung.h"
+#include "output/Katalog.h"
 
 #include <optional>
 #include <ostream>
@@ -26,5 +27,13 @@ struct Umgebung {
 // An integer option; nothing when absent, false when present but not a number in [von, bis].
 bool ganzzahlOption(const Aufruf& aufruf, const std::string& name, long long von, long long bis,
                     std::optional<long long>& wert);
+
+// The KIND and ROW arguments after the league file of the statistics
+// commands: a known kind and a row 1..12; nothing on wrong usage.
+struct StatistikWahl {
+    Statistikart art;
+    int zeile;
+};
+std::optional<StatistikWahl> statistikWahlLesen(const Aufruf& aufruf);
 
 } // namespace brax

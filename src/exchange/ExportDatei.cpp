@@ -55,6 +55,28 @@ void exportFehler(Dialoge& dialoge, const std::string& ursache)
     dialoge.fehler("Es trat ein Fehler beim Export auf : \r\r" + ursache);
 }
 
+fs::path exportNeu(const fs::path& ziel)
+{
+    fs::path neu = ziel;
+    neu += ".neu";
+    return neu;
+}
+
+bool exportAbschliessen(Sitzung& sitzung, const fs::path& neu, const fs::path& ziel, std::string fehler)
+{
+    std::error_code ec;
+    if (fehler.empty()) {
+        fs::rename(neu, ziel, ec);
+        if (ec)
+            fehler = ec.message();
+    }
+    if (fehler.empty())
+        return true;
+    fs::remove(neu, ec);
+    exportFehler(sitzung.dialoge(), fehler);
+    return false;
+}
+
 bool exportOrdnerOeffnenFragen(Dialoge& dialoge)
 {
     return dialoge.frageJaNein(

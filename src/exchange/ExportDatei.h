@@ -29,6 +29,15 @@ bool exportOrdnerAnlegen(Sitzung& sitzung, const std::filesystem::path& ordner);
 // "Es trat ein Fehler beim Export auf : " with the cause.
 void exportFehler(Dialoge& dialoge, const std::string& ursache);
 
+// A file export is written beside its target first: the target + ".neu".
+std::filesystem::path exportNeu(const std::filesystem::path& ziel);
+
+// Ends a file export: without `fehler` the new file replaces the target;
+// on a failure (the one given, or of the rename) the new file is removed and
+// the export error shown. False on a failure.
+bool exportAbschliessen(
+    Sitzung& sitzung, const std::filesystem::path& neu, const std::filesystem::path& ziel, std::string fehler);
+
 // The question every export ends with; true when the export folder is to be opened.
 bool exportOrdnerOeffnenFragen(Dialoge& dialoge);
 

@@ -1,6 +1,7 @@
 #include "exchange/ExportWerte.h"
 
 #include "core/LigaDaten.h"
+#include "exchange/ExportDatei.h"
 #include "teams/Geburtsdatum.h"
 
 namespace brax {
@@ -13,6 +14,19 @@ std::string vereinsNummer(const LigaDaten& liga, int team)
             return nr.text();
     }
     return std::to_string(team);
+}
+
+std::vector<PaarungsStelle> exportPaarungen(const LigaDaten& liga, int halbIndex)
+{
+    std::vector<PaarungsStelle> stellen;
+    for (int h = 1; h <= 2; ++h) {
+        if (!halbeGewaehlt(halbIndex, h))
+            continue;
+        for (int m = 1; m <= kPaarungen; ++m)
+            if (liga.Paarungen[static_cast<std::size_t>(h)][static_cast<std::size_t>(m)].Heim != 0)
+                stellen.push_back({h, m});
+    }
+    return stellen;
 }
 
 int laufendeNummer(const LigaDaten& liga, int half, int m)

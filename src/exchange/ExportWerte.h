@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace brax {
 
@@ -13,6 +14,16 @@ struct SpielerEintrag;
 
 // Club number of team t: its IndividNr, or t when that is empty.
 std::string vereinsNummer(const LigaDaten& liga, int team);
+
+// A fixture of the record: its half and its number there.
+struct PaarungsStelle {
+    int half;
+    int nummer;
+};
+
+// The fixtures with a home team in the halves of a half index (0 both, 1, 2),
+// the first half first.
+std::vector<PaarungsStelle> exportPaarungen(const LigaDaten& liga, int halbIndex);
 
 // Fixture m of a half counted through the season: the second half goes on
 // after the first half's fixtures that have a home team.

@@ -200,24 +200,18 @@ private:
     std::vector<std::string> spielplan() const
     {
         std::vector<std::string> z = kopf(MysqlTabelle::Spiele);
-        for (int h = 1; h <= 2; ++h) {
-            if (!halbeGewaehlt(halbIndex_, h))
-                continue;
-            for (int m = 1; m <= kPaarungen; ++m) {
-                const PaarungEintrag& p = liga_.Paarungen[ix(h)][ix(m)];
-                if (p.Heim == 0)
-                    continue;
-                z.push_back("INSERT INTO " + name(MysqlTabelle::Spiele)
-                    + " (sp_id , sp_sp_id , sp_staffel_id , sp_nr , sp_datum , sp_verein_heim , "
-                      "sp_verein_heim_mnr , sp_verein_gast , sp_verein_gast_mnr , sp_spiele_heim , "
-                      "sp_spiele_gast , sp_saetze_heim , sp_saetze_gast , sp_meldekopf , sp_kampflos , "
-                      "sp_bericht , sp_zusatz, sp_spieljahr) VALUES ("
-                    + liste({"NULL", n(laufendeNummer(liga_, h, m)), s_, mysqlText(p.SpielNr.text()), n(stempel(p)),
-                        verein(p.Heim), n(teamNr(p.Heim)), verein(p.Gast), n(teamNr(p.Gast)), n(p.PunkteHeim),
-                        n(p.PunkteGast), n(p.SaetzeHeim), n(p.SaetzeGast), p.Status == 5 ? "1" : "0",
-                        n(p.Kampflos == 3 ? 0 : p.Kampflos), bericht(h, m), flag(p.Verlegt), saison_})
-                    + ");");
-            }
+        for (const auto [h, m] : exportPaarungen(liga_, halbIndex_)) {
+            const PaarungEintrag& p = liga_.Paarungen[ix(h)][ix(m)];
+            z.push_back("INSERT INTO " + name(MysqlTabelle::Spiele)
+                + " (sp_id , sp_sp_id , sp_staffel_id , sp_nr , sp_datum , sp_verein_heim , "
+                  "sp_verein_heim_mnr , sp_verein_gast , sp_verein_gast_mnr , sp_spiele_heim , "
+                  "sp_spiele_gast , sp_saetze_heim , sp_saetze_gast , sp_meldekopf , sp_kampflos , "
+                  "sp_bericht , sp_zusatz, sp_spieljahr) VALUES ("
+                + liste({"NULL", n(laufendeNummer(liga_, h, m)), s_, mysqlText(p.SpielNr.text()), n(stempel(p)),
+                    verein(p.Heim), n(teamNr(p.Heim)), verein(p.Gast), n(teamNr(p.Gast)), n(p.PunkteHeim),
+                    n(p.PunkteGast), n(p.SaetzeHeim), n(p.SaetzeGast), p.Status == 5 ? "1" : "0",
+                    n(p.Kampflos == 3 ? 0 : p.Kampflos), bericht(h, m), flag(p.Verlegt), saison_})
+                + ");");
         }
         return z;
     }
@@ -225,21 +219,17 @@ private:
     std::vector<std::string> einzel() const
     {
         std::vector<std::string> z = kopf(MysqlTabelle::Paarung);
-        for (int h = 1; h <= 2; ++h) {
-            if (!halbeGewaehlt(halbIndex_, h))
-                continue;
-            for (int m = 1; m <= kPaarungen; ++m) {
-                const std::string nr = n(laufendeNummer(liga_, h, m));
-                for (const EinzelspielZeile& e :
-                    einzelspielZeilen(liga_, sitzung_.aktiv, liga_.Paarungen[ix(h)][ix(m)])) {
-                    const int code = e.ergebnis;
-                    const int sieger = heimSieg(code) ? 1 : gastSieg(code) ? 2 : 0;
-                    z.push_back("INSERT INTO " + name(MysqlTabelle::Paarung) + " VALUES ("
-                        + liste({"NULL", nr, s_, n(e.position), e.doppel ? "2" : "1", n(e.spieler[0]), n(e.spieler[1]),
-                            n(e.spieler[2]), n(e.spieler[3]), n(saetzeHeim(code)), n(saetzeGast(code)), n(sieger), "''",
-                            saison_})
-                        + ");");
-                }
+        for (const auto [h, m] : exportPaarungen(liga_, halbIndex_)) {
+            const std::string nr = n(laufendeNummer(liga_, h, m));
+            for (const EinzelspielZeile& e :
+                einzelspielZeilen(liga_, sitzung_.aktiv, liga_.Paarungen[ix(h)][ix(m)])) {
+                const int code = e.ergebnis;
+                const int sieger = heimSieg(code) ? 1 : gastSieg(code) ? 2 : 0;
+                z.push_back("INSERT INTO " + name(MysqlTabelle::Paarung) + " VALUES ("
+                    + liste({"NULL", nr, s_, n(e.position), e.doppel ? "2" : "1", n(e.spieler[0]), n(e.spieler[1]),
+                        n(e.spieler[2]), n(e.spieler[3]), n(saetzeHeim(code)), n(saetzeGast(code)), n(sieger), "''",
+                        saison_})
+                    + ");");
             }
         }
         return z;

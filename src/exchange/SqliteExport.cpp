@@ -102,18 +102,12 @@ public:
             "INSERT INTO Paarungen (ID, Runde, SpielNr, Datum, Zeit, HeimteamID, AuswTeamID, "
             "PunkteHeim, PunkteAusw, Kampflos) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
         const int n = sitzung_.aktiv.KampflosPunkte;
-        for (int h = 1; h <= 2; ++h) {
-            if (!halbeGewaehlt(halbIndex_, h))
-                continue;
-            for (int m = 1; m <= kPaarungen; ++m) {
-                const PaarungEintrag& p = liga_.Paarungen[ix(h)][ix(m)];
-                if (p.Heim == 0)
-                    continue;
-                const PunktePaar punkte = exportPunkte(p.Kampflos, p.PunkteHeim, p.PunkteGast, n);
-                if (!ins.zeile({m, h, paarungsNummerText(liga_, h, m), p.Datum.text(), p.Zeit.text(), p.Heim, p.Gast,
-                        punkte.heim, punkte.gast, ja(p.Kampflos != 0)}))
-                    return false;
-            }
+        for (const auto [h, m] : exportPaarungen(liga_, halbIndex_)) {
+            const PaarungEintrag& p = liga_.Paarungen[ix(h)][ix(m)];
+            const PunktePaar punkte = exportPunkte(p.Kampflos, p.PunkteHeim, p.PunkteGast, n);
+            if (!ins.zeile({m, h, paarungsNummerText(liga_, h, m), p.Datum.text(), p.Zeit.text(), p.Heim, p.Gast,
+                    punkte.heim, punkte.gast, ja(p.Kampflos != 0)}))
+                return false;
         }
         return true;
     }
@@ -124,20 +118,13 @@ public:
             "INSERT INTO Einzel (Runde, PaarID, Spielpos, Doppel, SplA1, SplA2, SplB1, SplB2, "
             "SatzA, SatzB, PunkteA, PunkteB, Kampflos) "
             "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
-        for (int h = 1; h <= 2; ++h) {
-            if (!halbeGewaehlt(halbIndex_, h))
-                continue;
-            for (int m = 1; m <= kPaarungen; ++m) {
-                for (const EinzelspielZeile& z :
-                    einzelspielZeilen(liga_, sitzung_.aktiv, liga_.Paarungen[ix(h)][ix(m)])) {
-                    const int code = z.ergebnis;
-                    if (!ins.zeile({h, m, z.position, ja(z.doppel), z.spieler[0], z.spieler[1], z.spieler[2],
-                            z.spieler[3], saetzeHeim(code), saetzeGast(code), ja(heimSieg(code)), ja(gastSieg(code)),
-                            ja(z.kampflos)}))
-                        return false;
-                }
+        for (const auto [h, m] : exportPaarungen(liga_, halbIndex_))
+            for (const EinzelspielZeile& z : einzelspielZeilen(liga_, sitzung_.aktiv, liga_.Paarungen[ix(h)][ix(m)])) {
+                const int code = z.ergebnis;
+                if (!ins.zeile({h, m, z.position, ja(z.doppel), z.spieler[0], z.spieler[1], z.spieler[2], z.spieler[3],
+                        saetzeHeim(code), saetzeGast(code), ja(heimSieg(code)), ja(gastSieg(code)), ja(z.kampflos)}))
+                    return false;
             }
-        }
         return true;
     }
 
@@ -176,27 +163,17 @@ std::optional<fs::path> AccessExport(Sitzung& sitzung, int halbIndex)
     }
 
     activateSystem(sitzung, sitzung.liga().SpielSystem);
-    // Built beside the target and renamed over it when complete.
-    fs::path neu = *ziel;
-    neu += ".neu";
+    const fs::path neu = exportNeu(*ziel);
     std::error_code ec;
-    fs::remove(neu, ec);
+    fs::remove(neu, ec);  // a left-over file would be opened as a database
     std::string fehler;
     {
         SqliteDatei db(neu);
         if (!db.offen() || !fuellen(sitzung, db, *schema, halbIndex))
             fehler = db.fehlertext();
     }
-    if (fehler.empty()) {
-        fs::rename(neu, *ziel, ec);
-        if (ec)
-            fehler = ec.message();
-    }
-    if (!fehler.empty()) {
-        fs::remove(neu, ec);
-        exportFehler(sitzung.dialoge(), fehler);
+    if (!exportAbschliessen(sitzung, neu, *ziel, fehler))
         return std::nullopt;
-    }
     return ziel;
 }
 

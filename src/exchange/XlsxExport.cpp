@@ -30,21 +30,9 @@ std::optional<fs::path> ExcelExport(Sitzung& sitzung, int halbIndex)
     const std::optional<fs::path> ziel = exportZiel(sitzung, halbIndex, ".xlsx");
     if (!ziel)
         return std::nullopt;
-    // Written beside the target and renamed over it when complete.
-    fs::path neu = *ziel;
-    neu += ".neu";
-    std::string fehler = xlsxSchreiben(neu, excelBlaetter(sitzung, halbIndex));
-    std::error_code ec;
-    if (fehler.empty()) {
-        fs::rename(neu, *ziel, ec);
-        if (ec)
-            fehler = ec.message();
-    }
-    if (!fehler.empty()) {
-        fs::remove(neu, ec);
-        exportFehler(sitzung.dialoge(), fehler);
+    const fs::path neu = exportNeu(*ziel);
+    if (!exportAbschliessen(sitzung, neu, *ziel, xlsxSchreiben(neu, excelBlaetter(sitzung, halbIndex))))
         return std::nullopt;
-    }
     return ziel;
 }
 

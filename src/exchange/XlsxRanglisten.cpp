@@ -2,6 +2,7 @@
 #include "core/Sitzung.h"
 #include "core/TeamAnzeige.h"
 #include "exchange/XlsxBlaetter.h"
+#include "output/RanglistenZeilen.h"
 #include "output/TextRangliste.h"
 #include "stats/Ranglisten.h"
 #include "stats/Statistik.h"
@@ -48,16 +49,12 @@ Tabellenblatt einzelRanglistenBlatt(Sitzung& sitzung, Statistik& stat, int halbI
         b.text(zeile++, 'A', block.titel.empty() ? "Ergebnis" : block.titel).fett = true;
         const int kopf = zeile;
         b.kopfzeile(zeile, {"Platz", "Name", "Verein", "Spiele", "Spielbilanz", "Differenz"});
-        const SpielerBilanzEintrag* vorher = nullptr;
-        int rang = 0;
-        for (const int id : block.spieler) {
-            const SpielerBilanzEintrag& s = stat.SpielerBilanz[ix(id)];
-            const bool gleich = vorher && vorher->Siege[g] == s.Siege[g] && vorher->Niederlagen[g] == s.Niederlagen[g];
+        for (const EinzelZeile& z : einzelZeilen(stat, block)) {
+            const SpielerBilanzEintrag& s = stat.SpielerBilanz[ix(z.spieler)];
             ++zeile;
-            rangZeile(b, zeile, ++rang, gleich, 'D', s.Einsaetze[g], s.Siege[g], s.Niederlagen[g]);
-            b.text(zeile, 'B', spielerName(liga, id));
-            b.text(zeile, 'C', xlsxTeamLang(liga, ranglistenTeam(liga, id)));
-            vorher = &s;
+            rangZeile(b, zeile, z.platz, z.gleich, 'D', s.Einsaetze[g], s.Siege[g], s.Niederlagen[g]);
+            b.text(zeile, 'B', spielerName(liga, z.spieler));
+            b.text(zeile, 'C', xlsxTeamLang(liga, ranglistenTeam(liga, z.spieler)));
         }
         b.rahmen({kopf, 'A', zeile, 'F'});
         zeile += 2;
@@ -87,22 +84,12 @@ Tabellenblatt doppelRanglistenBlatt(Sitzung& sitzung, Statistik& stat, int halbI
             b.text(zeile++, 'A', "Doppel Nr. " + std::to_string(nummer)).fett = true;
         const int kopf = zeile;
         b.kopfzeile(zeile, {"Platz", "Spieler 1", "Spieler 2", "Verein", "Spiele", "Spielbilanz", "Differenz"});
-        int rang = 0, vorherS = -1, vorherN = -1;
-        const auto k = ix(nummer);
-        for (const int index : stat.DoppelRang) {
-            if (index == 0)
-                break;
-            const DoppelPaarEintrag& p = stat.DoppelPaar[ix(index)];
-            const int siege = nummer == 0 ? p.SiegeGesamt : p.Siege[k];
-            const int niederlagen = nummer == 0 ? p.NiederlagenGesamt : p.Niederlagen[k];
-            const int einsaetze = nummer == 0 ? p.EinsaetzeGesamt : p.Einsaetze[k];
+        for (const DoppelZeile& z : doppelZeilen(stat, nummer)) {
             ++zeile;
-            rangZeile(b, zeile, ++rang, siege == vorherS && niederlagen == vorherN, 'E', einsaetze, siege, niederlagen);
-            b.text(zeile, 'B', spielerName(liga, p.SpielerA));
-            b.text(zeile, 'C', spielerName(liga, p.SpielerB));
-            b.text(zeile, 'D', xlsxTeamLang(liga, p.Team));
-            vorherS = siege;
-            vorherN = niederlagen;
+            rangZeile(b, zeile, z.platz, z.gleich, 'E', z.einsaetze, z.siege, z.niederlagen);
+            b.text(zeile, 'B', spielerName(liga, z.paar->SpielerA));
+            b.text(zeile, 'C', spielerName(liga, z.paar->SpielerB));
+            b.text(zeile, 'D', xlsxTeamLang(liga, z.paar->Team));
         }
         b.rahmen({kopf, 'A', zeile, 'G'});
         zeile += 2;

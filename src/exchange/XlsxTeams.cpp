@@ -2,6 +2,8 @@
 #include "core/Sitzung.h"
 #include "core/TeamAnzeige.h"
 #include "exchange/XlsxBlaetter.h"
+#include "output/AusgabeZellen.h"
+#include "output/RanglistenZeilen.h"
 #include "results/Ergebniscodes.h"
 #include "stats/Quotienten.h"
 #include "stats/Statistik.h"
@@ -101,10 +103,7 @@ public:
         b_.text(zeile, 'B', kampflos ? "Kampflos" : spielerName(liga_, id));
         if (!kampflos)
             b_.text(zeile, 'C', marken(liga_.Spieler[ix(id)], platz));
-        int einsaetze = 0;
-        for (const std::int32_t e : sb.Einsaetze)
-            einsaetze += e;
-        bilanzen(zeile, einsaetze, [&](int g) { return std::pair<int, int>(sb.Siege[ix(g)], sb.Niederlagen[ix(g)]); });
+        bilanzen(zeile, einsaetzeGesamt(sb), [&](int g) { return std::pair<int, int>(sb.Siege[ix(g)], sb.Niederlagen[ix(g)]); });
         if (quotient_)
             b_.text(zeile, letzteSpalte(), quotientZelle(liga_, sb.Quotient));
     }
@@ -121,7 +120,7 @@ public:
     // A pair's balance has no groups: it goes into the total column.
     void doppel(int zeile, const DoppelPaarEintrag& p)
     {
-        b_.text(zeile, 'B', spielerName(liga_, p.SpielerA) + " / " + spielerName(liga_, p.SpielerB));
+        b_.text(zeile, 'B', paarNamen(liga_, p));
         b_.zahl(zeile, 'D', p.EinsaetzeGesamt);
         b_.text(zeile, gesamtSpalte(), bilanz(p.SiegeGesamt, p.NiederlagenGesamt));
         b_.zahl(

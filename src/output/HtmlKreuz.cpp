@@ -4,7 +4,7 @@
 #include "core/Sitzung.h"
 #include "output/HtmlPaarung.h"
 #include "output/HtmlRahmen.h"
-#include "output/HtmlSpielplan.h"
+#include "output/KreuzZellen.h"
 #include "stats/Statistik.h"
 #include "systems/SystemKatalog.h"
 
@@ -44,31 +44,6 @@ bool gewaehlt(const HtmlKontext& k, Variante v)
 
 bool gewertet(const TeamEintrag& t) { return t.Zurueckgezogen != 1 && t.Gestrichen != 1; }
 
-// A team's figures as the row totals show them.
-struct Summen {
-    std::string spiele;
-    std::string punkte;
-};
-
-Summen summen(const LigaDaten& liga, const TeamBilanzEintrag& b)
-{
-    return {std::to_string(b.SpieleGewonnen) + ":" + std::to_string(b.SpieleVerloren),
-            liga.Punkte == 1 ? std::to_string(b.PlusPunkte) + ":" + std::to_string(b.MinusPunkte)
-                             : std::to_string(b.PlusPunkte)};
-}
-
-// One fixture seen from team `sicht`: the other side's walkover and points swap.
-PaarungEintrag ausSicht(const PaarungEintrag& p, int sicht)
-{
-    if (p.Heim == sicht)
-        return p;
-    PaarungEintrag g = p;
-    g.PunkteHeim = p.PunkteGast;
-    g.PunkteGast = p.PunkteHeim;
-    g.Kampflos = p.Kampflos == 1 ? 2 : p.Kampflos == 2 ? 1 : p.Kampflos;
-    return g;
-}
-
 class KreuzTabelle {
 public:
     explicit KreuzTabelle(HtmlKontext& k) : k_(k), liga_(k.liga()), n_(k.sitzung.aktiv.KampflosPunkte) {}
@@ -87,14 +62,15 @@ public:
             }
     }
 
-    void summenMerken(std::array<Summen, kTeams + 1>& ziel)
+    void summenMerken(std::array<KreuzSummen, kTeams + 1>& ziel)
     {
         for (int team : teams_)
-            ziel[static_cast<std::size_t>(team)] = summen(liga_, k_.statistik.TeamBilanz[static_cast<std::size_t>(team)]);
+            ziel[static_cast<std::size_t>(team)]
+                = kreuzSummen(liga_, k_.statistik.TeamBilanz[static_cast<std::size_t>(team)]);
     }
 
-    std::array<Summen, kTeams + 1> zeilenSummen{};
-    std::array<Summen, kTeams + 1> spaltenSummen{};  // home/away only: the column team's away figures
+    std::array<KreuzSummen, kTeams + 1> zeilenSummen{};
+    std::array<KreuzSummen, kTeams + 1> spaltenSummen{};  // home/away only: the column team's away figures
 
     void schreiben(const KreuzSeite& seite, const std::vector<HtmlEintrag>& eintraege)
     {
@@ -115,8 +91,8 @@ public:
         for (std::size_t r = 0; r < teams_.size(); ++r)
             zeile(s, seite.variante, r);
         if (seite.variante == Variante::HeimAuswaerts) {
-            fussZeile(s, "Spiele", [](const Summen& x) { return x.spiele; });
-            fussZeile(s, "Punkte", [](const Summen& x) { return x.punkte; });
+            fussZeile(s, "Spiele", [](const KreuzSummen& x) { return x.spiele; });
+            fussZeile(s, "Punkte", [](const KreuzSummen& x) { return x.punkte; });
         }
         s.zeile("  </table>");
         if (kampflos_)
@@ -167,7 +143,7 @@ private:
             }
             zelle(s, inhalt(v, team, teams_[c]));
         }
-        const Summen& sum = zeilenSummen[static_cast<std::size_t>(team)];
+        const KreuzSummen& sum = zeilenSummen[static_cast<std::size_t>(team)];
         zelle(s, sum.spiele);
         zelle(s, sum.punkte);
         s.zeile("  </tr>");
@@ -189,96 +165,30 @@ private:
     std::string inhalt(Variante v, int zeilenTeam, int spaltenTeam)
     {
         switch (v) {
-        case Variante::HeimAuswaerts: return heimSpiel(zeilenTeam, spaltenTeam);
-        case Variante::Haelften: return haelften(zeilenTeam, spaltenTeam);
-        case Variante::Zusammen: return zusammen(zeilenTeam, spaltenTeam);
+        case Variante::HeimAuswaerts: return zellenText(kreuzHeimspiel(liga_, zeilenTeam, spaltenTeam, n_));
+        case Variante::Haelften:
+            return zellenText(kreuzSpiel(liga_, 1, zeilenTeam, spaltenTeam, false, n_)) + "<br>"
+                   + zellenText(kreuzSpiel(liga_, 2, zeilenTeam, spaltenTeam, false, n_));
+        case Variante::Zusammen: return zellenText(kreuzZusammen(liga_, zeilenTeam, spaltenTeam, n_));
         }
         return "&nbsp;";
     }
 
-    // Number of the fixture of `half` between the two teams (home first when
-    // nurHeim), 0 when there is none.
-    int suche(int half, int a, int b, bool nurHeim) const
+    // A cell's text; a played fixture's result links to its page when that exists.
+    std::string zellenText(const KreuzZelle& z)
     {
-        for (int m = 1; m <= 140; ++m) {
-            const PaarungEintrag& p = liga_.Paarungen[static_cast<std::size_t>(half)][static_cast<std::size_t>(m)];
-            if ((p.Heim == a && p.Gast == b) || (!nurHeim && p.Heim == b && p.Gast == a))
-                return m;
+        switch (z.stand) {
+        case KreuzZelle::Stand::KeinSpiel: return "&nbsp;";
+        case KreuzZelle::Stand::Offen: return kNichtGespielt;
+        case KreuzZelle::Stand::Ergebnis: break;
         }
-        return 0;
-    }
-
-    const PaarungEintrag& paarung(int half, int m) const
-    {
-        return liga_.Paarungen[static_cast<std::size_t>(half)][static_cast<std::size_t>(m)];
-    }
-
-    // The compact result of one fixture from `sicht`, linked when its page exists.
-    std::string ergebnis(int half, int m, int sicht)
-    {
-        const PaarungEintrag& p = paarung(half, m);
-        const std::string text = paarungsErgebnis(ausSicht(p, sicht), n_, true);
-        if (text.empty())
-            return kNichtGespielt;
-        if (p.Kampflos != 0) {
+        if (z.kampflos) {
             kampflos_ = true;
-            return text;
+            return z.text;
         }
-        if (paarungsSeiteFaellig(k_, half, m))
-            return "<a href=\"" + paarungsSeitenPfad(half, m, "") + "\">" + text + "</a>";
-        return text;
-    }
-
-    std::string heimSpiel(int heim, int gast)
-    {
-        for (int half = 1; half <= 2; ++half)
-            if (const int m = suche(half, heim, gast, true))
-                return ergebnis(half, m, heim);
-        return "&nbsp;";
-    }
-
-    std::string haelften(int team, int gegner)
-    {
-        std::array<std::string, 2> teile;
-        for (int half = 1; half <= 2; ++half) {
-            const int m = suche(half, team, gegner, false);
-            teile[static_cast<std::size_t>(half - 1)] = m ? ergebnis(half, m, team) : "&nbsp;";
-        }
-        return teile[0] + "<br>" + teile[1];
-    }
-
-    std::string zusammen(int team, int gegner)
-    {
-        int eigene = 0;
-        int andere = 0;
-        bool gefunden = false;
-        bool mitErgebnis = false;
-        bool stern = false;
-        for (int half = 1; half <= 2; ++half)
-            for (int m = 1; m <= 140; ++m) {
-                const PaarungEintrag& roh = paarung(half, m);
-                if (!((roh.Heim == team && roh.Gast == gegner) || (roh.Heim == gegner && roh.Gast == team)))
-                    continue;
-                gefunden = true;
-                const PaarungEintrag p = ausSicht(roh, team);
-                if (paarungsErgebnis(p, n_, true).empty())
-                    continue;
-                mitErgebnis = true;
-                if (p.Kampflos != 0) {
-                    stern = true;
-                    eigene += p.Kampflos == 2 ? n_ : 0;
-                    andere += p.Kampflos == 1 ? n_ : 0;
-                } else {
-                    eigene += p.PunkteHeim;
-                    andere += p.PunkteGast;
-                }
-            }
-        if (!gefunden)
-            return "&nbsp;";
-        if (!mitErgebnis)
-            return kNichtGespielt;
-        kampflos_ = kampflos_ || stern;
-        return std::to_string(eigene) + ":" + std::to_string(andere) + (stern ? "*" : "");
+        if (z.half != 0 && paarungsSeiteFaellig(k_, z.half, z.nummer))
+            return "<a href=\"" + paarungsSeitenPfad(z.half, z.nummer, "") + "\">" + z.text + "</a>";
+        return z.text;
     }
 };
 

@@ -4,6 +4,7 @@
 #include "core/Sitzung.h"
 #include "core/TeamAnzeige.h"
 #include "output/HtmlRahmen.h"
+#include "output/RanglistenZeilen.h"
 #include "output/TextRangliste.h"
 #include "stats/DoppelRanglisten.h"
 #include "stats/Quotienten.h"
@@ -115,14 +116,6 @@ std::string spielerLink(const LigaDaten& liga, int id)
     return "<a href=\"Spieler/" + htmlNummer3(id) + ".htm\">" + htmlEscape(spielerName(liga, id)) + "</a>";
 }
 
-std::string minimumSatz(const char* wer, int m)
-{
-    if (m <= 0)
-        return {};
-    return std::string("Es wurden nur ") + wer + " mit mindestens " + std::to_string(m) + " Spielteilnahme"
-           + (m > 1 ? "n" : "") + " gewertet.";
-}
-
 void einzelBlock(HtmlSeite& s, const LigaDaten& liga, const Statistik& stat, const EinzelBlock& block, bool paarkreuz)
 {
     if (paarkreuz && !block.titel.empty())
@@ -130,9 +123,8 @@ void einzelBlock(HtmlSeite& s, const LigaDaten& liga, const Statistik& stat, con
     const bool quotient = block.gruppe == 0;
     tabellenKopf(s, quotient ? "Quotient" : "Diff.", true);
     const auto g = static_cast<std::size_t>(quotient ? 1 : block.gruppe);
-    const SpielerBilanzEintrag* vorher = nullptr;
-    int platz = 0;
-    for (const int id : block.spieler) {
+    for (const EinzelZeile& zeile : einzelZeilen(stat, block)) {
+        const int id = zeile.spieler;
         const SpielerBilanzEintrag& b = stat.SpielerBilanz[static_cast<std::size_t>(id)];
         int einsaetze = b.Einsaetze[g], siege = b.Siege[g], niederlagen = b.Niederlagen[g];
         if (quotient) {
@@ -143,12 +135,8 @@ void einzelBlock(HtmlSeite& s, const LigaDaten& liga, const Statistik& stat, con
                 niederlagen += b.Niederlagen[i];
             }
         }
-        ++platz;
-        const bool gleich = vorher
-                            && (quotient ? vorher->Quotient == b.Quotient
-                                         : vorher->Siege[g] == b.Siege[g] && vorher->Niederlagen[g] == b.Niederlagen[g]);
         s.zeile("  <tr>");
-        zelle(s, "TabelleFelderC", gleich ? "&nbsp;" : std::to_string(platz) + ".");
+        zelle(s, "TabelleFelderC", zeile.gleich ? "&nbsp;" : std::to_string(zeile.platz) + ".");
         zelle(s, "TabelleFelder", spielerLink(liga, id));
         zelle(s, "TabelleFelder", teamZelle(liga, ranglistenTeam(liga, id)));
         zelle(s, "TabelleFelderC", std::to_string(einsaetze));
@@ -156,7 +144,6 @@ void einzelBlock(HtmlSeite& s, const LigaDaten& liga, const Statistik& stat, con
         zelle(s, "TabelleFelderC", quotient ? quotientText(liga.ExtraQuotient, liga.QuotientBasis, b.Quotient)
                                             : htmlVorzeichen(siege - niederlagen));
         s.zeile("  </tr>");
-        vorher = &b;
     }
     s.zeile("  </table>");
     s.zeile("  <br>");
@@ -181,29 +168,18 @@ void doppelBlock(HtmlSeite& s, const LigaDaten& liga, const Statistik& stat, con
     if (!art.titel.empty())
         s.zeile("\t<div class=\"NormalFett\">" + art.titel + "</div>");
     tabellenKopf(s, "Diff.", true);
-    const auto n = static_cast<std::size_t>(art.nummer);
-    int vorherS = -1, vorherN = -1, platz = 0;
-    for (const int index : stat.DoppelRang) {
-        if (index == 0)
-            break;
-        const DoppelPaarEintrag& p = stat.DoppelPaar[static_cast<std::size_t>(index)];
-        const int siege = n == 0 ? p.SiegeGesamt : p.Siege[n];
-        const int niederlagen = n == 0 ? p.NiederlagenGesamt : p.Niederlagen[n];
-        const int einsaetze = n == 0 ? p.EinsaetzeGesamt : p.Einsaetze[n];
-        ++platz;
+    for (const DoppelZeile& z : doppelZeilen(stat, art.nummer)) {
         s.zeile("  <tr>");
-        zelle(s, "TabelleFelderC", siege == vorherS && niederlagen == vorherN ? "&nbsp;" : std::to_string(platz) + ".");
-        const std::string namen = htmlEscape(spielerName(liga, p.SpielerA) + " / " + spielerName(liga, p.SpielerB));
-        const int nummer = seitenNummer(saison, p);
+        zelle(s, "TabelleFelderC", z.gleich ? "&nbsp;" : std::to_string(z.platz) + ".");
+        const std::string namen = htmlEscape(paarNamen(liga, *z.paar));
+        const int nummer = seitenNummer(saison, *z.paar);
         zelle(s, "TabelleFelder",
               nummer == 0 ? namen : "<a href=\"Doppel/" + htmlNummer3(nummer) + ".htm\">" + namen + "</a>");
-        zelle(s, "TabelleFelder", teamZelle(liga, p.Team));
-        zelle(s, "TabelleFelderC", std::to_string(einsaetze));
-        zelle(s, "TabelleFelderC", std::to_string(siege) + ":" + std::to_string(niederlagen));
-        zelle(s, "TabelleFelderC", htmlVorzeichen(siege - niederlagen));
+        zelle(s, "TabelleFelder", teamZelle(liga, z.paar->Team));
+        zelle(s, "TabelleFelderC", std::to_string(z.einsaetze));
+        zelle(s, "TabelleFelderC", std::to_string(z.siege) + ":" + std::to_string(z.niederlagen));
+        zelle(s, "TabelleFelderC", htmlVorzeichen(z.siege - z.niederlagen));
         s.zeile("  </tr>");
-        vorherS = siege;
-        vorherN = niederlagen;
     }
     s.zeile("  </table>");
     s.zeile("  <br>");
@@ -226,7 +202,8 @@ void htmlEinzel(HtmlKontext& k)
         for (const EinzelBlock& block : bloecke)
             einzelBlock(s, liga, k.statistik, block, variante == EinzelVariante::Paarkreuz);
         s.zeile("  </div>");
-        seitenEnde(k, s, minimumSatz("Spieler", einzelMinimum(liga, seite.half)), seite.datei);
+        const int minimum = einzelMinimum(liga, seite.half);
+        seitenEnde(k, s, minimum > 0 ? einzelMinimumSatz(minimum) : std::string(), seite.datei);
     }
     k.letzteSeite = k.site / "Einzel.htm";
 }
@@ -241,11 +218,8 @@ void htmlDoppel(HtmlKontext& k)
     for (const RanglistenSeite& seite : kDoppelSeiten) {
         if (seite.zeile != 1 && !k.auswahl(kDoppelArt, seite.zeile))
             continue;
-        std::vector<DoppelRanglistenArt> arten{{0, {}}};
-        if (seite.zeile == 5)
-            arten = doppelRanglisten(k.sitzung.aktiv.AnzahlDoppel);
+        const auto arten = doppelRanglistenBauen(k.statistik, k.sitzung, seite.half, seite.zeile == 5);
         const int minimum = doppelMinimum(liga, seite.half);
-        k.statistik.buildDoublesBalances(seite.half, 0, false, std::nullopt);
         HtmlSeite s;
         seitenAnfang(k, s, seite, eintraege);
         s.zeile("  <div align=\"center\">");
@@ -254,7 +228,7 @@ void htmlDoppel(HtmlKontext& k)
             doppelBlock(s, liga, k.statistik, art, *saison);
         }
         s.zeile("  </div>");
-        seitenEnde(k, s, minimumSatz("Doppel", minimum), seite.datei);
+        seitenEnde(k, s, minimum > 0 ? doppelMinimumSatz(minimum) : std::string(), seite.datei);
     }
     k.letzteSeite = k.site / "Doppel.htm";
 }

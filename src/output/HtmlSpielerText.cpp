@@ -2,6 +2,7 @@
 
 #include "core/LigaDaten.h"
 #include "core/TeamAnzeige.h"
+#include "output/AusgabeZellen.h"
 #include "output/HtmlText.h"
 
 namespace brax {
@@ -47,7 +48,7 @@ std::string spielerMarken(const LigaDaten& liga, int team, int spielerId, Marken
     if (istKampflos(s))
         return {};
     const bool teamSeite = art == MarkenArt::Team;
-    const std::pair<bool, const char*> marken[] = {
+    return markenInKlammern({
         {s.Sperrvermerk == 1, "SPV "},
         {s.SES == 1, "SES "},
         {s.Weiblich == 1, "w "},
@@ -61,15 +62,7 @@ std::string spielerMarken(const LigaDaten& liga, int team, int spielerId, Marken
         {s.HES == 1, "HES "},
         {s.WenigSpiele == 1, "WSp "},
         {teamSeite && s.Gesperrt == 1, "Sperre "},
-    };
-    std::string text;
-    for (const auto& [an, marke] : marken)
-        if (an)
-            text += marke;
-    if (text.empty())
-        return {};
-    text.pop_back();
-    return "(" + text + ")";
+    });
 }
 
 } // namespace brax

@@ -4,6 +4,7 @@
 #include "core/Sitzung.h"
 #include "output/HtmlPaarung.h"
 #include "output/HtmlRahmen.h"
+#include "output/KreuzZellen.h"
 #include "results/SpieldatenBericht.h"
 #include "stats/Statistik.h"
 #include "systems/SystemKatalog.h"
@@ -65,25 +66,6 @@ std::string spielplanErgebnis(const HtmlKontext& k, int half, int m, const std::
 }
 
 namespace {
-
-// The compact result of the Hinrunde meeting of the two teams, seen from `heim`.
-std::string hinErgebnis(const LigaDaten& liga, int heim, int gast, int kampflosPunkte)
-{
-    for (const PaarungEintrag& p : liga.Paarungen[1]) {
-        const bool gleich = p.Heim == heim && p.Gast == gast;
-        const bool gedreht = p.Heim == gast && p.Gast == heim;
-        if (!gleich && !gedreht)
-            continue;
-        if (gleich)
-            return paarungsErgebnis(p, kampflosPunkte, true);
-        PaarungEintrag sicht = p;
-        sicht.PunkteHeim = p.PunkteGast;
-        sicht.PunkteGast = p.PunkteHeim;
-        sicht.Kampflos = p.Kampflos == 1 ? 2 : p.Kampflos == 2 ? 1 : p.Kampflos;
-        return paarungsErgebnis(sicht, kampflosPunkte, true);
-    }
-    return {};
-}
 
 class PlanSeite {
 public:
@@ -209,8 +191,11 @@ private:
             zelle(teamLink(liga, p.Heim, ""));
             zelle(teamLink(liga, p.Gast, ""));
             zelle(spielplanErgebnis(k_, plan_.half, m, ""), "TabelleFelderC");
-            if (plan_.half == 2)
-                zelle(hinErgebnis(liga, p.Heim, p.Gast, k_.sitzung.aktiv.KampflosPunkte), "TabelleFelderC");
+            if (plan_.half == 2) {
+                // the Hinrunde meeting of the two, seen from this home team
+                const int n = k_.sitzung.aktiv.KampflosPunkte;
+                zelle(kreuzSpiel(liga, 1, p.Heim, p.Gast, false, n).text, "TabelleFelderC");
+            }
             s_.zeile("  </tr>");
             kampflos_ = kampflos_ || p.Kampflos != 0;
             if (datum)

@@ -2,6 +2,7 @@
 
 #include "core/LigaDaten.h"
 #include "output/HtmlRahmen.h"
+#include "output/TabellenZeilen.h"
 #include "stats/Statistik.h"
 
 #include <array>
@@ -32,13 +33,6 @@ constexpr std::array<TabellenVariante, 9> kVarianten{{
 bool gewaehlt(const HtmlKontext& k, int zeile) { return zeile == 1 || k.auswahl(0, zeile); }
 
 bool istGewertet(const TeamEintrag& t) { return t.Zurueckgezogen != 1 && t.Gestrichen != 1; }
-
-bool gleichAuf(const TeamBilanzEintrag& a, const TeamBilanzEintrag& b)
-{
-    return a.Spiele == b.Spiele && a.SaetzeGewonnen == b.SaetzeGewonnen && a.SaetzeVerloren == b.SaetzeVerloren
-           && a.SpieleGewonnen == b.SpieleGewonnen && a.SpieleVerloren == b.SpieleVerloren
-           && a.PlusPunkte == b.PlusPunkte && a.MinusPunkte == b.MinusPunkte;
-}
 
 std::string markierung(const LigaDaten& liga, int tabellenPlatz, int rang)
 {

@@ -1,10 +1,12 @@
 #include "core/LigaDaten.h"
 #include "core/Sitzung.h"
 #include "core/TeamAnzeige.h"
+#include "output/AusgabeZellen.h"
 #include "output/PdfHilfen.h"
 #include "output/PdfRahmen.h"
 #include "output/PdfSpielerListe.h"
 #include "output/PdfStatistiken.h"
+#include "output/RanglistenZeilen.h"
 #include "stats/Quotienten.h"
 #include "stats/Statistik.h"
 #include "systems/SystemKatalog.h"
@@ -56,13 +58,7 @@ public:
         , stat_(sitzung)
     {
         activateSystem(sitzung, liga_.SpielSystem);
-        const int pk = sitzung.aktiv.Paarkreuze;
-        if (pk == 4)
-            koepfe_ = {"Plz.1", "Plz.2", "Plz.3", "Plz.4"};
-        else if (pk == 3)
-            koepfe_ = {"Ob.PK", "Mi.PK", "Un.PK"};
-        else if (pk == 2)
-            koepfe_ = {"Ob.PK", "Un.PK"};
+        koepfe_ = bilanzGruppenKoepfe(sitzung.aktiv.Paarkreuze);
         gruppen_ = std::max<int>(1, static_cast<int>(koepfe_.size()));
         quotient_ = liga_.ExtraQuotient != 0;
     }
@@ -104,9 +100,6 @@ private:
             staende.push_back({b.Siege[ug], b.Niederlagen[ug]});
             summe[ug - 1] += staende.back();
         }
-        int einsaetze = 0;
-        for (const std::int32_t e : b.Einsaetze)
-            einsaetze += e;
         const int platz = pdfKaderPlatz(liga_, team, id);
         std::string position;
         if (liga_.Spieler[static_cast<std::size_t>(id)].Gesperrt == 1)
@@ -118,7 +111,7 @@ private:
         r_.text(position, kPos, 30, kSchrift, kRechts);
         r_.text(spielerName(liga_, id), kName, kMarken - kName - 3, kSchrift);
         r_.text(pdfSpielerMarken(liga_, team, id), kMarken, kSp - kMarken - 5, kKlein);
-        zahlen(std::to_string(einsaetze), staende,
+        zahlen(std::to_string(einsaetzeGesamt(b)), staende,
             quotient_ ? quotientText(liga_.ExtraQuotient, liga_.QuotientBasis, b.Quotient, Nachkommastellen::Zwei)
                       : std::string());
     }
@@ -149,7 +142,7 @@ private:
         r_.text("Sp", kSp, 20, kFett, kRechts);
         double x = kGruppen;
         if (gruppen_ > 1)
-            for (const char* k : koepfe_) {
+            for (const std::string& k : koepfe_) {
                 r_.text(k, x, kGruppenBreite, kFett, kMitte);
                 x += kGruppenBreite;
             }
@@ -189,8 +182,7 @@ private:
             const Stand s {p.SiegeGesamt, p.NiederlagenGesamt};
             summe += s;
             r_.vorschub(kZeile);
-            r_.text(spielerName(liga_, p.SpielerA) + " / " + spielerName(liga_, p.SpielerB), kName, kSp - kName - 5,
-                kSchrift);
+            r_.text(paarNamen(liga_, p), kName, kSp - kName - 5, kSchrift);
             // The pair's total of matches is only filled in by the ranking.
             einzeiligerStand(std::to_string(p.Einsaetze[1] + p.Einsaetze[2] + p.Einsaetze[3]), s);
         }
@@ -215,7 +207,7 @@ private:
     PdfRahmen& r_;
     int teil_;
     Statistik stat_;
-    std::vector<const char*> koepfe_;
+    std::vector<std::string> koepfe_;
     int gruppen_ = 1;
     bool quotient_ = false;
 };

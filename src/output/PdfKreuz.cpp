@@ -1,9 +1,10 @@
 #include "core/LigaDaten.h"
 #include "core/Sitzung.h"
-#include "output/HtmlSpielplan.h"
+#include "output/KreuzZellen.h"
 #include "output/PdfHilfen.h"
 #include "output/PdfRahmen.h"
 #include "output/PdfStatistiken.h"
+#include "output/TabellenZeilen.h"
 #include "stats/Statistik.h"
 #include "systems/SystemKatalog.h"
 
@@ -23,23 +24,6 @@ constexpr double kErsteSpalte = 175;
 constexpr double kRand = 580;
 constexpr double kSummenBreite = 40;
 
-bool gewertet(const TeamEintrag& t)
-{
-    return t.Zurueckgezogen == 0 && t.Gestrichen == 0;
-}
-
-// One fixture seen from team `sicht`: the other side's points and walkover swap.
-PaarungEintrag ausSicht(const PaarungEintrag& p, int sicht)
-{
-    if (p.Heim == sicht)
-        return p;
-    PaarungEintrag g = p;
-    g.PunkteHeim = p.PunkteGast;
-    g.PunkteGast = p.PunkteHeim;
-    g.Kampflos = p.Kampflos == 1 ? 2 : p.Kampflos == 2 ? 1 : p.Kampflos;
-    return g;
-}
-
 // The cell font, smaller when the text would not fit the column (digits are 0.556 em wide).
 PdfSchrift passend(const std::string& text, double breite, PdfSchrift schrift)
 {
@@ -47,11 +31,6 @@ PdfSchrift passend(const std::string& text, double breite, PdfSchrift schrift)
     schrift.groesse = std::min(schrift.groesse, (breite - 2) / (0.56 * zeichen));
     return schrift;
 }
-
-struct Summen {
-    std::string spiele;
-    std::string punkte;
-};
 
 class Kreuz {
 public:
@@ -64,16 +43,7 @@ public:
         activateSystem(sitzung, liga_.SpielSystem);
         n_ = sitzung.aktiv.KampflosPunkte;
         stat_.buildLeagueTable(0, 0);
-        // Ranked teams first, then withdrawn, then struck.
-        for (int gruppe = 0; gruppe < 3; ++gruppe)
-            for (int i = 1; i <= stat_.TabellenAnzahl; ++i) {
-                const int team = stat_.Tabellenplatz[static_cast<std::size_t>(i)];
-                if (!pdfTeamDa(liga_, team))
-                    continue;
-                const TeamEintrag& t = liga_.Teams[static_cast<std::size_t>(team)];
-                if ((gewertet(t) ? 0 : t.Zurueckgezogen != 0 ? 1 : 2) == gruppe)
-                    teams_.push_back(team);
-            }
+        teams_ = tabellenZeilen(liga_, stat_);
         if (variante == Variante::HeimAuswaerts) {
             zeilenSummen_ = summen(0, 1);
             spaltenSummen_ = summen(0, 2);
@@ -97,8 +67,8 @@ public:
             zeile(r, z);
         }
         if (variante_ == Variante::HeimAuswaerts) {
-            fussZeile(r, "Spiele", &Summen::spiele);
-            fussZeile(r, "Punkte", &Summen::punkte);
+            fussZeile(r, "Spiele", &KreuzSummen::spiele);
+            fussZeile(r, "Punkte", &KreuzSummen::punkte);
         }
         if (kampflos_) {
             r.vorschub(30);
@@ -108,18 +78,15 @@ public:
     }
 
 private:
-    using Tabelle = std::array<Summen, kTeams + 1>;
+    using Tabelle = std::array<KreuzSummen, kTeams + 1>;
 
     Tabelle summen(int teil, int ort)
     {
         stat_.buildLeagueTable(teil, ort);
         Tabelle t {};
-        for (const int team : teams_) {
-            const TeamBilanzEintrag& b = stat_.TeamBilanz[static_cast<std::size_t>(team)];
-            t[static_cast<std::size_t>(team)]
-                = {std::to_string(b.SpieleGewonnen) + ":" + std::to_string(b.SpieleVerloren),
-                    liga_.Punkte == 1 ? std::to_string(b.PlusPunkte) + ":" + std::to_string(b.MinusPunkte)
-                                      : std::to_string(b.PlusPunkte)};
+        for (const TabellenZeile& z : teams_) {
+            const auto team = static_cast<std::size_t>(z.team);
+            t[team] = kreuzSummen(liga_, stat_.TeamBilanz[team]);
         }
         return t;
     }
@@ -146,8 +113,8 @@ private:
 
     void zeile(PdfRahmen& r, std::size_t z)
     {
-        const int team = teams_[z];
-        const bool wertung = gewertet(liga_.Teams[static_cast<std::size_t>(team)]);
+        const int team = teams_[z].team;
+        const bool wertung = teams_[z].art == TabellenZeile::Art::Gewertet;
         r.text(wertung ? std::to_string(z + 1) + "." : std::string("--"), kNr, 20, 3);
         r.text(pdfTeam(liga_, team), kName, kErsteSpalte - kName - 3, 3);
         for (std::size_t c = 0; c < teams_.size(); ++c) {
@@ -156,88 +123,36 @@ private:
                 r.text("XXXX", spaltenLinks(c), spalte_, zelle_, PdfAusrichtung::Mitte);
                 continue;
             }
-            const int gegner = teams_[c];
+            const int gegner = teams_[c].team;
             if (variante_ == Variante::Haelften) {
-                zelle(r, ergebnis(1, team, gegner, false), spaltenLinks(c), spalte_);
+                zelle(r, text(kreuzSpiel(liga_, 1, team, gegner, false, n_)), spaltenLinks(c), spalte_);
                 const double y = r.y;
                 r.y += zelle_.groesse + 2;
-                zelle(r, ergebnis(2, team, gegner, false), spaltenLinks(c), spalte_);
+                zelle(r, text(kreuzSpiel(liga_, 2, team, gegner, false, n_)), spaltenLinks(c), spalte_);
                 r.y = y;
             } else if (variante_ == Variante::Zusammen) {
-                zelle(r, zusammen(team, gegner), spaltenLinks(c), spalte_);
+                zelle(r, text(kreuzZusammen(liga_, team, gegner, n_)), spaltenLinks(c), spalte_);
             } else {
-                std::string e;
-                for (int half = 1; half <= 2 && e.empty(); ++half)
-                    e = ergebnis(half, team, gegner, true);
-                zelle(r, e, spaltenLinks(c), spalte_);
+                zelle(r, text(kreuzHeimspiel(liga_, team, gegner, n_)), spaltenLinks(c), spalte_);
             }
         }
-        const Summen& s = zeilenSummen_[static_cast<std::size_t>(team)];
+        const KreuzSummen& s = zeilenSummen_[static_cast<std::size_t>(team)];
         zelle(r, s.spiele, summenLinks(0), kSummenBreite);
         zelle(r, s.punkte, summenLinks(1), kSummenBreite);
     }
 
-    void fussZeile(PdfRahmen& r, const char* name, std::string Summen::*wert)
+    void fussZeile(PdfRahmen& r, const char* name, std::string KreuzSummen::*wert)
     {
         r.vorschub(18);
         r.text(name, kName, 120, 3);
         for (std::size_t c = 0; c < teams_.size(); ++c)
-            zelle(r, spaltenSummen_[static_cast<std::size_t>(teams_[c])].*wert, spaltenLinks(c), spalte_);
+            zelle(r, spaltenSummen_[static_cast<std::size_t>(teams_[c].team)].*wert, spaltenLinks(c), spalte_);
     }
 
-    const PaarungEintrag* suche(int half, int a, int b, bool nurHeim) const
+    std::string text(const KreuzZelle& z)
     {
-        for (const PaarungEintrag& p : liga_.Paarungen[static_cast<std::size_t>(half)])
-            if ((p.Heim == a && p.Gast == b) || (!nurHeim && p.Heim == b && p.Gast == a))
-                return &p;
-        return nullptr;
-    }
-
-    // The compact result of the meeting in `half` seen from `team`; "-:-"
-    // when it is not played yet, empty when there is no such fixture.
-    std::string ergebnis(int half, int team, int gegner, bool nurHeim)
-    {
-        const PaarungEintrag* p = suche(half, team, gegner, nurHeim);
-        if (!p)
-            return {};
-        const std::string text = paarungsErgebnis(ausSicht(*p, team), n_, true);
-        if (text.empty())
-            return "-:-";
-        kampflos_ = kampflos_ || p->Kampflos != 0;
-        return text;
-    }
-
-    std::string zusammen(int team, int gegner)
-    {
-        int eigene = 0;
-        int andere = 0;
-        bool gefunden = false;
-        bool mitErgebnis = false;
-        bool stern = false;
-        for (int half = 1; half <= 2; ++half)
-            for (const PaarungEintrag& roh : liga_.Paarungen[static_cast<std::size_t>(half)]) {
-                if (!((roh.Heim == team && roh.Gast == gegner) || (roh.Heim == gegner && roh.Gast == team)))
-                    continue;
-                gefunden = true;
-                const PaarungEintrag p = ausSicht(roh, team);
-                if (paarungsErgebnis(p, n_, true).empty())
-                    continue;
-                mitErgebnis = true;
-                if (p.Kampflos != 0) {
-                    stern = true;
-                    eigene += p.Kampflos == 2 ? n_ : 0;
-                    andere += p.Kampflos == 1 ? n_ : 0;
-                } else {
-                    eigene += p.PunkteHeim;
-                    andere += p.PunkteGast;
-                }
-            }
-        if (!gefunden)
-            return {};
-        if (!mitErgebnis)
-            return "-:-";
-        kampflos_ = kampflos_ || stern;
-        return std::to_string(eigene) + ":" + std::to_string(andere) + (stern ? "*" : "");
+        kampflos_ = kampflos_ || z.kampflos;
+        return kreuzText(z);
     }
 
     Sitzung& sitzung_;
@@ -245,7 +160,7 @@ private:
     Variante variante_;
     Statistik stat_;
     int n_ = 0;
-    std::vector<int> teams_;
+    std::vector<TabellenZeile> teams_;
     Tabelle zeilenSummen_ {};
     Tabelle spaltenSummen_ {};
     double spalte_ = 40;

@@ -1,8 +1,10 @@
 #include "core/LigaDaten.h"
 #include "core/Sitzung.h"
+#include "output/AusgabeZellen.h"
 #include "output/PdfHilfen.h"
 #include "output/PdfRahmen.h"
 #include "output/PdfStatistiken.h"
+#include "output/TabellenZeilen.h"
 #include "stats/Statistik.h"
 
 #include <array>
@@ -14,13 +16,6 @@ namespace {
 constexpr double kZeile = 18;
 constexpr int kZeilenStil = 4;
 constexpr auto kRechts = PdfAusrichtung::Rechts;
-
-bool gleich(const TeamBilanzEintrag& a, const TeamBilanzEintrag& b)
-{
-    return a.Spiele == b.Spiele && a.SaetzeGewonnen == b.SaetzeGewonnen && a.SaetzeVerloren == b.SaetzeVerloren
-        && a.SpieleGewonnen == b.SpieleGewonnen && a.SpieleVerloren == b.SpieleVerloren && a.PlusPunkte == b.PlusPunkte
-        && a.MinusPunkte == b.MinusPunkte;
-}
 
 // "a:b" as three items: a right-aligned before the colon, b after it.
 void paar(PdfRahmen& r, double doppelpunkt, int a, int b)
@@ -114,33 +109,14 @@ std::filesystem::path PDFTabelle(Sitzung& sitzung, int teil, int ort, bool kompa
     const TabellenForm form(kompakt, true);
     form.kopf(r);
 
-    int rang = 0;
-    const TeamBilanzEintrag* vorher = nullptr;
-    for (int k = 1; k <= stat.TabellenAnzahl; ++k) {
-        const int team = stat.Tabellenplatz[static_cast<std::size_t>(k)];
-        if (!pdfTeamDa(liga, team))
-            continue;
-        const TeamEintrag& t = liga.Teams[static_cast<std::size_t>(team)];
-        if (t.Zurueckgezogen || t.Gestrichen)
-            continue;
-        const TeamBilanzEintrag& b = stat.TeamBilanz[static_cast<std::size_t>(team)];
-        ++rang;
+    for (const TabellenZeile& z : tabellenZeilen(liga, stat)) {
         r.vorschub(kZeile);
-        form.zeile(r, liga, team, b, vorher && gleich(*vorher, b) ? std::string() : std::to_string(rang) + ".");
-        vorher = &b;
-    }
-    for (const bool zurueck : {true, false}) {
-        for (int k = 1; k <= stat.TabellenAnzahl; ++k) {
-            const int team = stat.Tabellenplatz[static_cast<std::size_t>(k)];
-            if (!pdfTeamDa(liga, team))
-                continue;
-            const TeamEintrag& t = liga.Teams[static_cast<std::size_t>(team)];
-            if (zurueck ? t.Zurueckgezogen == 0 : (t.Gestrichen == 0 || t.Zurueckgezogen != 0))
-                continue;
-            r.vorschub(kZeile);
-            r.text(pdfTeam(liga, team), 80, 160, kZeilenStil);
-            r.text(zurueck ? "Zurückgezogen" : "Gestrichen", 240, 200, kZeilenStil);
+        if (z.art == TabellenZeile::Art::Gewertet) {
+            form.zeile(r, liga, z.team, stat.TeamBilanz[static_cast<std::size_t>(z.team)], rangText(z.rang, z.gleich));
+            continue;
         }
+        r.text(pdfTeam(liga, z.team), 80, 160, kZeilenStil);
+        r.text(ausgeschiedenText(z.art), 240, 200, kZeilenStil);
     }
     return r.schreiben();
 }

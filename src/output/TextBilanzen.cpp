@@ -3,6 +3,7 @@
 #include "core/LigaDaten.h"
 #include "core/Sitzung.h"
 #include "core/TeamAnzeige.h"
+#include "output/AusgabeZellen.h"
 #include "results/Ergebniscodes.h"
 #include "stats/Quotienten.h"
 #include "stats/Statistik.h"
@@ -27,21 +28,11 @@ std::size_t idx(int i)
     return static_cast<std::size_t>(i);
 }
 
-std::vector<std::string> gruppenKoepfe(int paarkreuze)
-{
-    switch (paarkreuze) {
-    case 2: return {"Ob.PK", "Un.PK"};
-    case 3: return {"Ob.PK", "Mi.PK", "Un.PK"};
-    case 4: return {"Plz.1", "Plz.2", "Plz.3", "Plz.4"};
-    default: return {};
-    }
-}
-
 // With one group its balance is the total, so "Gesamt" heads that column too.
 std::string bilanzKopf(int paarkreuze, bool quotient)
 {
     std::string kopf = "    " + std::string(36, ' ') + "SP  ";
-    for (const std::string& g : gruppenKoepfe(paarkreuze))
+    for (const std::string& g : bilanzGruppenKoepfe(paarkreuze))
         kopf += g + "  ";
     kopf += "Gesamt  Diff";
     if (quotient)
@@ -67,7 +58,7 @@ std::string bilanzZellen(const Bilanzen& gruppen)
 
 std::string markenText(const SpielerEintrag& s, const KaderPlatz& k)
 {
-    const std::pair<bool, const char*> marken[] = {
+    return markenInKlammern({
         {s.VereinsWechsel > 0, "HR,"},
         {s.VereinsWechsel < 0, "RR,"},
         {k.Ersatz != 0, "ERS,"},
@@ -80,15 +71,7 @@ std::string markenText(const SpielerEintrag& s, const KaderPlatz& k)
         {s.JuFo != 0, "JFö,"},
         {s.HES != 0, "HES,"},
         {s.WenigSpiele != 0, "WSp,"},
-    };
-    std::string text;
-    for (const auto& [an, code] : marken)
-        if (an)
-            text += code;
-    if (text.empty())
-        return {};
-    text.pop_back();
-    return "(" + text + ")";
+    });
 }
 
 // Position, label and marks up to the "SP" column; a long label gives way to the marks.
@@ -173,14 +156,11 @@ private:
     {
         const int id = t.Kader[idx(platz)].SpielerId;
         const SpielerBilanzEintrag& b = stat_.SpielerBilanz[idx(id)];
-        int einsaetze = 0;
-        for (const std::int32_t e : b.Einsaetze)
-            einsaetze += e;
         Bilanzen gruppen;
         for (int g = 1; g <= gruppen_; ++g)
             gruppen.emplace_back(b.Siege[idx(g)], b.Niederlagen[idx(g)]);
         std::string z
-            = namensBlock(liga_, t, platz) + auffuellen(mitBlankUnter10(einsaetze), 4) + bilanzZellen(gruppen);
+            = namensBlock(liga_, t, platz) + auffuellen(mitBlankUnter10(einsaetzeGesamt(b)), 4) + bilanzZellen(gruppen);
         if (liga_.ExtraQuotient != 0)
             z += "  " + quotientText(liga_.ExtraQuotient, liga_.QuotientBasis, b.Quotient);
         blatt_.zeile(z);

@@ -3,6 +3,8 @@
 #include "core/LigaDaten.h"
 #include "core/Sitzung.h"
 #include "core/TeamAnzeige.h"
+#include "output/AusgabeZellen.h"
+#include "output/RanglistenZeilen.h"
 #include "stats/DoppelRanglisten.h"
 #include "stats/Quotienten.h"
 #include "stats/Ranglisten.h"
@@ -77,32 +79,20 @@ void textEinzelRangliste(TextBlatt& blatt, Sitzung& sitzung, Statistik& stat, in
                         : "     Platz  Spieler                     Verein                   Sp  Spiele  Diff.");
         blatt.zeile("    " + std::string(77, '-'));
         const std::size_t g = static_cast<std::size_t>(block.gruppe == 0 ? 1 : block.gruppe);
-        const SpielerBilanzEintrag* vorher = nullptr;
-        int j = 0;
-        for (const int id : block.spieler) {
+        for (const EinzelZeile& zeile : einzelZeilen(stat, block)) {
+            const int id = zeile.spieler;
             const SpielerBilanzEintrag& b = stat.SpielerBilanz[static_cast<std::size_t>(id)];
-            ++j;
-            const bool gleich = vorher
-                                && (nachBilanzpunkten ? vorher->Quotient == b.Quotient
-                                                      : vorher->Siege[g] == b.Siege[g]
-                                                            && vorher->Niederlagen[g] == b.Niederlagen[g]);
-            std::string name = spielerName(liga, id);
-            if (zeichenZahl(name) > 27)
-                name = kurzName(liga, id);
-            std::string z = "    " + platzText(j, gleich) + "   " + auffuellen(name, 28)
+            std::string z = "    " + platzText(zeile.platz, zeile.gleich) + "   "
+                            + auffuellen(ranglistenName(liga, id), 28)
                             + auffuellen(teamText(liga, ranglistenTeam(liga, id)), 26);
             if (nachBilanzpunkten) {
-                int einsaetze = 0;
-                for (std::int32_t e : b.Einsaetze)
-                    einsaetze += e;
-                z += mitBlankUnter10(einsaetze) + "  "
+                z += mitBlankUnter10(einsaetzeGesamt(b)) + "  "
                      + rechtsBuendig(quotientText(liga.ExtraQuotient, liga.QuotientBasis, b.Quotient), 10);
             } else {
                 z += mitBlankUnter10(b.Einsaetze[g]) + "  " + spielStand(b.Siege[g], b.Niederlagen[g])
                      + differenz(b.Siege[g] - b.Niederlagen[g]);
             }
             blatt.zeile(z);
-            vorher = &b;
         }
         blatt.leer();
         blatt.leer();
@@ -120,11 +110,8 @@ void textDoppelRangliste(TextBlatt& blatt, Sitzung& sitzung, Statistik& stat, in
 {
     const LigaDaten& liga = sitzung.liga();
     activateSystem(sitzung, liga.SpielSystem);
-    std::vector<DoppelRanglistenArt> arten{{0, {}}};
-    if (getrennt)
-        arten = doppelRanglisten(sitzung.aktiv.AnzahlDoppel);
+    const std::vector<DoppelRanglistenArt> arten = doppelRanglistenBauen(stat, sitzung, teil, getrennt);
     const int n = doppelMinimum(liga, teil);
-    stat.buildDoublesBalances(teil, 0, false, std::nullopt);
     ligaKopf(blatt, liga);
     titel(blatt, std::string("    Doppel-Rangliste") + kTeile[teil]);
 
@@ -138,33 +125,16 @@ void textDoppelRangliste(TextBlatt& blatt, Sitzung& sitzung, Statistik& stat, in
         blatt.schrift("Courier New", 10);
         blatt.zeile("     Plz  Spieler                           Verein                   SP  Spiele  Diff.");
         blatt.zeile("    " + std::string(82, '-'));
-        const auto k = static_cast<std::size_t>(art.nummer);
-        int vorherS = -1, vorherN = -1;
-        int j = 0;
-        for (const int index : stat.DoppelRang) {
-            if (index == 0)
-                break;
-            const DoppelPaarEintrag& p = stat.DoppelPaar[static_cast<std::size_t>(index)];
-            const int siege = art.nummer == 0 ? p.SiegeGesamt : p.Siege[k];
-            const int niederlagen = art.nummer == 0 ? p.NiederlagenGesamt : p.Niederlagen[k];
-            const int einsaetze = art.nummer == 0 ? p.EinsaetzeGesamt : p.Einsaetze[k];
-            ++j;
-            std::string namen = spielerName(liga, p.SpielerA) + " / " + spielerName(liga, p.SpielerB);
-            if (zeichenZahl(namen) > 33)
-                namen = kurzName(liga, p.SpielerA) + " / " + kurzName(liga, p.SpielerB);
-            blatt.zeile("    " + platzText(j, siege == vorherS && niederlagen == vorherN) + "  " + auffuellen(namen, 34)
-                        + auffuellen(teamText(liga, p.Team), 25) + mitBlankUnter10(einsaetze) + "  "
-                        + spielStand(siege, niederlagen) + differenz(siege - niederlagen));
-            vorherS = siege;
-            vorherN = niederlagen;
-        }
+        for (const DoppelZeile& z : doppelZeilen(stat, art.nummer))
+            blatt.zeile("    " + platzText(z.platz, z.gleich) + "  " + auffuellen(ranglistenPaar(liga, *z.paar), 34)
+                        + auffuellen(teamText(liga, z.paar->Team), 25) + mitBlankUnter10(z.einsaetze) + "  "
+                        + spielStand(z.siege, z.niederlagen) + differenz(z.siege - z.niederlagen));
         blatt.leer();
         blatt.leer();
     }
     if (n > 0) {
         blatt.schrift("Arial", 10);
-        blatt.zeile("    Es wurden nur Doppel mit mindestens " + std::to_string(n) + " Spielteilnahme"
-                    + (n > 1 ? "n" : "") + " gewertet.");
+        blatt.zeile("    " + doppelMinimumSatz(n));
     }
 }
 

@@ -2,18 +2,13 @@
 
 #include "core/LigaDaten.h"
 #include "core/Sitzung.h"
+#include "output/TabellenZeilen.h"
+#include "output/TextBilanzen.h"
 #include "stats/Statistik.h"
 
 namespace brax {
 
 namespace {
-
-bool gleich(const TeamBilanzEintrag& a, const TeamBilanzEintrag& b)
-{
-    return a.Spiele == b.Spiele && a.SaetzeGewonnen == b.SaetzeGewonnen && a.SaetzeVerloren == b.SaetzeVerloren
-           && a.SpieleGewonnen == b.SpieleGewonnen && a.SpieleVerloren == b.SpieleVerloren
-           && a.PlusPunkte == b.PlusPunkte && a.MinusPunkte == b.MinusPunkte;
-}
 
 // Everything after the rank column.
 std::string zahlen(const LigaDaten& liga, int team, const TeamBilanzEintrag& b)
@@ -64,43 +59,14 @@ void textTabelle(TextBlatt& blatt, Sitzung& sitzung, Statistik& stat, int teil, 
     blatt.zeile("    " + std::string(75, '-'));
     blatt.schrift("Courier New", 10);
 
-    int rang = 0;
-    const TeamBilanzEintrag* vorher = nullptr;
-    for (int k = 1; k <= stat.TabellenAnzahl; ++k) {
-        const int team = stat.Tabellenplatz[static_cast<std::size_t>(k)];
-        if (!existiert(liga, team))
+    for (const TabellenZeile& z : tabellenZeilen(liga, stat)) {
+        if (z.art == TabellenZeile::Art::Gewertet) {
+            const std::string platz = z.gleich ? "   " : (z.rang < 10 ? " " : "") + std::to_string(z.rang) + ".";
+            blatt.zeile("    " + platz + zahlen(liga, z.team, stat.TeamBilanz[static_cast<std::size_t>(z.team)]));
             continue;
-        const TeamEintrag& t = liga.Teams[static_cast<std::size_t>(team)];
-        if (t.Zurueckgezogen || t.Gestrichen)
-            continue;
-        const TeamBilanzEintrag& b = stat.TeamBilanz[static_cast<std::size_t>(team)];
-        ++rang;
-        // Ties are compared with the row printed above; withdrawn teams are never printed there.
-        const std::string platz = vorher && gleich(*vorher, b) ? "   " : (rang < 10 ? " " : "") + std::to_string(rang) + ".";
-        blatt.zeile("    " + platz + zahlen(liga, team, b));
-        vorher = &b;
-    }
-    for (const bool zurueck : {true, false}) {
-        for (int k = 1; k <= stat.TabellenAnzahl; ++k) {
-            const int team = stat.Tabellenplatz[static_cast<std::size_t>(k)];
-            if (!existiert(liga, team))
-                continue;
-            const TeamEintrag& t = liga.Teams[static_cast<std::size_t>(team)];
-            const bool passt = zurueck ? t.Zurueckgezogen != 0 : (t.Gestrichen != 0 && t.Zurueckgezogen == 0);
-            if (!passt)
-                continue;
-            std::string teilText = "       " + t.Name.text();
-            // cut at 24 characters; names are single-byte in the record, but keep UTF-8 whole
-            std::string gekuerzt;
-            std::size_t n = 0;
-            for (std::size_t i = 0; i < teilText.size(); ++i) {
-                const auto c = static_cast<unsigned char>(teilText[i]);
-                if ((c & 0xC0) != 0x80 && ++n > 24)
-                    break;
-                gekuerzt += teilText[i];
-            }
-            blatt.zeile(auffuellen(gekuerzt, 31) + (zurueck ? "Zurückgezogen" : "Gestrichen"));
         }
+        const std::string name = "       " + liga.Teams[static_cast<std::size_t>(z.team)].Name.text();
+        blatt.zeile(auffuellen(abschneiden(name, 24), 31) + ausgeschiedenText(z.art));
     }
 }
 

@@ -1,6 +1,9 @@
 #include "core/LigaDaten.h"
 #include "core/Sitzung.h"
 #include "core/TeamAnzeige.h"
+#include "output/AusgabeZellen.h"
+#include "output/RanglistenZeilen.h"
+#include "output/TextBilanzen.h"
 #include "output/WordSchreiber.h"
 #include "results/Ergebniscodes.h"
 #include "stats/Quotienten.h"
@@ -20,19 +23,10 @@ std::size_t idx(int i)
     return static_cast<std::size_t>(i);
 }
 
-std::vector<std::string> gruppenKoepfe(int paarkreuze)
-{
-    switch (paarkreuze) {
-    case 2: return {"Ob.PK", "Un.PK"};
-    case 3: return {"Ob.PK", "Mi.PK", "Un.PK"};
-    case 4: return {"Plz.1", "Plz.2", "Plz.3", "Plz.4"};
-    default: return {};
-    }
-}
-
+// The documents list RES before SES, the text lists the other way round.
 std::string marken(const SpielerEintrag& s, const KaderPlatz& k)
 {
-    const std::pair<bool, const char*> liste[] = {
+    const std::string text = markenInKlammern({
         {s.VereinsWechsel > 0, "HR,"},
         {s.VereinsWechsel < 0, "RR,"},
         {k.Ersatz != 0, "ERS,"},
@@ -45,23 +39,13 @@ std::string marken(const SpielerEintrag& s, const KaderPlatz& k)
         {s.JuFo != 0, "JFö,"},
         {s.HES != 0, "HES,"},
         {s.WenigSpiele != 0, "WSp,"},
-    };
-    std::string text;
-    for (const auto& [an, code] : liste)
-        if (an)
-            text += code;
-    if (text.empty())
-        return {};
-    text.pop_back();
-    return " (" + text + ")";
+    });
+    return text.empty() ? text : " " + text;
 }
 
 std::string position(const TeamEintrag& team, int platz, const SpielerEintrag& s)
 {
-    if (s.Gesperrt != 0)
-        return "Sperr";
-    const KaderPlatz& k = team.Kader[idx(platz)];
-    return k.Ersatz == 0 || k.Position.leer() ? std::to_string(platz) : k.Position.text();
+    return s.Gesperrt != 0 ? "Sperr" : kaderPosition(team, platz);
 }
 
 bool zeigen(const LigaDaten& liga, const KaderPlatz& k)
@@ -89,7 +73,7 @@ public:
         const TeamEintrag& t = liga_.Teams[idx(team)];
         std::vector<WordSpalte> spalten {{30, A::Rechts}, {170}, {22, A::Rechts}};
         std::vector<WordKopfZelle> kopf {{"Pos"}, {"Spieler"}, {"Sp"}};
-        const std::vector<std::string> gk = gruppenKoepfe(gruppen_);
+        const std::vector<std::string> gk = bilanzGruppenKoepfe(gruppen_);
         for (const std::string& g : gk) {
             spalten.push_back({34, A::Mitte});
             kopf.push_back({g});
@@ -108,11 +92,8 @@ public:
                 continue;
             const SpielerEintrag& s = liga_.Spieler[kp.SpielerId];
             const SpielerBilanzEintrag& b = k_.stat.SpielerBilanz[kp.SpielerId];
-            int einsaetze = 0;
-            for (const std::int32_t e : b.Einsaetze)
-                einsaetze += e;
-            std::vector<std::string> z {
-                position(t, platz, s), spielerName(liga_, kp.SpielerId) + marken(s, kp), std::to_string(einsaetze)};
+            std::vector<std::string> z {position(t, platz, s), spielerName(liga_, kp.SpielerId) + marken(s, kp),
+                std::to_string(einsaetzeGesamt(b))};
             gruppenZellen(
                 z,
                 [&](int g) {
@@ -163,14 +144,18 @@ private:
 
     int summenSpalte() const { return 4 + (gruppen_ > 1 ? gruppen_ : 0); }
 
-    void summenZeile(WordTabellenSchreiber& tab, const std::string& text, int w, int l)
+    // A row with the total column only: the cells before it, then won:lost and the difference.
+    int gesamtZeile(WordTabellenSchreiber& tab, std::vector<std::string> z, int w, int l) const
     {
-        std::vector<std::string> z {"", text, ""};
         z.resize(idx(summenSpalte() - 1));
         z.push_back(bilanz(w, l));
         z.push_back(wordDifferenz(w - l));
-        const int zeile = tab.zeile(z);
-        tab.tabelle().zeileFett(zeile);
+        return tab.zeile(z);
+    }
+
+    void summenZeile(WordTabellenSchreiber& tab, const std::string& text, int w, int l)
+    {
+        tab.tabelle().zeileFett(gesamtZeile(tab, {"", text, ""}, w, l));
     }
 
     void doppel(WordTabellenSchreiber& tab, int team)
@@ -182,22 +167,14 @@ private:
         for (const DoppelPaarEintrag& p : k_.stat.DoppelPaar) {
             if (p.SpielerA == 0 || p.Team != team)
                 continue;
-            std::vector<std::string> z {"", spielerName(liga_, p.SpielerA) + " / " + spielerName(liga_, p.SpielerB),
-                std::to_string(p.EinsaetzeGesamt)};
-            z.resize(idx(summenSpalte() - 1));
-            z.push_back(bilanz(p.SiegeGesamt, p.NiederlagenGesamt));
-            z.push_back(wordDifferenz(p.SiegeGesamt - p.NiederlagenGesamt));
-            tab.zeile(z);
+            gesamtZeile(tab, {"", paarNamen(liga_, p), std::to_string(p.EinsaetzeGesamt)}, p.SiegeGesamt,
+                p.NiederlagenGesamt);
             w += p.SiegeGesamt;
             l += p.NiederlagenGesamt;
         }
         const KampflosZaehler& kz = k_.stat.TeamDoppelKampflos[idx(team)];
         if (kz.Gewonnen != 0 || kz.Verloren != 0) {
-            std::vector<std::string> z {"", "Kampflos", ""};
-            z.resize(idx(summenSpalte() - 1));
-            z.push_back(bilanz(kz.Gewonnen, kz.Verloren));
-            z.push_back(wordDifferenz(kz.Gewonnen - kz.Verloren));
-            tab.zeile(z);
+            gesamtZeile(tab, {"", "Kampflos", ""}, kz.Gewonnen, kz.Verloren);
             w += kz.Gewonnen;
             l += kz.Verloren;
         }

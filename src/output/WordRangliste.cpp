@@ -1,6 +1,8 @@
 #include "core/LigaDaten.h"
 #include "core/Sitzung.h"
 #include "core/TeamAnzeige.h"
+#include "output/AusgabeZellen.h"
+#include "output/RanglistenZeilen.h"
 #include "output/TextRangliste.h"
 #include "output/WordSchreiber.h"
 #include "stats/DoppelRanglisten.h"
@@ -61,23 +63,15 @@ void wordEinzel(WordKontext& k, int teil, bool nachBilanzpunkten, bool ohnePaark
         blockTitel(k.doc, block.titel);
         WordTabellenSchreiber t = ranglistenTabelle(k.doc, 150, nachBilanzpunkten);
         const std::size_t g = static_cast<std::size_t>(block.gruppe == 0 ? 1 : block.gruppe);
-        const SpielerBilanzEintrag* vorher = nullptr;
-        int j = 0;
-        for (const int id : block.spieler) {
-            if (top10 && j == kTop)
+        for (const EinzelZeile& zeile : einzelZeilen(k.stat, block)) {
+            if (top10 && zeile.platz > kTop)
                 break;
+            const int id = zeile.spieler;
             const SpielerBilanzEintrag& b = k.stat.SpielerBilanz[static_cast<std::size_t>(id)];
-            ++j;
-            const bool gleich = vorher
-                && (nachBilanzpunkten ? vorher->Quotient == b.Quotient
-                                      : vorher->Siege[g] == b.Siege[g] && vorher->Niederlagen[g] == b.Niederlagen[g]);
             std::vector<std::string> z {
-                gleich ? "" : std::to_string(j) + ".", spielerName(liga, id), teamText(liga, ranglistenTeam(liga, id))};
+                rangText(zeile.platz, zeile.gleich), spielerName(liga, id), teamText(liga, ranglistenTeam(liga, id))};
             if (nachBilanzpunkten) {
-                int einsaetze = 0;
-                for (const std::int32_t e : b.Einsaetze)
-                    einsaetze += e;
-                z.push_back(std::to_string(einsaetze));
+                z.push_back(std::to_string(einsaetzeGesamt(b)));
                 z.push_back(quotientText(liga.ExtraQuotient, liga.QuotientBasis, b.Quotient));
             } else {
                 z.insert(z.end(),
@@ -85,7 +79,6 @@ void wordEinzel(WordKontext& k, int teil, bool nachBilanzpunkten, bool ohnePaark
                         wordDifferenz(b.Siege[g] - b.Niederlagen[g])});
             }
             t.zeile(z);
-            vorher = &b;
         }
         k.doc.absatz();
     }
@@ -98,40 +91,25 @@ void wordDoppel(WordKontext& k, int teil, bool getrennt, bool top10)
 {
     const LigaDaten& liga = k.liga();
     activateSystem(k.sitzung, liga.SpielSystem);
-    std::vector<DoppelRanglistenArt> arten {{0, {}}};
-    if (getrennt)
-        arten = doppelRanglisten(k.sitzung.aktiv.AnzahlDoppel);
+    const std::vector<DoppelRanglistenArt> arten = doppelRanglistenBauen(k.stat, k.sitzung, teil, getrennt);
     const int n = doppelMinimum(liga, teil);
-    k.stat.buildDoublesBalances(teil, 0, false, std::nullopt);
     wordTitel(k.doc, std::string("Doppel-Rangliste") + (top10 ? " - Top 10" : "") + kTeile[teil]);
     k.doc.absatz();
     for (const DoppelRanglistenArt& art : arten) {
         k.stat.rankDoubles(n, art.nummer);
         blockTitel(k.doc, art.titel);
         WordTabellenSchreiber t = ranglistenTabelle(k.doc, 190, false);
-        const auto nr = static_cast<std::size_t>(art.nummer);
-        int vorherS = -1, vorherN = -1;
-        int j = 0;
-        for (const int index : k.stat.DoppelRang) {
-            if (index == 0 || (top10 && j == kTop))
+        for (const DoppelZeile& z : doppelZeilen(k.stat, art.nummer)) {
+            if (top10 && z.platz > kTop)
                 break;
-            const DoppelPaarEintrag& p = k.stat.DoppelPaar[static_cast<std::size_t>(index)];
-            const int siege = art.nummer == 0 ? p.SiegeGesamt : p.Siege[nr];
-            const int niederlagen = art.nummer == 0 ? p.NiederlagenGesamt : p.Niederlagen[nr];
-            const int einsaetze = art.nummer == 0 ? p.EinsaetzeGesamt : p.Einsaetze[nr];
-            ++j;
-            t.zeile({siege == vorherS && niederlagen == vorherN ? "" : std::to_string(j) + ".",
-                spielerName(liga, p.SpielerA) + " / " + spielerName(liga, p.SpielerB), teamText(liga, p.Team),
-                std::to_string(einsaetze), std::to_string(siege), ":", std::to_string(niederlagen),
-                wordDifferenz(siege - niederlagen)});
-            vorherS = siege;
-            vorherN = niederlagen;
+            t.zeile({rangText(z.platz, z.gleich), paarNamen(liga, *z.paar), teamText(liga, z.paar->Team),
+                std::to_string(z.einsaetze), std::to_string(z.siege), ":", std::to_string(z.niederlagen),
+                wordDifferenz(z.siege - z.niederlagen)});
         }
         k.doc.absatz();
     }
     if (n > 0)
-        k.doc.zeile("Es wurden nur Doppel mit mindestens " + std::to_string(n) + " Spielteilnahme" + (n > 1 ? "n" : "")
-            + " gewertet.");
+        k.doc.zeile(doppelMinimumSatz(n));
 }
 
 }  // namespace brax

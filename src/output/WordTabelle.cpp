@@ -1,5 +1,7 @@
 #include "core/LigaDaten.h"
 #include "core/Sitzung.h"
+#include "output/AusgabeZellen.h"
+#include "output/TabellenZeilen.h"
 #include "output/WordSchreiber.h"
 #include "stats/Statistik.h"
 
@@ -10,13 +12,6 @@ namespace {
 using A = DocxAusrichtung;
 
 const char* const kTeile[] = {"", " (Hinrunde)", " (Rückrunde)"};
-
-bool gleich(const TeamBilanzEintrag& a, const TeamBilanzEintrag& b)
-{
-    return a.Spiele == b.Spiele && a.SaetzeGewonnen == b.SaetzeGewonnen && a.SaetzeVerloren == b.SaetzeVerloren
-        && a.SpieleGewonnen == b.SpieleGewonnen && a.SpieleVerloren == b.SpieleVerloren && a.PlusPunkte == b.PlusPunkte
-        && a.MinusPunkte == b.MinusPunkte;
-}
 
 bool existiert(const LigaDaten& liga, int team)
 {
@@ -87,36 +82,17 @@ void wordTabelle(WordKontext& k, int teil, int ort, bool kompakt, std::optional<
     k.doc.absatz();
 
     WordTabellenSchreiber t(k.doc, spalten(kompakt), kopf(kompakt));
-    int rang = 0;
-    const TeamBilanzEintrag* vorher = nullptr;
-    for (int i = 1; i <= stat.TabellenAnzahl; ++i) {
-        const int team = stat.Tabellenplatz[static_cast<std::size_t>(i)];
-        if (!existiert(liga, team))
+    for (const TabellenZeile& zeile : tabellenZeilen(liga, stat)) {
+        if (zeile.art == TabellenZeile::Art::Gewertet) {
+            // a tie with the row above leaves the rank blank
+            std::vector<std::string> z {rangText(zeile.rang, zeile.gleich), wordTeamName(liga, zeile.team)};
+            anhaengen(z, zahlen(stat.TeamBilanz[static_cast<std::size_t>(zeile.team)], kompakt));
+            t.zeile(z);
             continue;
-        const TeamEintrag& eintrag = liga.Teams[static_cast<std::size_t>(team)];
-        if (eintrag.Zurueckgezogen || eintrag.Gestrichen)
-            continue;
-        const TeamBilanzEintrag& b = stat.TeamBilanz[static_cast<std::size_t>(team)];
-        ++rang;
-        // a tie with the row above leaves the rank blank
-        std::vector<std::string> z {
-            vorher && gleich(*vorher, b) ? "" : std::to_string(rang) + ".", wordTeamName(liga, team)};
-        anhaengen(z, zahlen(b, kompakt));
-        t.zeile(z);
-        vorher = &b;
-    }
-    for (const bool zurueck : {true, false}) {
-        for (int i = 1; i <= stat.TabellenAnzahl; ++i) {
-            const int team = stat.Tabellenplatz[static_cast<std::size_t>(i)];
-            if (!existiert(liga, team))
-                continue;
-            const TeamEintrag& eintrag = liga.Teams[static_cast<std::size_t>(team)];
-            if (zurueck ? !eintrag.Zurueckgezogen : !eintrag.Gestrichen || eintrag.Zurueckgezogen)
-                continue;
-            const int z = t.zeile({"", wordTeamName(liga, team), zurueck ? "Zurückgezogen" : "Gestrichen"});
-            t.tabelle().verbinden(z, 3, t.tabelle().spalten());
-            t.tabelle().ausrichtung(z, 3, A::Links);
         }
+        const int z = t.zeile({"", wordTeamName(liga, zeile.team), ausgeschiedenText(zeile.art)});
+        t.tabelle().verbinden(z, 3, t.tabelle().spalten());
+        t.tabelle().ausrichtung(z, 3, A::Links);
     }
     k.doc.absatz();
 }
@@ -141,7 +117,7 @@ void wordVierer(WordKontext& k, bool beste)
         if (!existiert(liga, team))
             continue;
         const TeamBilanzEintrag& b = stat.TeamBilanz[static_cast<std::size_t>(team)];
-        std::vector<std::string> z {vorher && gleich(*vorher, b) ? "" : std::to_string(i) + ".",
+        std::vector<std::string> z {rangText(i, vorher && gleichAuf(*vorher, b)),
             wordTeamName(liga, team), std::to_string(b.Spiele), std::to_string(b.Siege),
             std::to_string(b.Unentschieden), std::to_string(b.Niederlagen),
             wordDifferenz(b.SaetzeGewonnen - b.SaetzeVerloren)};

@@ -35,4 +35,8 @@ target_sources(brax_core PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/FrameworkSeiten.cpp
     ${CMAKE_CURRENT_LIST_DIR}/FrameworkUebersicht.cpp
     ${CMAKE_CURRENT_LIST_DIR}/FrameworkLauf.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/AusgabeZellen.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/KreuzZellen.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/TabellenZeilen.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/RanglistenZeilen.cpp
 )

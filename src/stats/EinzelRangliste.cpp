@@ -119,9 +119,24 @@ int doppelMinimum(const LigaDaten& liga, int half)
     return halbeRunde(liga.MinDoppel);
 }
 
+namespace {
+
+std::string minimumSatz(const char* wer, int n)
+{
+    return std::string("Es wurden nur ") + wer + " mit mindestens " + std::to_string(n) + " Spielteilnahme"
+        + (n == 1 ? "" : "n") + " gewertet.";
+}
+
+} // namespace
+
 std::string einzelMinimumSatz(int n)
 {
-    return "Es wurden nur Spieler mit mindestens " + std::to_string(n) + " Spielteilnahmen gewertet.";
+    return minimumSatz("Spieler", n);
+}
+
+std::string doppelMinimumSatz(int n)
+{
+    return minimumSatz("Doppel", n);
 }
 
 std::vector<EinzelBlock> einzelRangliste(Statistik& stat, Sitzung& sitzung, EinzelVariante variante, int half,

@@ -39,6 +39,8 @@ int einzelMinimum(const LigaDaten& liga, int half);
 int doppelMinimum(const LigaDaten& liga, int half);
 
 // "Es wurden nur Spieler mit mindestens " + n + " Spielteilnahmen gewertet."
+// ("Spielteilnahme" for 1); the same with "Doppel".
 std::string einzelMinimumSatz(int n);
+std::string doppelMinimumSatz(int n);
 
 } // namespace brax
