@@ -4,6 +4,7 @@
 #include "cli/BefehleExport.h"
 #include "cli/BefehleListe.h"
 #include "cli/BefehlePdf.h"
+#include "cli/BefehlePresse.h"
 #include "cli/Umgebung.h"
 #include "cli/LigaJson.h"
 #include "core/LigaDatei.h"
@@ -30,7 +31,9 @@ const std::set<std::string> kWertOptionen = {"--teams", "--seed",    "--season",
                                              "--start", "--derby",   "--matrix",  "--system",
                                              "--min-stamm", "--min-ersatz", "--name", "--nr", "--lang",
                                              "--extra", "--to", "--vorname", "--nachname", "--geb", "--file",
-                                             "--rollen", "--trenner", "--files", "--von", "--bis"};
+                                             "--rollen", "--trenner", "--files", "--von", "--bis", "--gruppe", "--benutzer",
+                                             "--staffel", "--zeitraum", "--statistik", "--darstellung", "--details",
+                                             "--sortierung"};
 const std::set<std::string> kSchalter = {"--ja", "--nein", "--all", "--doppelrunde", "--regenerate", "--woche",
                                          "--gruppen"};
 
@@ -129,6 +132,8 @@ const std::map<std::string, Befehl>& befehle()
         {"xlsx", befehlXlsx},
         {"db", befehlDb},
         {"mysql", befehlMysql},
+        {"presse", befehlPresse},
+        {"kontrolle", befehlKontrolle},
     };
     return alle;
 }
@@ -212,6 +217,11 @@ std::string nutzungText()
            "  pdf LIGA.Lga ART ZEILE --out ORDNER                    Statistik als PDF nach ORDNER/PDF_<Kurzname>\n"
            "  xlsx|db LIGA.Lga [--half 0|1|2] --out ORDNER            Tabellenkalkulation / SQLite-Datenbank\n"
            "  mysql LIGA.Lga [--staffel-id S] [--half 0|1|2] --out ORDNER   MySQL-Skripte\n"
+           "  presse --files ORDNER --out ORDNER [--zeitraum saison|hinrunde|rueckrunde | --von D --bis D]\n"
+           "         [--statistik tabelle,spielplan,einzel,doppel,adressen,aufstellungen] [--darstellung 0..3]\n"
+           "         [--details 0..2]   Presseberichte über die Ligen von --files\n"
+           "  kontrolle --files ORDNER --out ORDNER spieler|adressen|ergebnisse|teamstatistiken|vereinsplaene|\n"
+           "         hallenplaene [--sortierung N] --ja   Kontroll- und Übersichtslisten\n"
            "  schedule LIGA.Lga --half 1|2 --start TT.MM.JJJJ [--derby A,B] [--doppelrunde] [--matrix DATEI]\n"
            "Gemeinsame Optionen: --katalog DATEI, --basis ORDNER, --ja / --nein\n";
 }

@@ -16,3 +16,14 @@ target_sources(brax_core PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/WordBilanzen.cpp
     ${CMAKE_CURRENT_LIST_DIR}/WordAufstellungen.cpp
 )
+target_sources(brax_core PRIVATE
+    ${CMAKE_CURRENT_LIST_DIR}/DocxZiel.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/LigenLaden.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Presseberichte.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/PresseSpielplan.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Kontrollexport.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/KontrollSpieler.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/KontrollSpiele.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/WordEtiketten.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/WordQuittungen.cpp
+)
