@@ -2,9 +2,11 @@
 
 #include "cli/BefehleDocx.h"
 #include "cli/BefehleExport.h"
+#include "cli/BefehleFtp.h"
 #include "cli/BefehleListe.h"
 #include "cli/BefehlePdf.h"
 #include "cli/BefehlePresse.h"
+#include "cli/BefehleSync.h"
 #include "cli/Umgebung.h"
 #include "cli/LigaJson.h"
 #include "core/LigaDatei.h"
@@ -33,9 +35,9 @@ const std::set<std::string> kWertOptionen = {"--teams", "--seed",    "--season",
                                              "--extra", "--to", "--vorname", "--nachname", "--geb", "--file",
                                              "--rollen", "--trenner", "--files", "--von", "--bis", "--gruppe", "--benutzer",
                                              "--staffel", "--zeitraum", "--statistik", "--darstellung", "--details",
-                                             "--sortierung"};
+                                             "--sortierung", "--server", "--port"};
 const std::set<std::string> kSchalter = {"--ja", "--nein", "--all", "--doppelrunde", "--regenerate", "--woche",
-                                         "--gruppen"};
+                                         "--gruppen", "--passiv"};
 
 // The matrix file named in the league, found in any letter case.
 std::optional<Paarungsmatrix> matrixDerLiga(const Sitzung& sitzung)
@@ -132,6 +134,8 @@ const std::map<std::string, Befehl>& befehle()
         {"xlsx", befehlXlsx},
         {"db", befehlDb},
         {"mysql", befehlMysql},
+        {"sync", befehlSync},
+        {"ftp", befehlFtp},
         {"presse", befehlPresse},
         {"kontrolle", befehlKontrolle},
     };
@@ -217,6 +221,10 @@ std::string nutzungText()
            "  pdf LIGA.Lga ART ZEILE --out ORDNER                    Statistik als PDF nach ORDNER/PDF_<Kurzname>\n"
            "  xlsx|db LIGA.Lga [--half 0|1|2] --out ORDNER            Tabellenkalkulation / SQLite-Datenbank\n"
            "  mysql LIGA.Lga [--staffel-id S] [--half 0|1|2] --out ORDNER   MySQL-Skripte\n"
+           "  sync up|down LIGA.Lga --gruppe G --benutzer U --staffel NAME --ja   Abgleich mit dem Ergebnisdienst\n"
+           "            (Passwort aus BRAX_PASSWORT)\n"
+           "  ftp upload ORDNER --server H [--port P] --benutzer U [--passiv] [--start ORDNER]\n"
+           "            ORDNER mit Unterordnern per FTP hochladen (Passwort aus BRAX_PASSWORT)\n"
            "  presse --files ORDNER --out ORDNER [--zeitraum saison|hinrunde|rueckrunde | --von D --bis D]\n"
            "         [--statistik tabelle,spielplan,einzel,doppel,adressen,aufstellungen] [--darstellung 0..3]\n"
            "         [--details 0..2]   Presseberichte über die Ligen von --files\n"
