@@ -73,8 +73,14 @@ std::optional<std::string> IniDatei::wert(std::string_view abschnitt, std::strin
     return std::nullopt;
 }
 
-void IniDatei::setzen(std::string_view abschnitt, std::string_view schluessel, std::string_view wert)
+void IniDatei::setzen(std::string_view abschnitt, std::string_view schluessel, std::string_view wertText)
 {
+    // A value is one line: a line break (say in a group name from a server)
+    // would otherwise add keys of its own to the file.
+    std::string wert(wertText);
+    for (char& c : wert)
+        if (c == '\r' || c == '\n')
+            c = ' ';
     Abschnitt* a = finden(abschnitt);
     if (!a) {
         abschnitte_.push_back({std::string(abschnitt), {}});

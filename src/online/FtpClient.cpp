@@ -11,7 +11,8 @@ namespace brax {
 namespace {
 
 constexpr long kVerbindungsFrist = 20;  // seconds
-constexpr long kAntwortFrist = 60;
+// A listing larger than this is refused rather than filling the memory.
+constexpr std::size_t kHoechsteListe = 64u << 20;
 // The longest wait inside one call before the window gets its turn. (libcurl's
 // blocking call can stall for a second before it opens a data connection;
 // its multi interface, driven here, does not.)
@@ -54,10 +55,21 @@ int antwortCode(const std::string& zeile)
     return std::stoi(zeile.substr(0, 3));
 }
 
+struct Sammlung {
+    std::string text;
+    bool zuGross = false;
+};
+
 size_t sammeln(char* daten, size_t groesse, size_t anzahl, void* ziel)
 {
-    static_cast<std::string*>(ziel)->append(daten, groesse * anzahl);
-    return groesse * anzahl;
+    auto& s = *static_cast<Sammlung*>(ziel);
+    const size_t n = groesse * anzahl;
+    if (s.text.size() + n > kHoechsteListe) {
+        s.zuGross = true;
+        return 0;
+    }
+    s.text.append(daten, n);
+    return n;
 }
 
 size_t lesen(char* puffer, size_t groesse, size_t anzahl, void* datei)
@@ -178,7 +190,10 @@ FtpErgebnis FtpClient::ausfuehren(const std::string& url, const Einrichtung& ein
     if (!zugang_.passiv)
         curl_easy_setopt(c, CURLOPT_FTPPORT, "-");
     curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, kVerbindungsFrist);
-    curl_easy_setopt(c, CURLOPT_SERVER_RESPONSE_TIMEOUT, kAntwortFrist);
+    curl_easy_setopt(c, CURLOPT_SERVER_RESPONSE_TIMEOUT, static_cast<long>(zugang_.frist));
+    // A data connection that stalls must end too, or an unattended upload waits forever.
+    curl_easy_setopt(c, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl_easy_setopt(c, CURLOPT_LOW_SPEED_TIME, static_cast<long>(zugang_.frist));
     curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(c, CURLOPT_ERRORBUFFER, fehlerPuffer);
     curl_easy_setopt(c, CURLOPT_VERBOSE, 1L);
@@ -246,6 +261,9 @@ FtpErgebnis FtpClient::verbinden(const FtpZugang& zugang)
     trennen();
     if (!gueltigerServer(zugang.server))
         return FtpErgebnis::Fehler("Ungültiger Servername : " + zugang.server);
+    // libcurl sends both as they are: a line break would start another command.
+    if (unzulaessig(zugang.benutzer) || unzulaessig(zugang.passwort))
+        return FtpErgebnis::Fehler("Benutzername oder Passwort enthalten ungültige Zeichen.");
     zugang_ = zugang;
     curl_ = curl_easy_init();
     multi_ = curl_multi_init();
@@ -287,28 +305,30 @@ FtpErgebnis FtpClient::hoch()
 FtpErgebnis FtpClient::auflisten(std::vector<FtpEintrag>& eintraege)
 {
     eintraege.clear();
-    std::string text;
+    Sammlung liste;
     const auto abfragen = [&](const char* kommando) {
-        text.clear();
-        return ausfuehren(adresse(ordner_, true), [&](void* c) {
+        liste = {};
+        FtpErgebnis e = ausfuehren(adresse(ordner_, true), [&](void* c) {
             if (kommando)
                 curl_easy_setopt(c, CURLOPT_CUSTOMREQUEST, kommando);
             curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, &sammeln);
-            curl_easy_setopt(c, CURLOPT_WRITEDATA, &text);
+            curl_easy_setopt(c, CURLOPT_WRITEDATA, &liste);
         });
+        return liste.zuGross ? FtpErgebnis::Fehler("Die Liste des Servers ist zu groß.") : e;
     };
     if (mlsd_) {
-        if (FtpErgebnis e = abfragen("MLSD")) {
-            eintraege = mlsdLesen(text);
+        FtpErgebnis e = abfragen("MLSD");
+        if (e)
+            eintraege = mlsdLesen(liste.text);
+        if (e || liste.zuGross)
             return e;
-        }
         if (!curl_ || abbruch_)
             return FtpErgebnis::Fehler("Die Liste konnte nicht gelesen werden.");
         mlsd_ = false;  // an older server: plain LIST from now on
     }
     FtpErgebnis e = abfragen(nullptr);
     if (e)
-        eintraege = listeLesen(text);
+        eintraege = listeLesen(liste.text);
     return e;
 }
 

@@ -26,6 +26,8 @@ struct FtpZugang {
     std::string passwort;
     bool passiv = false;
     bool ascii = false;  // text mode, else image mode
+    // Seconds a server may stay silent, on the control or the data connection.
+    int frist = 60;
 };
 
 struct FtpEreignisse {

@@ -123,9 +123,13 @@ bool ftpEinstellungenSpeichern(
         else
             schluesselbund.speichern(kFtpDienst, konto(profil), profil.passwort);
     }
+    // No profile keeps a password on disk: the other nine may still hold
+    // scrambled ones from an old file.
     FtpSettingDatei bild = daten;
-    bild.Passwort[1].leeren();
-    std::memset(bild.Passwort[1].zeichen, 0, sizeof bild.Passwort[1].zeichen);
+    for (auto& passwort : bild.Passwort) {
+        passwort.leeren();
+        std::memset(passwort.zeichen, 0, sizeof passwort.zeichen);
+    }
     const auto* bytes = reinterpret_cast<const std::byte*>(&bild);
     if (!writeFileAtomically(datei, {bytes, sizeof bild})) {
         dialoge.fehler("Die FTP-Daten konnten nicht gespeichert werden !");

@@ -132,6 +132,9 @@ std::optional<std::string> mailSenden(const Mail& mail, const SmtpZugang& zugang
     curl_easy_setopt(c, CURLOPT_ERRORBUFFER, fehler);
     curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, 20L);
+    // A server that stops answering while the message goes out must not hold the dialog for ever.
+    curl_easy_setopt(c, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl_easy_setopt(c, CURLOPT_LOW_SPEED_TIME, 60L);
     curl_easy_setopt(c, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_TRY));
     if (!zugang.passwort.empty()) {
         curl_easy_setopt(c, CURLOPT_USERNAME, zugang.benutzer.c_str());

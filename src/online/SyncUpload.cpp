@@ -40,6 +40,24 @@ bool dateiLesen(const std::filesystem::path& pfad, std::string& inhalt)
     return !datei.bad() && !puffer.fail();
 }
 
+// The file name inside its quotes, as browsers write it: a quote or a line
+// break in a path must not end the header line.
+std::string dateinameFeld(const std::string& name)
+{
+    std::string aus;
+    for (const char c : name) {
+        if (c == '"')
+            aus += "%22";
+        else if (c == '\r')
+            aus += "%0D";
+        else if (c == '\n')
+            aus += "%0A";
+        else
+            aus += c;
+    }
+    return aus;
+}
+
 }  // namespace
 
 std::string multipartGrenze(Datum jetzt)
@@ -48,7 +66,7 @@ std::string multipartGrenze(Datum jetzt)
     const long long tag = ms >= 0 ? ms / 86400000 : (ms - 86399999) / 86400000;
     const long long imTag = ms - tag * 86400000;
     const auto ymd = Datum {static_cast<double>(tag)}.tag();
-    char zeit[32];
+    char zeit[48];
     std::snprintf(zeit, sizeof zeit, "%02u%02u%02d%02lld%02lld%02lld%03lld", static_cast<unsigned>(ymd.month()),
         static_cast<unsigned>(ymd.day()), static_cast<int>(ymd.year()) % 100, imTag / 3600000, imTag / 60000 % 60,
         imTag / 1000 % 60, imTag % 1000);
@@ -66,7 +84,7 @@ std::string multipartKoerper(const std::string& grenze, const std::string& datei
     k += "dummy";
     k += kCrLf;
     k += "--" + grenze + kCrLf;
-    k += "Content-Disposition: form-data; name=\"LgaFilename\"; filename=\"" + dateiname + "\"";
+    k += "Content-Disposition: form-data; name=\"LgaFilename\"; filename=\"" + dateinameFeld(dateiname) + "\"";
     k += kCrLf;
     k += "Content-Type: application/x-zip-compressed\r\n\r\n";
     k += archiv;

@@ -40,6 +40,18 @@ TEST(Ordner, SettingIniMovesSomeFoldersAndKeepsTheRest)
         << "other sections survive a write";
 }
 
+TEST(IniDatei, ALineBreakInAValueCannotAddAKey)
+{
+    IniDatei ini;
+    ini.setzen("Login", "Gruppe", "Bezirk\r\nPasswort=geheim\nX=1");
+    test::TempOrdner t;
+    ASSERT_TRUE(ini.schreiben(t / "Data.ini"));
+    const IniDatei zurueck = IniDatei::lesen(t / "Data.ini");
+    EXPECT_FALSE(zurueck.wert("Login", "Passwort"));
+    EXPECT_FALSE(zurueck.wert("Login", "X"));
+    EXPECT_EQ(zurueck.wert("Login", "Gruppe"), "Bezirk  Passwort=geheim X=1");
+}
+
 TEST(Ordner, TheProgramNeedsItsFilesFolder)
 {
     test::TempOrdner t;

@@ -102,6 +102,7 @@ TEST(FtpEinstellungen, SavedFileKeepsPasswordInCredentialStoreOnly)
     d.Benutzer[3].setzen("dritter");  // other profiles travel unchanged
     FtpProfil p {"webmaster", "Geheim-123xy", "ftp.example.org", "/htdocs", 0, true, false};
     ftpProfilUebernehmen(d, p);
+    d.Passwort[7].setzen("altes-Profil-7");
 
     ASSERT_TRUE(ftpEinstellungenSpeichern(datei, d, bund, dialoge));
     const std::string roh = test::dateiLesen(datei);
@@ -109,6 +110,7 @@ TEST(FtpEinstellungen, SavedFileKeepsPasswordInCredentialStoreOnly)
     EXPECT_EQ(roh[1010], 0) << "no password in the file";
     EXPECT_EQ(roh.substr(1011, 100), std::string(100, '\0'));
     EXPECT_EQ(roh.find("Geheim"), std::string::npos);
+    EXPECT_EQ(roh.find("altes-Profil"), std::string::npos) << "no profile keeps a password on disk";
     EXPECT_EQ(bund.eintraege.at("BRAX FTP|webmaster@ftp.example.org"), "Geheim-123xy");
 
     FtpSettingDatei gelesen = ftpEinstellungenLaden(datei, "Tq4#Lm9!Zx", bund, dialoge);

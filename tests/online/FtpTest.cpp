@@ -7,6 +7,7 @@
 #include "output/HtmlLauf.h"
 
 #include <algorithm>
+#include <chrono>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <map>
@@ -278,6 +279,54 @@ TEST_F(FtpServerTest, NamesThatWouldInjectCommandsAreRefused)
     EXPECT_FALSE(client.wechseln("a\nb"));
     EXPECT_TRUE(client.ordnerErstellen("mit Leerzeichen"));
     EXPECT_TRUE(fs::is_directory(wurzel() / "mit Leerzeichen"));
+
+    // The login sends user name and password as they are.
+    transfer->abmelden();
+    FtpProfil eingeschleust = profil();
+    eingeschleust.passwort = "Ge heim!\r\nMKD /boese";
+    EXPECT_FALSE(transfer->anmelden(eingeschleust));
+    EXPECT_FALSE(fs::exists(wurzel() / "boese"));
+}
+
+// A server that stops sending or never stops: the listing ends with an error
+// instead of waiting for ever or filling the memory.
+TEST(FtpStoerer, StalledOrEndlessListingEndsWithAnError)
+{
+    for (const std::string modus : {"stumm", "endlos"}) {
+        SCOPED_TRACE(modus);
+        std::unique_ptr<test::PeerServer> server;
+        try {
+            server = std::make_unique<test::PeerServer>(test::peerSkript("ftp_stoerer.py"), std::vector {modus});
+        } catch (const std::exception& e) {
+            FAIL() << e.what();
+        }
+        FtpClient client;
+        FtpZugang zugang;
+        zugang.server = "127.0.0.1";
+        zugang.port = server->port();
+        zugang.benutzer = "u";
+        zugang.passwort = "p";
+        zugang.passiv = true;
+        zugang.frist = 2;
+        ASSERT_TRUE(client.verbinden(zugang));
+        // The abort button, pressed only when the client would wait for ever.
+        const auto anfang = std::chrono::steady_clock::now();
+        bool abgebrochen = false;
+        client.ereignisse.leerlauf = [&] {
+            if (!abgebrochen && std::chrono::steady_clock::now() - anfang > std::chrono::seconds(20)) {
+                abgebrochen = true;
+                client.abbrechen();
+            }
+        };
+        std::vector<FtpEintrag> eintraege;
+        const FtpErgebnis e = client.auflisten(eintraege);
+        EXPECT_FALSE(e);
+        EXPECT_FALSE(abgebrochen) << "the listing only ended by the abort";
+        EXPECT_TRUE(eintraege.empty());
+        if (modus == "endlos") {
+            EXPECT_EQ(e.fehler, "Die Liste des Servers ist zu groß.");
+        }
+    }
 }
 
 }  // namespace

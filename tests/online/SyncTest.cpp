@@ -131,5 +131,14 @@ TEST(SyncTexte, UploadBoundaryCarriesTheTimeToTheMillisecond)
         "---------------------------123109235959999");
 }
 
+TEST(SyncTexte, UploadFileNameCannotBreakOutOfItsHeaderLine)
+{
+    const std::string k = multipartKoerper("G", "/tmp/a\"b\r\nX: y.zip", "ZIP");
+    EXPECT_EQ(k,
+        "--G\r\nContent-Disposition: form-data; name=\"dummy\"\r\n\r\ndummy\r\n--G\r\n"
+        "Content-Disposition: form-data; name=\"LgaFilename\"; filename=\"/tmp/a%22b%0D%0AX: y.zip\"\r\n"
+        "Content-Type: application/x-zip-compressed\r\n\r\nZIP\r\n--G--\r\n");
+}
+
 }  // namespace
 }  // namespace brax
