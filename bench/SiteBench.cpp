@@ -36,6 +36,10 @@ void BM_GanzeSite(benchmark::State& state)
     for (const auto& e : fs::recursive_directory_iterator(saison.sitzung.ordner.HTMLPfad / "Bench"))
         dateien += e.is_regular_file();
     state.counters["Dateien"] = static_cast<double>(dateien);
+    int spieler = 0;
+    for (int id = 1; id <= kSpieler; ++id)
+        spieler += saison.sitzung.liga().Spieler[id].Nachname.leer() ? 0 : 1;
+    state.counters["Spieler"] = spieler;
 }
 BENCHMARK(BM_GanzeSite)->Unit(benchmark::kMillisecond);
 
