@@ -7,9 +7,12 @@ namespace brax {
 
 namespace {
 
+// Team contacts keep the whole name in Name; a first name stands before it
+// only when one was imported.
 std::string name(const Anschrift& a)
 {
-    return a.Vorname.text() + " " + a.Name.text();
+    const std::string vorname = a.Vorname.text();
+    return vorname.empty() ? a.Name.text() : vorname + " " + a.Name.text();
 }
 
 // The phone, fax and mail lines of the sender; mobile and office numbers only

@@ -222,5 +222,17 @@ TEST_F(DocxGebuehrenbrief, BriefInDerReihenfolgeOhneVorlage)
     EXPECT_TRUE(folge[14].starts_with("Sofern das mit diesem Gebührenbescheid"));
 }
 
+TEST_F(DocxGebuehrenbrief, KontaktNurMitNameOhneLeerzeichenDavor)
+{
+    // the contacts dialog keeps the whole name in Name and leaves Vorname empty
+    Anschrift& kapitaen = liga().Teams[gast].Anschriften[1];
+    kapitaen.Vorname.leeren();
+    kapitaen.Name.setzen("Max Kapitän");
+    const std::vector<std::string> folge = brief(0).folge();
+    ASSERT_GE(folge.size(), 7u);
+    EXPECT_EQ(folge[2], "Max Kapitän");
+    EXPECT_EQ(folge[6], "Sehr geehrte(r) Max Kapitän,");
+}
+
 }  // namespace
 }  // namespace brax::test
