@@ -2,6 +2,7 @@
 #include "core/TeamAnzeige.h"
 #include "output/DocxStart.h"
 #include "output/KontrollListen.h"
+#include "output/WordSchreiber.h"
 #include "results/Ergebniscodes.h"
 #include "teams/Kader.h"
 
@@ -115,34 +116,6 @@ struct AdressZeile {
     std::vector<std::string> zellen;
 };
 
-void zeileWennGesetzt(std::string& text, const char* vor, const std::string& wert)
-{
-    if (wert.empty())
-        return;
-    if (!text.empty())
-        text += "\n";
-    text += vor + wert;
-}
-
-// Name, street, town and the numbers, one a line; empty for an empty contact.
-std::string anschriftText(const Anschrift& a)
-{
-    std::string name = a.Vorname.text();
-    if (!name.empty() && !a.Name.leer())
-        name += " ";
-    name += a.Name.text();
-    std::string text;
-    zeileWennGesetzt(text, "", name);
-    zeileWennGesetzt(text, "", a.Strasse.text());
-    zeileWennGesetzt(text, "", a.PlzOrt.text());
-    zeileWennGesetzt(text, "Tel. : ", a.Telefon.text());
-    zeileWennGesetzt(text, "Mobil : ", a.Mobil.text());
-    zeileWennGesetzt(text, "Fax : ", a.Fax.text());
-    zeileWennGesetzt(text, "Dienst : ", a.Dienst.text());
-    zeileWennGesetzt(text, "Email : ", a.Email.text());
-    return text;
-}
-
 void spielerSchreiben(DocxDokument& doc, const std::vector<SpielerZeile>& zeilen)
 {
     wordTitel(doc, "Liste aller Spieler", 14);
@@ -210,7 +183,7 @@ KontrollInhalt kontrollAdressen(const std::vector<GeladeneLiga>& ligen, int sort
                 continue;
             ++teams;
             for (int art = 1; art <= 6; ++art) {
-                const std::string text = anschriftText(team.Anschriften[idx(art)]);
+                const std::string text = wordAnschriftText(team.Anschriften[idx(art)]);
                 if ((nurArt != 0 && art != nurArt) || liga.AnschriftArten[idx(art)].leer() || text.empty())
                     continue;
                 zeilen.push_back({l, t, art, sortierText(team.Name.text()),

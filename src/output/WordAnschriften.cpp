@@ -16,24 +16,6 @@ void zeileWennGesetzt(std::string& text, const char* vor, const std::string& wer
     text += vor + wert;
 }
 
-// Name, street, town and the numbers of one contact, one per line.
-std::string anschriftText(const Anschrift& a)
-{
-    std::string name = a.Vorname.text();
-    if (!name.empty() && !a.Name.leer())
-        name += " ";
-    name += a.Name.text();
-    std::string text;
-    zeileWennGesetzt(text, "", name);
-    zeileWennGesetzt(text, "", a.Strasse.text());
-    zeileWennGesetzt(text, "", a.PlzOrt.text());
-    zeileWennGesetzt(text, "Tel. : ", a.Telefon.text());
-    zeileWennGesetzt(text, "Mobil : ", a.Mobil.text());
-    zeileWennGesetzt(text, "Fax : ", a.Fax.text());
-    zeileWennGesetzt(text, "Dienst : ", a.Dienst.text());
-    zeileWennGesetzt(text, "Email : ", a.Email.text());
-    return text;
-}
 
 std::string spieltagZeile(const TeamEintrag& t)
 {
@@ -73,7 +55,7 @@ void teamBlock(WordKontext& k, int team, const std::vector<int>& liste)
         std::vector<std::string> kontakte;
         for (const int a : liste) {
             kopf.push_back({liga.AnschriftArten[static_cast<std::size_t>(a)].text()});
-            kontakte.push_back(anschriftText(t.Anschriften[static_cast<std::size_t>(a)]));
+            kontakte.push_back(wordAnschriftText(t.Anschriften[static_cast<std::size_t>(a)]));
         }
         WordTabellenSchreiber tabelle(k.doc, spalten, kopf);
         tabelle.zeile(kontakte);
@@ -86,6 +68,24 @@ void teamBlock(WordKontext& k, int team, const std::vector<int>& liste)
 
 }  // namespace
 
+std::string wordAnschriftText(const Anschrift& a)
+{
+    std::string name = a.Vorname.text();
+    if (!name.empty() && !a.Name.leer())
+        name += " ";
+    name += a.Name.text();
+    std::string text;
+    zeileWennGesetzt(text, "", name);
+    zeileWennGesetzt(text, "", a.Strasse.text());
+    zeileWennGesetzt(text, "", a.PlzOrt.text());
+    zeileWennGesetzt(text, "Tel. : ", a.Telefon.text());
+    zeileWennGesetzt(text, "Mobil : ", a.Mobil.text());
+    zeileWennGesetzt(text, "Fax : ", a.Fax.text());
+    zeileWennGesetzt(text, "Dienst : ", a.Dienst.text());
+    zeileWennGesetzt(text, "Email : ", a.Email.text());
+    return text;
+}
+
 void wordAnschriften(WordKontext& k, int zeile)
 {
     const LigaDaten& liga = k.liga();
@@ -97,7 +97,7 @@ void wordAnschriften(WordKontext& k, int zeile)
     k.doc.schrift("Arial", 11, true);
     k.doc.zeile("Staffelleiter");
     k.doc.schrift("Arial", 10);
-    k.doc.zeile(anschriftText(liga.Staffelleiter));
+    k.doc.zeile(wordAnschriftText(liga.Staffelleiter));
     k.doc.absatz();
     const std::vector<int> liste = arten(liga, nurArt);
     for (int t = 1; t <= kTeams; ++t)

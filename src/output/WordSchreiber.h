@@ -7,8 +7,11 @@
 #include "output/DocxStart.h"
 
 #include <optional>
+#include <string>
 
 namespace brax {
+
+struct Anschrift;
 
 // League table of a part of the season (0 whole, 1 Hinrunde, 2 Rückrunde)
 // and a venue (0 all, 1 home, 2 away). `kompakt` is the short form of the
@@ -37,6 +40,9 @@ void wordKreuzHR(WordKontext& k);
 
 // Address directory: row 1 every contact kind, row k + 2 contact kind k.
 void wordAnschriften(WordKontext& k, int zeile);
+// Name, street, town and the numbers of one contact, one a line ("Tel. : " ...);
+// empty for an empty contact.
+std::string wordAnschriftText(const Anschrift& a);
 
 // The player lists of Sonstiges rows 1..8 and the average age, as fixed-pitch lines.
 void wordListe(WordKontext& k, int zeile);
