@@ -170,8 +170,9 @@ TEST(HtmlTeam, VereineLeadsToTheFirstAddressPageThatIsWritten)
         htmlTeams(d.k);
         const std::string html = d.seite("Vereine.htm");
         for (const std::string& v : verweise(html)) {
-            if (v.rfind("Team/", 0) == 0)
+            if (v.rfind("Team/", 0) == 0) {
                 EXPECT_TRUE(fs::exists(d.k.site / v)) << v;
+            }
         }
         const std::string eintrag = std::string("<li><a href=\"") + f.ziel + "\">Anschriften und Adressen</a></li>";
         EXPECT_EQ(html.find(eintrag) != std::string::npos, *f.ziel != '\0') << f.ziel;
