@@ -2,33 +2,17 @@
 
 #include "core/LigaDatei.h"
 #include "core/Ordner.h"
+#include "core/Text.h"
 #include "core/Zuruecksetzen.h"
 #include "systems/SystemKatalog.h"
-
-#include <algorithm>
-#include <cctype>
 
 namespace brax {
 
 namespace fs = std::filesystem;
 
-namespace {
-
-bool endetAufLga(const std::string& name)
-{
-    if (name.size() < 4)
-        return false;
-    std::string endung = name.substr(name.size() - 4);
-    std::transform(endung.begin(), endung.end(), endung.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return endung == ".lga";
-}
-
-} // namespace
-
 std::optional<fs::path> startLiga(const std::vector<std::string>& argumente)
 {
-    if (argumente.empty() || !endetAufLga(argumente.front()))
+    if (argumente.empty() || !endetAuf(argumente.front(), ".lga"))
         return std::nullopt;
     std::error_code ec;
     const fs::path pfad = argumente.front();

@@ -4,6 +4,7 @@
 #include "core/Dialoge.h"
 #include "core/Konvertierung.h"
 #include "core/Sitzung.h"
+#include "core/Text.h"
 #include "core/Zuruecksetzen.h"
 
 #include <algorithm>
@@ -16,10 +17,7 @@ namespace {
 
 bool endetAufTmp(const std::filesystem::path& pfad)
 {
-    std::string endung = pfad.extension().string();
-    std::transform(endung.begin(), endung.end(), endung.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return endung == ".tmp";
+    return endetAuf(pfad.extension().string(), ".tmp");
 }
 
 } // namespace

@@ -45,4 +45,11 @@ struct PStr {
     bool operator==(std::string_view utf8) const { return text() == utf8; }
 };
 
+// The text as a PStr<N> keeps it: Windows-1252, cut to N characters.
+template <std::size_t N>
+std::string gespeichert(std::string_view utf8)
+{
+    return cp1252NachUtf8(utf8NachCp1252(utf8, N));
+}
+
 } // namespace brax

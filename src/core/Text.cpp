@@ -1,5 +1,7 @@
 #include "core/Text.h"
 
+#include <cctype>
+
 namespace brax {
 
 std::string_view ohneRand(std::string_view s)
@@ -21,6 +23,17 @@ bool ziffernLesen(std::string_view s, std::size_t maxLaenge, int& wert)
             return false;
         wert = wert * 10 + (c - '0');
     }
+    return true;
+}
+
+bool endetAuf(std::string_view name, std::string_view endung)
+{
+    if (name.size() < endung.size())
+        return false;
+    const std::string_view ende = name.substr(name.size() - endung.size());
+    for (std::size_t i = 0; i < ende.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(ende[i])) != std::tolower(static_cast<unsigned char>(endung[i])))
+            return false;
     return true;
 }
 

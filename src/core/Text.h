@@ -15,4 +15,7 @@ bool ziffernLesen(std::string_view s, std::size_t maxLaenge, int& wert);
 // not empty, not "." or "..", no path separator or drive colon.
 bool taugtAlsDateiname(std::string_view name);
 
+// The name ends in `endung` (ASCII), in any letter case.
+bool endetAuf(std::string_view name, std::string_view endung);
+
 } // namespace brax

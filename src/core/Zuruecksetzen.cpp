@@ -1,5 +1,6 @@
 #include "core/Zuruecksetzen.h"
 
+#include "core/BriefkopfVorgabe.h"
 #include "core/Sitzung.h"
 #include "core/Text.h"
 
@@ -84,32 +85,6 @@ void htmlAuswahlStandard(LigaDaten& liga)
     setze(8, {1, 2, 3, 4, 5});
 }
 
-void briefkopfStandard(LigaDaten& liga)
-{
-    struct Vorgabe {
-        int links, oben, breite;
-    };
-    const auto setze = [&](int nr, Vorgabe v, int groesse, int ausrichtung) {
-        auto& e = liga.PDFKopf[nr];
-        e.Links = v.links;
-        e.Oben = v.oben;
-        e.Breite = v.breite;
-        e.Schriftgroesse = static_cast<Byte>(groesse);
-        e.Ausrichtung = static_cast<Byte>(ausrichtung);
-    };
-    setze(1, {50, 30, 500}, 20, 1);
-    setze(2, {50, 50, 500}, 16, 1);
-    setze(3, {60, 70, 200}, 11, 0);
-    liga.PDFKopf[1].Fett = liga.PDFKopf[2].Fett = liga.PDFKopf[3].Fett = 1;
-    const Vorgabe zeilen[] = {{60, 82, 200},  {60, 94, 200},  {200, 70, 150}, {200, 82, 150},
-                              {200, 94, 150}, {350, 70, 300}, {350, 82, 300}, {350, 94, 300}};
-    for (int nr = 4; nr <= 11; ++nr)
-        setze(nr, zeilen[nr - 4], 11, 0);
-    liga.PDFKopf[12].Links = 450;
-    liga.PDFKopf[12].Oben = 15;
-    liga.PDFKopf[12].Sichtbar = 0;
-}
-
 void farbenStandard(LigaDaten& liga)
 {
     const std::int32_t farben[] = {0xDAF8DD, 0xD3EDEF, 0xE2EFEF, 0xE1E1F0, 0xDDDDEE};
@@ -190,8 +165,7 @@ void grunddatenZuruecksetzen(LigaDaten& liga, Datum heute, const Ordner& ordner)
     liga.LigaByte234080 = 0;
     liga.Inhaber.leeren();
     liga.PDFKopfIndividuell = 0;
-    briefkopfStandard(liga);
-    liga.PDFKopf2.leeren();
+    kopfStandardwerte(liga);
     liga.QuotErfolg = 2.4;
     liga.QuotSieg = 0.04;
     liga.QuotPos = 1.34;

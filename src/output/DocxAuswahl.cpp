@@ -3,7 +3,7 @@
 #include "core/Dialoge.h"
 #include "core/LigaDaten.h"
 #include "core/Sitzung.h"
-#include "core/Text.h"
+#include "output/DocxZiel.h"
 #include "output/WordSchreiber.h"
 #include "stats/Statistik.h"
 
@@ -32,13 +32,7 @@ const char* dateiStamm(Statistikart art)
 // TempPfad/<stamm>_<Kurzname>.docx; a Kurzname that cannot stand in a file name is left out.
 fs::path zielDatei(const Sitzung& sitzung, const std::string& stamm)
 {
-    const std::string kurz = sitzung.liga().Kurzname.text();
-    const fs::path& ordner = sitzung.ordner.TempPfad;
-    std::error_code ec;
-    fs::create_directories(ordner, ec);
-    if (!fs::is_directory(ordner, ec))
-        throw DocxFehler("Der Ordner " + ordner.string() + " kann nicht angelegt werden.");
-    return ordner / (stamm + (taugtAlsDateiname(kurz) ? "_" + kurz : std::string {}) + ".docx");
+    return docxZiel(sitzung.ordner, docxStamm(stamm, sitzung.liga().Kurzname.text()));
 }
 
 void schreiben(WordKontext& k, Statistikart art, int zeile, const DocxOptionen& optionen)
@@ -141,8 +135,8 @@ std::optional<fs::path> wordExport(
         sitzung.dialoge().fehler(std::string("Es trat ein Fehler beim Export auf : \r\r") + e.what());
         return std::nullopt;
     }
-    if (datei && oeffnen && !oeffnen(*datei))
-        sitzung.dialoge().fehler("Das Word-Dokument konnte nicht angezeigt werden :\r\r" + datei->string());
+    if (datei)
+        docxZeigen(sitzung.dialoge(), *datei, oeffnen);
     return datei;
 }
 

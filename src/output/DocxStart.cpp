@@ -3,9 +3,8 @@
 #include "core/LigaDaten.h"
 #include "core/Sitzung.h"
 #include "core/TeamAnzeige.h"
+#include "core/Text.h"
 
-#include <algorithm>
-#include <cctype>
 
 namespace brax {
 
@@ -21,10 +20,8 @@ std::optional<fs::path> wordVorlage(const LigaDaten& liga)
     if (!liga.WordTemplate || liga.WordTemplatePfad.leer())
         return std::nullopt;
     const fs::path pfad = liga.WordTemplatePfad.text();
-    std::string endung = pfad.extension().string();
-    std::ranges::transform(endung, endung.begin(), [](unsigned char c) { return std::tolower(c); });
     std::error_code ec;
-    if (endung == ".doc") {
+    if (endetAuf(pfad.extension().string(), ".doc")) {
         fs::path docx = pfad;
         docx += "x";
         if (fs::is_regular_file(docx, ec))

@@ -29,4 +29,18 @@ void docxZeigen(Dialoge& dialoge, const fs::path& datei, const DokumentOeffnen& 
         dialoge.fehler("Das Word-Dokument konnte nicht angezeigt werden :\r\r" + datei.string());
 }
 
+std::optional<fs::path> docxAusgeben(
+    Dialoge& dialoge, const DokumentOeffnen& oeffnen, const std::function<fs::path()>& schreiben)
+{
+    fs::path ziel;
+    try {
+        ziel = schreiben();
+    } catch (const std::exception& e) {
+        dialoge.fehler(std::string("Es trat ein Fehler beim Export auf : \r\r") + e.what());
+        return std::nullopt;
+    }
+    docxZeigen(dialoge, ziel, oeffnen);
+    return ziel;
+}
+
 }  // namespace brax

@@ -7,9 +7,10 @@
 #include "output/FrameworkSeiten.h"
 #include "output/FrameworkUebersicht.h"
 #include "output/HtmlLauf.h"
+#include "output/LigenLaden.h"
 
 #include <algorithm>
-#include <memory>
+#include <optional>
 
 namespace brax {
 
@@ -17,17 +18,19 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// A league file read aside; null when it is no current league file. Older
-// formats are not converted here: that would ask its own questions per league.
-std::unique_ptr<LigaDaten> ligaLesen(const fs::path& datei)
+// A league file read aside; none when it is no current league file or its
+// name cannot name the league's folder. Both are reported.
+std::optional<GeladeneLiga> ligaLesen(Sitzung& sitzung, const fs::path& datei)
 {
-    auto liga = ligaRecordLesen(datei);
-    const std::string kurzname = kurznameAusPfad(datei);
-    if (!liga || liga->Saison == 0 || !taugtAlsDateiname(kurzname))
-        return nullptr;
-    liga->Kurzname.setzen(kurzname);
-    nachDemLaden(*liga);
-    return liga;
+    if (!taugtAlsDateiname(kurznameAusPfad(datei))) {
+        sitzung.dialoge().fehler(
+            "!! FEHLER BEIM LADEN DER DATEI " + datei.string() + "!!\rMöglichweise ist dies eine alte Version.");
+        return std::nullopt;
+    }
+    auto geladen = ligenLaden(sitzung, {datei});
+    if (geladen.empty())
+        return std::nullopt;
+    return std::move(geladen.front());
 }
 
 void alsOffeneLiga(Sitzung& sitzung, const LigaDaten& liga, const fs::path& datei)
@@ -38,13 +41,10 @@ void alsOffeneLiga(Sitzung& sitzung, const LigaDaten& liga, const fs::path& date
     sitzung.Gesichert = true;
 }
 
-FrameworkLiga eigeneSitzung(Sitzung& sitzung, const LigaDaten& liga, const FrameworkZeile& zeile)
+FrameworkLiga frameworkLiga(GeladeneLiga&& liga, const FrameworkZeile& zeile)
 {
-    auto eigene = std::make_unique<Sitzung>(sitzung.ordner, sitzung.dialoge(), [&sitzung] { return sitzung.jetzt(); });
-    eigene->katalog = sitzung.katalog;
-    eigene->liga() = liga;
     // An empty link name would leave the league without a visible link.
-    return {zeile.linkName.empty() ? zeile.name : zeile.linkName, zeile.gruppe, std::move(eigene)};
+    return {zeile.linkName.empty() ? zeile.name : zeile.linkName, zeile.gruppe, std::move(liga.sitzung)};
 }
 
 // The first and the last fixture date over the leagues.
@@ -117,19 +117,17 @@ FrameworkErgebnis frameErstellen(Sitzung& sitzung, const FrameworkAuftrag& auftr
             continue;
         if (fortschritt)
             fortschritt(++schritt, anzahl + 1);
-        const auto liga = ligaLesen(zeile.datei);
+        auto liga = ligaLesen(sitzung, zeile.datei);
         if (!liga) {
-            sitzung.dialoge().fehler("!! FEHLER BEIM LADEN DER DATEI " + zeile.datei.string()
-                                     + "!!\rMöglichweise ist dies eine alte Version.");
             ergebnis.vollstaendig = false;
             continue;
         }
         if (regenerieren) {
-            alsOffeneLiga(sitzung, *liga, zeile.datei);
+            alsOffeneLiga(sitzung, liga->liga(), zeile.datei);
             if (!htmlAllesErstellen(sitzung))
                 ergebnis.vollstaendig = false;
         }
-        ligen.push_back(eigeneSitzung(sitzung, *liga, zeile));
+        ligen.push_back(frameworkLiga(std::move(*liga), zeile));
     }
     if (ligen.empty() || !basisVorbereiten(sitzung))
         return {std::nullopt, false};

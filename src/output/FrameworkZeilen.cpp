@@ -1,10 +1,10 @@
 #include "output/FrameworkZeilen.h"
 
-#include "core/Cp1252.h"
 #include "core/Dialoge.h"
+#include "core/PStr.h"
+#include "core/Text.h"
 
 #include <algorithm>
-#include <cctype>
 
 namespace brax {
 
@@ -15,9 +15,7 @@ namespace {
 bool istLigaDatei(const fs::directory_entry& eintrag)
 {
     std::error_code fehler;
-    std::string endung = eintrag.path().extension().string();
-    std::ranges::transform(endung, endung.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return endung == ".lga" && eintrag.is_regular_file(fehler);
+    return endetAuf(eintrag.path().extension().string(), ".lga") && eintrag.is_regular_file(fehler);
 }
 
 std::string ohneEndung(const fs::path& datei)
@@ -28,7 +26,7 @@ std::string ohneEndung(const fs::path& datei)
 
 // The name as the record keeps it: 25 characters at most. Comparing in this
 // form lets a longer file name find its row again.
-std::string gespeichert(const std::string& name) { return cp1252NachUtf8(utf8NachCp1252(name, 25)); }
+std::string gespeichert(const std::string& name) { return brax::gespeichert<25>(name); }
 
 } // namespace
 

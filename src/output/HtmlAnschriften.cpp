@@ -80,13 +80,7 @@ void seite(HtmlKontext& k, int art, const std::vector<HtmlEintrag>& eintraege)
     const std::string titel = "Anschriften und Adressen - " + htmlEscape(liga.AnschriftArten[ix(art)].text());
     const bool mehrere = eintraege.size() > 1;
     HtmlSeite s;
-    kopfMitScript(k, s, "../", titel);
-    if (mehrere)
-        navigationsScript(s);
-    s.zeile("<body class=\"MainFrame\">");
-    zurueckLink(s);
-    if (mehrere)
-        dropDown(s, eintraege, datei(art));
+    seitenAnfang(k, s, "../", titel, true, mehrere ? &eintraege : nullptr, datei(art));
     s.zeile("<div align=\"center\" class=\"Uberschrift\">" + titel + "</div>");
     s.zeile("<br>");
     s.zeile("<table border=\"1\" cellpadding=\"2\" cellspacing=\"0\" width=\"90%\" align=\"center\">");

@@ -77,12 +77,7 @@ public:
         kampflos_ = false;
         const bool mehrere = eintraege.size() > 1;
         HtmlSeite s;
-        kopfMitScript(k_, s, "", seite.titel);
-        if (mehrere)
-            navigationsScript(s);
-        s.zeile("<body class=\"MainFrame\">");
-        if (mehrere)
-            dropDown(s, eintraege, seite.datei);
+        seitenAnfang(k_, s, "", seite.titel, false, mehrere ? &eintraege : nullptr, seite.datei);
         s.zeile("  <div align=\"center\" class=\"Uberschrift\">" + std::string(seite.titel) + "</div>");
         s.zeile("  <br>");
         s.zeile("  <div align=\"center\">");

@@ -296,12 +296,8 @@ void htmlSpielBerichte(HtmlKontext& k)
     const LigaDaten& liga = k.liga();
     const auto eintraege = spielplanEintraege(k);
     HtmlSeite s;
-    kopfMitScript(k, s, "", "Spielberichte in Textform");
-    if (eintraege.size() > 1)
-        navigationsScript(s);
-    s.zeile("<body class=\"MainFrame\">");
-    if (eintraege.size() > 1)
-        dropDown(s, eintraege, "SpielBerichte.htm");
+    seitenAnfang(k, s, "", "Spielberichte in Textform", false, eintraege.size() > 1 ? &eintraege : nullptr,
+                 "SpielBerichte.htm");
     s.zeile("<div align=\"center\" class=\"Uberschrift\">Spielberichte in Textform</div>");
     s.zeile("<br>");
     k.statistik.sortFixturesByDate();

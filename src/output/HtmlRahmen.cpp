@@ -107,6 +107,19 @@ void zurueckLink(HtmlSeite& seite)
     seite.zeile("<div class=\"klein\"><a href=\"JavaScript:history.back();\"><- Zur&uuml;ck</a></div>");
 }
 
+void seitenAnfang(const HtmlKontext& k, HtmlSeite& seite, const std::string& prefix, const std::string& titel,
+                  bool zurueck, const std::vector<HtmlEintrag>* auswahl, const std::string& aktuell)
+{
+    kopfMitScript(k, seite, prefix, titel);
+    if (auswahl)
+        navigationsScript(seite);
+    seite.zeile("<body class=\"MainFrame\">");
+    if (zurueck)
+        zurueckLink(seite);
+    if (auswahl)
+        dropDown(seite, *auswahl, aktuell);
+}
+
 void fusszeile(const HtmlKontext& k, HtmlSeite& seite)
 {
     const Anschrift& sl = k.liga().Staffelleiter;

@@ -47,6 +47,10 @@ void navigationsScript(HtmlSeite& seite);
 // Opens the form; "</form>" closes it at the end of the page.
 void dropDown(HtmlSeite& seite, const std::vector<HtmlEintrag>& eintraege, const std::string& aktuell);
 void zurueckLink(HtmlSeite& seite);
+// A page up to its heading: head with script, body, the back link when asked
+// and, with auswahl, the sibling pages' drop-down (opening the form).
+void seitenAnfang(const HtmlKontext& k, HtmlSeite& seite, const std::string& prefix, const std::string& titel,
+                  bool zurueck, const std::vector<HtmlEintrag>* auswahl, const std::string& aktuell);
 void fusszeile(const HtmlKontext& k, HtmlSeite& seite);
 
 // Team label for ranked teams (NameLang + numeral) and for withdrawn or struck

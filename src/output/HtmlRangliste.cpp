@@ -68,12 +68,7 @@ std::vector<HtmlEintrag> gewaehlteSeiten(const HtmlKontext& k, int art, const st
 void seitenAnfang(HtmlKontext& k, HtmlSeite& s, const RanglistenSeite& seite, const std::vector<HtmlEintrag>& eintraege)
 {
     const bool mehrere = eintraege.size() > 1;
-    kopfMitScript(k, s, "", seite.titel);
-    if (mehrere)
-        navigationsScript(s);
-    s.zeile("<body class=\"MainFrame\">");
-    if (mehrere)
-        dropDown(s, eintraege, seite.datei);
+    seitenAnfang(k, s, "", seite.titel, false, mehrere ? &eintraege : nullptr, seite.datei);
     s.zeile("  <div align=\"center\" class=\"Uberschrift\">" + std::string(seite.titel) + "</div>");
     s.zeile("  <br>");
 }

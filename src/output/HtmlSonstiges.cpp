@@ -55,13 +55,7 @@ bool sonstigesKopf(const HtmlKontext& k, HtmlSeite& s, int n, const std::vector<
                    const std::string& ueberschrift)
 {
     const bool mehrere = eintraege.size() > 1;
-    kopfMitScript(k, s, "", sonstigesLabel(n));
-    if (mehrere)
-        navigationsScript(s);
-    s.zeile("<body class=\"MainFrame\">");
-    zurueckLink(s);
-    if (mehrere)
-        dropDown(s, eintraege, sonstigesDatei(n));
+    seitenAnfang(k, s, "", sonstigesLabel(n), true, mehrere ? &eintraege : nullptr, sonstigesDatei(n));
     s.zeile("  <div align=\"center\" class=\"Uberschrift\">" + ueberschrift + "</div>");
     s.zeile("  <br>");
     return mehrere;

@@ -75,12 +75,8 @@ public:
     {
         const std::string art = plan_.nachTeams ? " nach Teams sortiert" : "";
         HtmlSeite& s = s_;
-        kopfMitScript(k_, s, "", std::string("Der ") + halbName(plan_.half) + "nspielplan" + art);
-        if (eintraege.size() > 1)
-            navigationsScript(s);
-        s.zeile("<body class=\"MainFrame\">");
-        if (eintraege.size() > 1)
-            dropDown(s, eintraege, plan_.datei);
+        seitenAnfang(k_, s, "", std::string("Der ") + halbName(plan_.half) + "nspielplan" + art, false,
+                     eintraege.size() > 1 ? &eintraege : nullptr, plan_.datei);
         s.zeile(std::string("<div align=\"center\" class=\"Uberschrift\">Spielplan ") + halbName(plan_.half) + art
                 + "</div>");
         s.zeile("<br>");

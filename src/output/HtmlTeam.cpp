@@ -11,6 +11,7 @@
 #include "output/HtmlTeamExtras.h"
 #include "output/HtmlTeamMenue.h"
 #include "output/HtmlUbersicht.h"
+#include "output/TextAnschriften.h"
 #include "stats/Statistik.h"
 #include "systems/SystemKatalog.h"
 #include "teams/Vermerke.h"
@@ -56,14 +57,8 @@ public:
         const std::string titel = teamLabelLang(liga_, team_) + halbZusatz(half_);
         const std::vector<HtmlEintrag> eintraege = teamMenue(k_, team_);
         HtmlSeite& s = s_;
-        kopfMitScript(k_, s, "../", titel);
-        if (!eintraege.empty())
-            navigationsScript(s);
-        s.zeile("<body class=\"MainFrame\">");
-        zurueckLink(s);
         const std::string datei = half_ == 0 ? "../Team/" + nn + ".htm" : nn + (half_ == 1 ? "H.htm" : "R.htm");
-        if (!eintraege.empty())
-            dropDown(s, eintraege, datei);
+        seitenAnfang(k_, s, "../", titel, true, eintraege.empty() ? nullptr : &eintraege, datei);
         s.zeile("<div align=\"center\" class=\"Uberschrift\">" + titel + "</div>");
         kopfangaben();
         if (k_.auswahl(4, 2))
@@ -121,11 +116,7 @@ private:
         s_.zeile("  <tr><td class=\"TabelleFelder\">" + e(halle.Name) + "<br>" + e(halle.Strasse) + "<br>"
                  + e(halle.PlzOrt) + ", Tel. : " + e(halle.Telefon) + "</td></tr>");
         s_.zeile("</table>");
-        std::string tag = "Spieltag : " + std::string(wochentagName(t_.Spieltag)) + ", " + e(t_.Zeit);
-        // The second day counts from 1 (0 means none), the first from 0.
-        if (t_.Spieltag2 >= 1 && t_.Spieltag2 <= 7)
-            tag += " (alternativ " + std::string(wochentagName(t_.Spieltag2 - 1)) + ", " + e(t_.Zeit2) + ")";
-        s_.zeile("<div align=\"center\" class=\"kleinBold\">" + tag + " - Ballfarbe " + e(t_.Ballfarbe) + "</div><br>");
+        s_.zeile("<div align=\"center\" class=\"kleinBold\">" + htmlEscape(spieltagZeile(t_)) + "</div><br>");
     }
 
     // Balance groups of the active system: 4 single places or 1..3 pair crosses.

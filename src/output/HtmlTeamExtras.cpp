@@ -60,13 +60,7 @@ std::string komma2(double wert)
 bool teamKopf(const HtmlKontext& k, HtmlSeite& s, int team, const std::string& titel, const std::string& datei)
 {
     const std::vector<HtmlEintrag> menue = teamMenue(k, team);
-    kopfMitScript(k, s, "../", titel);
-    if (!menue.empty())
-        navigationsScript(s);
-    s.zeile("<body class=\"MainFrame\">");
-    zurueckLink(s);
-    if (!menue.empty())
-        dropDown(s, menue, datei);
+    seitenAnfang(k, s, "../", titel, true, menue.empty() ? nullptr : &menue, datei);
     s.zeile("<div align=\"center\" class=\"Uberschrift\">" + titel + "</div>");
     return !menue.empty();
 }

@@ -135,11 +135,8 @@ void htmlUbersicht(HtmlKontext& k, int half)
     half = std::clamp(half, 0, 2);
     const std::string& datei = kSeiten[ix(half)].first;
     HtmlSeite s;
-    kopfMitScript(k, s, "../", std::string("Teamübersicht") + halbZusatz(half));
-    navigationsScript(s);
-    s.zeile("<body class=\"MainFrame\">");
-    zurueckLink(s);
-    dropDown(s, {kSeiten.begin(), kSeiten.end()}, datei);
+    const std::vector<HtmlEintrag> seiten(kSeiten.begin(), kSeiten.end());
+    seitenAnfang(k, s, "../", std::string("Teamübersicht") + halbZusatz(half), true, &seiten, datei);
     s.zeile(std::string("<div align=\"center\" class=\"Uberschrift\">Mannschaftsübersicht") + halbZusatz(half)
             + "</div>");
     s.zeile("<br>");

@@ -1,9 +1,9 @@
-#include "core/Datum.h"
 #include "core/LigaDaten.h"
 #include "core/Sitzung.h"
 #include "output/PdfHilfen.h"
 #include "output/PdfRahmen.h"
 #include "output/PdfStatistiken.h"
+#include "output/TextAnschriften.h"
 
 #include <algorithm>
 #include <vector>
@@ -67,14 +67,6 @@ void schreiben(PdfRahmen& r, const Kontakt& k)
     }
     r.y = oben;
     r.vorschub(k.hoehe());
-}
-
-std::string spieltagZeile(const TeamEintrag& t)
-{
-    std::string s = "Spieltag : " + std::string(wochentagName(t.Spieltag)) + ", " + t.Zeit.text();
-    if (t.Spieltag2 >= 1 && t.Spieltag2 <= 7)
-        s += " (alternativ " + std::string(wochentagName(t.Spieltag2 - 1)) + ", " + t.Zeit2.text() + ")";
-    return s + " - Ballfarbe " + t.Ballfarbe.text();
 }
 
 void teamBlock(PdfRahmen& r, const LigaDaten& liga, int team, int nurArt)

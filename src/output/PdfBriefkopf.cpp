@@ -12,21 +12,6 @@ constexpr std::array<std::string_view, kKopfKomponenten> kNamen
     = {"Ligabezeichnung", "Verbandsbezeichnung", "Name (Staffelleiter)", "Strasse", "PLZ/Ort", "Telefon", "Fax",
         "Mobiltelefon", "EMail-Adresse", "Homepage", "Diensttelefon", "Wappen/Logo"};
 
-constexpr std::array<KopfVorgabe, kKopfKomponenten> kVorgaben = {{
-    {50, 30, 500, 20, 1, true},
-    {50, 50, 500, 16, 1, true},
-    {60, 70, 200, 11, 0, true},
-    {60, 82, 200, 11, 0, false},
-    {60, 94, 200, 11, 0, false},
-    {200, 70, 150, 11, 0, false},
-    {200, 82, 150, 11, 0, false},
-    {200, 94, 150, 11, 0, false},
-    {350, 70, 300, 11, 0, false},
-    {350, 82, 300, 11, 0, false},
-    {350, 94, 300, 11, 0, false},
-    {450, 15, 0, 0, 0, false},
-}};
-
 bool gueltig(int nr)
 {
     return nr >= 1 && nr <= kKopfKomponenten;
@@ -42,11 +27,6 @@ PdfAusrichtung ausrichtung(int wert)
 std::string_view kopfKomponentenName(int nr)
 {
     return gueltig(nr) ? kNamen[static_cast<std::size_t>(nr - 1)] : "";
-}
-
-KopfVorgabe kopfVorgabe(int nr)
-{
-    return gueltig(nr) ? kVorgaben[static_cast<std::size_t>(nr - 1)] : KopfVorgabe {};
 }
 
 std::string kopfText(const LigaDaten& liga, int nr)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/BriefkopfVorgabe.h"
 #include "output/PdfDokument.h"
 
 #include <filesystem>
@@ -12,27 +13,11 @@ namespace brax {
 
 struct LigaDaten;
 
-// Components 1..11 are texts, 12 is the picture.
-constexpr int kKopfKomponenten = 12;
-constexpr int kKopfBild = 12;
-
 // "Ligabezeichnung" .. "Wappen/Logo".
 std::string_view kopfKomponentenName(int nr);
 
 // The text of component 1..11 from the league and its manager.
 std::string kopfText(const LigaDaten& liga, int nr);
-
-// The designer's default place of a component; `fett` counts only for 1..3,
-// the others keep their bold flag when the defaults are restored.
-struct KopfVorgabe {
-    int links;
-    int oben;
-    int breite;
-    int groesse;
-    int ausrichtung;  // 0 left, 1 centred, 2 right
-    bool fett;
-};
-KopfVorgabe kopfVorgabe(int nr);
 
 struct KopfElement {
     int nr;

@@ -11,7 +11,6 @@
 #include "output/PdfBriefkopf.h"
 
 #include <algorithm>
-#include <cctype>
 
 namespace brax {
 
@@ -34,9 +33,7 @@ template <std::size_t N> int indexIn(const std::array<int, N>& liste, int wert)
 
 bool istLigaDatei(const fs::path& p)
 {
-    std::string endung = p.extension().string();
-    std::transform(endung.begin(), endung.end(), endung.begin(), [](unsigned char c) { return std::tolower(c); });
-    return endung == ".lga";
+    return endetAuf(p.extension().string(), ".lga");
 }
 
 // The league file of a list entry: name + ".Lga", or the same stem with the
@@ -132,25 +129,6 @@ bool kopfVerschieben(LigaDaten& liga, int nr, KopfRichtung richtung)
         return true;
     }
     return false;
-}
-
-void kopfStandardwerte(LigaDaten& liga)
-{
-    for (int nr = 1; nr <= kKopfBild; ++nr) {
-        const KopfVorgabe v = kopfVorgabe(nr);
-        PDFKopfElement& e = liga.PDFKopf[static_cast<std::size_t>(nr)];
-        e.Links = v.links;
-        e.Oben = v.oben;
-        if (nr == kKopfBild)
-            break;
-        e.Breite = v.breite;
-        e.Schriftgroesse = static_cast<Byte>(v.groesse);
-        e.Ausrichtung = static_cast<Byte>(v.ausrichtung);
-        if (v.fett)
-            e.Fett = 1;
-    }
-    liga.PDFKopf[kKopfBild].Sichtbar = 0;
-    liga.PDFKopf2.leeren();
 }
 
 bool kopfBildSetzen(LigaDaten& liga, const fs::path& jpeg)

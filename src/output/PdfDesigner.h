@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/BriefkopfVorgabe.h"
+
 #include <array>
 #include <filesystem>
 #include <optional>
@@ -45,11 +47,6 @@ enum class KopfRichtung { Hoch, Runter, Links, Rechts };
 // One step: up -2 while top >= 16, down +2 while top <= 99, left -5 while
 // left >= 16, right +5 while left < 500. False when the limit stopped it.
 bool kopfVerschieben(LigaDaten& liga, int nr, KopfRichtung richtung);
-
-// The default places, widths, sizes and alignments; bold for components 1..3
-// (the others keep theirs); the visible flags of 1..11 stay; the picture path
-// is emptied and the picture hidden.
-void kopfStandardwerte(LigaDaten& liga);
 
 // Takes the chosen picture file. False, and nothing stored, when its path
 // does not fit the 100 characters of PDFKopf2 or has characters it cannot hold.

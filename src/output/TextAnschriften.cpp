@@ -35,13 +35,6 @@ void anschriftBlock(TextBlatt& blatt, const Anschrift& a)
 
 bool leer(const Anschrift& a) { return a.Name.leer() && a.Vorname.leer() && a.Strasse.leer() && a.PlzOrt.leer(); }
 
-std::string spieltagZeile(const TeamEintrag& t)
-{
-    std::string s = "Spieltag : " + std::string(wochentagName(t.Spieltag)) + ", " + t.Zeit.text();
-    if (t.Spieltag2 >= 1 && t.Spieltag2 <= 7)
-        s += " (alternativ " + std::string(wochentagName(t.Spieltag2 - 1)) + ", " + t.Zeit2.text() + ")";
-    return s + " - Ballfarbe " + t.Ballfarbe.text();
-}
 
 void teamBlock(TextBlatt& blatt, const LigaDaten& liga, int team, int nurArt)
 {
@@ -71,6 +64,15 @@ void teamBlock(TextBlatt& blatt, const LigaDaten& liga, int team, int nurArt)
 }
 
 } // namespace
+
+std::string spieltagZeile(const TeamEintrag& t)
+{
+    std::string s = "Spieltag : " + std::string(wochentagName(t.Spieltag)) + ", " + t.Zeit.text();
+    // The second day counts from 1 (0 means none), the first from 0.
+    if (t.Spieltag2 >= 1 && t.Spieltag2 <= 7)
+        s += " (alternativ " + std::string(wochentagName(t.Spieltag2 - 1)) + ", " + t.Zeit2.text() + ")";
+    return s + " - Ballfarbe " + t.Ballfarbe.text();
+}
 
 void textAnschriften(TextBlatt& blatt, const Sitzung& sitzung, int zeile)
 {

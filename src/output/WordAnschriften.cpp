@@ -1,6 +1,6 @@
-#include "core/Datum.h"
 #include "core/LigaDaten.h"
 #include "core/Sitzung.h"
+#include "output/TextAnschriften.h"
 #include "output/WordSchreiber.h"
 
 namespace brax {
@@ -14,15 +14,6 @@ void zeileWennGesetzt(std::string& text, const char* vor, const std::string& wer
     if (!text.empty())
         text += "\n";
     text += vor + wert;
-}
-
-
-std::string spieltagZeile(const TeamEintrag& t)
-{
-    std::string s = "Spieltag : " + std::string(wochentagName(t.Spieltag)) + ", " + t.Zeit.text();
-    if (t.Spieltag2 >= 1 && t.Spieltag2 <= 7)
-        s += " (alternativ " + std::string(wochentagName(t.Spieltag2 - 1)) + ", " + t.Zeit2.text() + ")";
-    return s + " - Ballfarbe " + t.Ballfarbe.text();
 }
 
 // The contact kinds listed: one, or every kind up to the last with a caption.

@@ -70,8 +70,7 @@ std::optional<fs::path> etikettenDrucken(
         return std::nullopt;
     const LigaDaten& liga = sitzung.liga();
     const int paare = std::clamp(auftrag.anzahl, 2, 50) / 2;
-    fs::path ziel;
-    try {
+    return docxAusgeben(sitzung.dialoge(), oeffnen, [&] {
         DocxDokument doc = wordStart(liga, false);
         for (int t = 1; t <= kTeams; ++t) {
             if (!benutzt(liga, t) || (auftrag.team != 0 && auftrag.team != t))
@@ -83,14 +82,10 @@ std::optional<fs::path> etikettenDrucken(
                     etikett(doc, team(liga, t), team(liga, t).Anschriften[static_cast<std::size_t>(art)]);
             }
         }
-        ziel = docxZiel(sitzung.ordner, docxStamm("Etiketten", liga.Kurzname.text()));
+        const fs::path ziel = docxZiel(sitzung.ordner, docxStamm("Etiketten", liga.Kurzname.text()));
         doc.speichern(ziel);
-    } catch (const std::exception& e) {
-        sitzung.dialoge().fehler(std::string("Es trat ein Fehler beim Export auf : \r\r") + e.what());
-        return std::nullopt;
-    }
-    docxZeigen(sitzung.dialoge(), ziel, oeffnen);
-    return ziel;
+        return ziel;
+    });
 }
 
 }  // namespace brax

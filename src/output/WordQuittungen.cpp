@@ -110,8 +110,7 @@ std::optional<fs::path> quittungenErstellen(
     Sitzung& sitzung, const QuittungEingabe& eingabe, const DokumentOeffnen& oeffnen)
 {
     const LigaDaten& liga = sitzung.liga();
-    fs::path ziel;
-    try {
+    return docxAusgeben(sitzung.dialoge(), oeffnen, [&] {
         DocxDokument doc = wordStart(liga, false);
         int geschrieben = 0;
         for (int t = 1; t <= kTeams; ++t) {
@@ -127,14 +126,10 @@ std::optional<fs::path> quittungenErstellen(
             quittung(doc, liga, t, eingabe);
             ++geschrieben;
         }
-        ziel = docxZiel(sitzung.ordner, docxStamm("Quittungen", liga.Kurzname.text()));
+        const fs::path ziel = docxZiel(sitzung.ordner, docxStamm("Quittungen", liga.Kurzname.text()));
         doc.speichern(ziel);
-    } catch (const std::exception& e) {
-        sitzung.dialoge().fehler(std::string("Es trat ein Fehler beim Export auf : \r\r") + e.what());
-        return std::nullopt;
-    }
-    docxZeigen(sitzung.dialoge(), ziel, oeffnen);
-    return ziel;
+        return ziel;
+    });
 }
 
 }  // namespace brax

@@ -1,5 +1,7 @@
 #include "schedule/Paarungsmatrix.h"
 
+#include "core/Text.h"
+
 #include <algorithm>
 #include <cassert>
 #include <cctype>
@@ -50,12 +52,7 @@ std::optional<std::string> spieltagMangel(const Paarungsmatrix& matrix, int S, i
 
 bool endetAufPar(const std::string& name)
 {
-    if (name.size() <= 4)  // ".Par" alone names nothing
-        return false;
-    std::string endung = name.substr(name.size() - 4);
-    std::transform(endung.begin(), endung.end(), endung.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return endung == ".par";
+    return name.size() > 4 && endetAuf(name, ".par");  // ".Par" alone names nothing
 }
 
 } // namespace

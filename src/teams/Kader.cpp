@@ -79,6 +79,16 @@ void EintragEntfernen(LigaDaten& liga, int team, int platz)
     }
 }
 
+void ausAnderenKadernEntfernen(LigaDaten& liga, int team, int spielerId)
+{
+    for (int u = 1; u <= kTeams; ++u) {
+        if (u == team)
+            continue;
+        while (const int platz = kaderPlatzVon(liga.Teams[u], spielerId))
+            EintragEntfernen(liga, u, platz);
+    }
+}
+
 void ErsatzAktualisieren(LigaDaten& liga, int team, int platz)
 {
     const KaderPlatz& quelle = liga.Teams[team].Kader[platz];

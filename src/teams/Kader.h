@@ -34,6 +34,10 @@ std::string ersatzPosition(const LigaDaten& liga, int team, int platz);
 // becomes empty, and the player's element leaves each active statistics list.
 void EintragEntfernen(LigaDaten& liga, int team, int platz);
 
+// Every entry of the player in the rosters of all teams but `team` goes, as
+// EintragEntfernen removes it.
+void ausAnderenKadernEntfernen(LigaDaten& liga, int team, int spielerId);
+
 // After an own entry (Ersatz 0 or 1) moved: every entry of the same player in
 // the other teams gets that entry's position text.
 void ErsatzAktualisieren(LigaDaten& liga, int team, int platz);

@@ -3,6 +3,7 @@
 #include "core/LigaDatei.h"
 #include "core/Sitzung.h"
 #include "core/TeamAnzeige.h"
+#include "core/Text.h"
 
 #include <algorithm>
 #include <cctype>
@@ -16,9 +17,7 @@ namespace {
 
 bool istLigaDatei(const fs::path& pfad)
 {
-    std::string ext = pfad.extension().string();
-    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
-    return ext == ".lga";
+    return endetAuf(pfad.extension().string(), ".lga");
 }
 
 void spielerAufnehmen(const LigaDaten& fremd, bool gebDatenBeide, ListeB& liste)

@@ -1,6 +1,7 @@
 #include "teams/Spieler.h"
 
 #include "core/Dialoge.h"
+#include "core/PStr.h"
 #include "core/Sitzung.h"
 #include "core/TeamAnzeige.h"
 #include "results/Ergebniscodes.h"
@@ -15,14 +16,6 @@
 namespace brax {
 
 namespace {
-
-template <std::size_t N>
-std::string gespeichert(const std::string& text)
-{
-    PStr<N> s{};
-    s.setzen(text);
-    return s.text();
-}
 
 // Room for one more player on the team and in the player table.
 bool platzFrei(Sitzung& sitzung, int team)

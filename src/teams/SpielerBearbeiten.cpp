@@ -1,6 +1,7 @@
 #include "teams/SpielerBearbeiten.h"
 
 #include "core/Dialoge.h"
+#include "core/PStr.h"
 #include "core/Sitzung.h"
 #include "core/TeamAnzeige.h"
 #include "results/Ergebniscodes.h"
@@ -27,14 +28,6 @@ void zumStammspielerMachen(LigaDaten& liga, int team, int platz)
     KaderPlatz& k = liga.Teams[team].Kader[platz];
     k.Ersatz = 0;
     k.Position.leeren();
-}
-
-template <std::size_t N>
-std::string gespeichert(const std::string& text)
-{
-    PStr<N> s{};
-    s.setzen(text);
-    return s.text();
 }
 
 // Another record of this name that is an own player somewhere: its team, or 0.
@@ -198,12 +191,7 @@ bool SpielerLoeschen(Sitzung& sitzung, int team, int platz)
         if (!d.frageOkAbbrechen("Der Spieler existiert auch bei anderen Teams als Ersatzspieler.\r"
                                 "Der Spieler wird überall gelöscht !"))
             return false;
-        for (int u = 1; u <= kTeams; ++u) {
-            if (u == team)
-                continue;
-            while (const int s = kaderPlatzVon(liga.Teams[u], id))
-                EintragEntfernen(liga, u, s);
-        }
+        ausAnderenKadernEntfernen(liga, team, id);
     }
     spielerEntfernen(sitzung, id);
     if (SpielerAusPaarungenEntfernen(liga, id))

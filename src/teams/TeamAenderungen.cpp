@@ -59,12 +59,7 @@ void kaderAufloesen(Sitzung& sitzung, int team)
         if (k.SpielerId == 0 || k.Ersatz == 2)
             continue;
         const int p = k.SpielerId;
-        for (int u = 1; u <= kTeams; ++u) {
-            if (u == team)
-                continue;
-            while (const int platz = kaderPlatzVon(liga.Teams[u], p))
-                EintragEntfernen(liga, u, platz);
-        }
+        ausAnderenKadernEntfernen(liga, team, p);
         SpielerAusPaarungenEntfernen(liga, p);
         spielerEntfernen(sitzung, p);
     }

@@ -13,21 +13,11 @@ namespace brax {
 
 namespace {
 
-// The text as the record would keep it (Windows-1252, cut to N).
-template <std::size_t N>
-std::string gespeichert(const std::string& text)
-{
-    PStr<N> s{};
-    s.setzen(text);
-    return s.text();
-}
-
+// Characters of the text a PStr<N> keeps.
 template <std::size_t N>
 std::size_t zeichen(const std::string& text)
 {
-    PStr<N> s{};
-    s.setzen(text);
-    return s.roh().size();
+    return utf8NachCp1252(text, N).size();
 }
 
 // Digits only; 0 for "not an integer", a large value for more than 9 digits.

@@ -1,29 +1,13 @@
-#include "TempOrdner.h"
+#include "CliLauf.h"
 
 #include <gtest/gtest.h>
-
-#include <cstdlib>
-#include <sys/wait.h>
 
 namespace brax {
 namespace {
 
-struct Ergebnis {
-    int status;
-    std::string aus;
-    std::string fehler;
-};
-
 class Cli : public testing::Test {
 protected:
-    Ergebnis starte(const std::string& argumente)
-    {
-        const auto aus = tmp / "stdout";
-        const auto fehler = tmp / "stderr";
-        const std::string befehl = std::string(BRAX_CLI) + " " + argumente + " >" + aus.string() + " 2>" + fehler.string();
-        const int roh = std::system(befehl.c_str());
-        return {WIFEXITED(roh) ? WEXITSTATUS(roh) : -1, test::dateiLesen(aus), test::dateiLesen(fehler)};
-    }
+    test::CliLauf starte(const std::string& argumente) { return test::starteCli(argumente, tmp); }
     static int anzahl(const std::string& text, const std::string& teil)
     {
         int n = 0;

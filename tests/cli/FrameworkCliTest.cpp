@@ -1,30 +1,17 @@
-#include "TempOrdner.h"
+#include "CliLauf.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <sys/wait.h>
 
 namespace brax {
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Lauf {
-    int status;
-    std::string aus;
-    std::string fehler;
-};
-
-Lauf starte(const test::TempOrdner& tmp, const std::string& argumente)
+test::CliLauf starte(const test::TempOrdner& tmp, const std::string& argumente)
 {
-    const auto aus = tmp / "stdout";
-    const auto fehler = tmp / "stderr";
-    const std::string befehl = std::string(BRAX_CLI) + " " + argumente + " --basis " + BRAX_BUILD_DIR + " >"
-                               + aus.string() + " 2>" + fehler.string();
-    const int roh = std::system(befehl.c_str());
-    return {WIFEXITED(roh) ? WEXITSTATUS(roh) : -1, test::dateiLesen(aus), test::dateiLesen(fehler)};
+    return test::starteCli(argumente + " --basis " + BRAX_BUILD_DIR, tmp);
 }
 
 TEST(FrameworkCli, FrameOverTwoDemoLeagues)

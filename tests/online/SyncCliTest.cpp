@@ -1,27 +1,12 @@
+#include "CliLauf.h"
 #include "SyncUmgebung.h"
 
-#include <cstdlib>
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 namespace brax::test {
 namespace {
 
 namespace fs = std::filesystem;
-
-struct Lauf {
-    int status;
-    std::string aus;
-    std::string fehler;
-};
-
-std::string zitiert(const std::string& s)
-{
-    std::string q = "'";
-    for (const char c : s)
-        q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return q + "'";
-}
 
 class SyncCli : public testing::Test {
 protected:
@@ -43,16 +28,15 @@ protected:
         stub.datei("Kreis Liga.zip", zipAus({{"Kreis Liga.Lga", server}}, tmp));
     }
 
-    Lauf starte(const std::string& argumente, const char* passwort = "geheim")
+    CliLauf starte(const std::string& argumente, const char* passwort = "geheim")
     {
-        const std::string befehl = (passwort ? "BRAX_PASSWORT=" + zitiert(passwort) + " " : "unset BRAX_PASSWORT; ")
-            + BRAX_CLI + " sync " + argumente + " --basis " + zitiert(tmp.pfad().string()) + " --katalog "
-            + zitiert(std::string(BRAX_BUILD_DIR) + "/Files/SplSystem.ssy") + " >" + zitiert((tmp / "aus").string())
-            + " 2>" + zitiert((tmp / "fehler").string());
-        const int roh = std::system(befehl.c_str());
-        return {WIFEXITED(roh) ? WEXITSTATUS(roh) : -1, dateiLesen(tmp / "aus"), dateiLesen(tmp / "fehler")};
+        const std::string umgebung
+            = passwort ? "BRAX_PASSWORT=" + shellWort(passwort) + " " : std::string("unset BRAX_PASSWORT; ");
+        return starteCli("sync " + argumente + " --basis " + shellWort(tmp.pfad().string()) + " --katalog "
+                + shellWort(std::string(BRAX_BUILD_DIR) + "/Files/SplSystem.ssy"),
+            tmp, umgebung);
     }
-    std::string liga() const { return zitiert(ligaPfad.string()); }
+    std::string liga() const { return shellWort(ligaPfad.string()); }
 
     StubDienst stub;
     TempOrdner tmp;
@@ -63,7 +47,7 @@ protected:
 
 TEST_F(SyncCli, DownloadSavesTheFetchedLeagueIntoTheFile)
 {
-    const Lauf lauf
+    const CliLauf lauf
         = starte("down " + liga() + " --gruppe Baden --benutzer u@example.org --staffel 'Kreisliga Nord' --ja");
     ASSERT_EQ(lauf.status, 0) << lauf.fehler;
     EXPECT_TRUE(lauf.aus.starts_with("Die Online-Staffel ist bis ")) << lauf.aus;
@@ -81,7 +65,7 @@ TEST_F(SyncCli, DownloadSavesTheFetchedLeagueIntoTheFile)
 
 TEST_F(SyncCli, UploadSendsTheLeague)
 {
-    const Lauf lauf = starte("up " + liga() + " --gruppe Baden --benutzer u --staffel 'Kreisliga Nord' --ja");
+    const CliLauf lauf = starte("up " + liga() + " --gruppe Baden --benutzer u --staffel 'Kreisliga Nord' --ja");
     ASSERT_EQ(lauf.status, 0) << lauf.fehler;
     EXPECT_NE(stub.pfade().find("/LgaUpload.dll/Upload\n"), std::string::npos);
     EXPECT_EQ(dateiLesen(ligaPfad), lokal);
@@ -104,13 +88,13 @@ TEST_F(SyncCli, RefusalsLeaveTheFileAlone)
         {"sideways " + liga() + rest + " --ja", "geheim", 2, ""},
     };
     for (const Fall& f : faelle) {
-        const Lauf lauf = starte(f.argumente, f.passwort);
+        const CliLauf lauf = starte(f.argumente, f.passwort);
         EXPECT_EQ(lauf.status, f.status) << f.argumente << "\n" << lauf.fehler;
         EXPECT_NE(lauf.fehler.find(f.meldung), std::string::npos) << lauf.fehler;
         EXPECT_EQ(dateiLesen(ligaPfad), lokal) << f.argumente;
     }
     stub.setzen("CheckLogIn", "#*#42#*#Kreisliga Nord#*#kreis liga#*#100#*#17#*#t#*#t");
-    const Lauf fremd = starte("down " + liga() + rest + " --ja");
+    const CliLauf fremd = starte("down " + liga() + rest + " --ja");
     EXPECT_EQ(fremd.status, 1);
     EXPECT_NE(fremd.fehler.find("Die Scorbex-Staffel ist mit Ihrer BRAX-Staffel nicht kompatibel"), std::string::npos);
 }

@@ -44,6 +44,15 @@ struct DocxElement {
     }
 };
 
+// The texts of a table's column s, the header row left out.
+inline std::vector<std::string> spalte(const DocxElement& tab, std::size_t s)
+{
+    std::vector<std::string> t;
+    for (std::size_t z = 1; z < tab.zeilen.size(); ++z)
+        t.push_back(tab.zeilen[z].at(s).text);
+    return t;
+}
+
 inline std::string knotenText(pugi::xml_node n)
 {
     std::string s;

@@ -10,14 +10,6 @@
 namespace brax::test {
 namespace {
 
-std::vector<std::string> spalte(const DocxElement& tab, std::size_t s)
-{
-    std::vector<std::string> t;
-    for (std::size_t z = 1; z < tab.zeilen.size(); ++z)
-        t.push_back(tab.zeilen[z].at(s).text);
-    return t;
-}
-
 TEST_F(DocxDemo, EinzelranglisteJePaarkreuzInDerFolgeDerEngine)
 {
     liga().MinEinzel = 2;

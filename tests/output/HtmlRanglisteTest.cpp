@@ -1,4 +1,5 @@
 #include "HtmlScanner.h"
+#include "HtmlSeitenDemo.h"
 #include "LigaFixtures.h"
 
 #include "core/LigaDaten.h"
@@ -24,30 +25,8 @@ namespace {
 namespace fs = std::filesystem;
 using Zeilen = std::vector<std::vector<std::string>>;
 
-class HtmlRangliste : public ::testing::Test {
+class HtmlRangliste : public HtmlSeitenDemo {
 public:
-    TestSitzung t;
-
-    LigaDaten& liga() { return t.sitzung.liga(); }
-    fs::path site() const { return t.sitzung.ordner.HTMLPfad / "Demo"; }
-
-    void SetUp() override
-    {
-        ASSERT_TRUE(demoLigaAusInstallation(t, BRAX_BUILD_DIR, 10, 7, 2026));
-        liga().Kurzname.setzen("Demo");
-        liga().HTMLAuswahl = {};
-        liga().HTMLScript = 0;
-        fs::create_directories(site());
-    }
-
-    fs::path erstellen(void (*familie)(HtmlKontext&))
-    {
-        Statistik statistik(t.sitzung);
-        HtmlKontext k{t.sitzung, statistik, site(), {}, {}};
-        familie(k);
-        return k.letzteSeite;
-    }
-
     std::string seite(const std::string& datei) { return dateiLesen(site() / datei); }
 
     // The rows of each ranking table of a page, header rows dropped.

@@ -1,4 +1,5 @@
 #include "HtmlScanner.h"
+#include "HtmlSeitenDemo.h"
 #include "LigaFixtures.h"
 
 #include "core/LigaDaten.h"
@@ -18,22 +19,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class HtmlSite : public ::testing::Test {
+class HtmlSite : public HtmlSeitenDemo {
 public:
-    TestSitzung t;
-
-    LigaDaten& liga() { return t.sitzung.liga(); }
-    fs::path site() const { return t.sitzung.ordner.HTMLPfad / "Demo"; }
-
-    void SetUp() override
-    {
-        ASSERT_TRUE(demoLigaAusInstallation(t, BRAX_BUILD_DIR, 10, 7, 2026));
-        liga().Kurzname.setzen("Demo");
-        liga().HTMLAuswahl = {};
-        liga().HTMLLoeschen = 0;
-        liga().HTMLScript = 0;
-    }
-
     void frame(std::initializer_list<int> zeilen)
     {
         for (int z : zeilen)

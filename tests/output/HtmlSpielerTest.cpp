@@ -1,4 +1,5 @@
 #include "HtmlScanner.h"
+#include "HtmlSeitenDemo.h"
 #include "LigaFixtures.h"
 
 #include "core/LigaDaten.h"
@@ -21,29 +22,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class HtmlSpieler : public ::testing::Test {
+class HtmlSpieler : public HtmlSeitenDemo {
 public:
-    TestSitzung t;
-
-    LigaDaten& liga() { return t.sitzung.liga(); }
-    fs::path site() const { return t.sitzung.ordner.HTMLPfad / "Demo"; }
-
-    void SetUp() override
-    {
-        ASSERT_TRUE(demoLigaAusInstallation(t, BRAX_BUILD_DIR, 10, 7, 2026));
-        liga().Kurzname.setzen("Demo");
-        liga().HTMLAuswahl = {};
-        liga().HTMLScript = 0;
-        fs::create_directories(site());
-    }
-
-    void erstellen(void (*familie)(HtmlKontext&))
-    {
-        Statistik statistik(t.sitzung);
-        HtmlKontext k{t.sitzung, statistik, site(), {}, {}};
-        familie(k);
-    }
-
     int ersterImKader(int team, int platz = 1)
     {
         return liga().Teams[static_cast<std::size_t>(team)].Kader[static_cast<std::size_t>(platz)].SpielerId;

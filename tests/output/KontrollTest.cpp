@@ -35,14 +35,6 @@ int spiele(const LigaDaten& liga)
     return n;
 }
 
-std::vector<std::string> spalte(const DocxElement& tab, std::size_t s)
-{
-    std::vector<std::string> t;
-    for (std::size_t z = 1; z < tab.zeilen.size(); ++z)
-        t.push_back(tab.zeilen[z].at(s).text);
-    return t;
-}
-
 // Each value in one run of neighbours.
 bool zusammenhaengend(const std::vector<std::string>& werte)
 {

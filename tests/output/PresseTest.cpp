@@ -38,14 +38,6 @@ std::vector<std::string> nummern(
     return n;
 }
 
-std::vector<std::string> spalte(const DocxElement& tab, std::size_t s)
-{
-    std::vector<std::string> t;
-    for (std::size_t z = 1; z < tab.zeilen.size(); ++z)
-        t.push_back(tab.zeilen[z].at(s).text);
-    return t;
-}
-
 class Presse : public Mehrligen {
 public:
     PresseAuftrag auftrag(std::vector<fs::path> ligen, std::vector<PresseStatistik> arten,

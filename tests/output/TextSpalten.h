@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -96,6 +97,18 @@ inline std::vector<std::string> texteVon(const std::vector<TextZeile>& zeilen)
     std::vector<std::string> t;
     for (const TextZeile& z : zeilen)
         t.push_back(z.text);
+    return t;
+}
+
+// Lines after the rule under the header.
+inline std::vector<std::string> nachRegel(const std::vector<TextZeile>& zeilen)
+{
+    const auto it = std::find_if(zeilen.begin(), zeilen.end(),
+                                 [](const TextZeile& z) { return z.text.find("-----") != std::string::npos; });
+    std::vector<std::string> t;
+    if (it != zeilen.end())
+        for (auto z = it + 1; z != zeilen.end(); ++z)
+            t.push_back(z->text);
     return t;
 }
 

@@ -1,24 +1,12 @@
+#include "TextSpalten.h"
 #include "output/TextAuswahl.h"
 
 #include "../stats/TabellenLiga.h"
-
-#include <algorithm>
 
 namespace brax::test {
 namespace {
 
 std::string b(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
-
-std::vector<std::string> nachRegel(const std::vector<TextZeile>& zeilen)
-{
-    const auto it = std::find_if(zeilen.begin(), zeilen.end(),
-                                 [](const TextZeile& z) { return z.text.find("-----") != std::string::npos; });
-    std::vector<std::string> t;
-    if (it != zeilen.end())
-        for (auto z = it + 1; z != zeilen.end(); ++z)
-            t.push_back(z->text);
-    return t;
-}
 
 class TextSpielplan : public TabellenLiga {
 public:

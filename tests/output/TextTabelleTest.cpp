@@ -1,34 +1,13 @@
+#include "TextSpalten.h"
 #include "output/TextAuswahl.h"
 #include "output/TextTabelle.h"
 
 #include "../stats/TabellenLiga.h"
 
-#include <algorithm>
-
 namespace brax::test {
 namespace {
 
 std::string b(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
-
-std::vector<std::string> texte(const std::vector<TextZeile>& zeilen)
-{
-    std::vector<std::string> t;
-    for (const TextZeile& z : zeilen)
-        t.push_back(z.text);
-    return t;
-}
-
-// Lines after the rule under the header.
-std::vector<std::string> nachRegel(const std::vector<TextZeile>& zeilen)
-{
-    const auto it = std::find_if(zeilen.begin(), zeilen.end(),
-                                 [](const TextZeile& z) { return z.text.find("-----") != std::string::npos; });
-    std::vector<std::string> t;
-    if (it != zeilen.end())
-        for (auto z = it + 1; z != zeilen.end(); ++z)
-            t.push_back(z->text);
-    return t;
-}
 
 using TextTabelle = TabellenLiga;
 
@@ -53,7 +32,7 @@ TEST_F(TextTabelle, GleichstandZurueckgezogenUndSpalten)
     };
     EXPECT_EQ(nachRegel(*zeilen), erwartet);
 
-    const auto textZeilen = texte(*zeilen);
+    const auto textZeilen = texteVon(*zeilen);
     ASSERT_GE(textZeilen.size(), 10u);
     EXPECT_EQ(textZeilen[1], "Bezirk Süd");
     EXPECT_EQ((*zeilen)[1].schrift, (Schrift{"Arial", 20, true, Ausrichtung::Mitte}));

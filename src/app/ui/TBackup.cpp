@@ -129,7 +129,6 @@ void TBackup::LaufwerkChange(int index)
 
 void TBackup::ordnerSetzen(const QString& ordner)
 {
-    ordner_ = ordner;
     ziel_->setText(qtPfad(backupZiel(pfad(ordner), sitzung_.jetzt())));
 }
 

@@ -36,7 +36,6 @@ private:
     QFileSystemModel* modell_;
     QTreeView* ordnerListe_;
     QLineEdit* ziel_;
-    QString ordner_;
 };
 
 } // namespace brax

@@ -23,6 +23,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <optional>
+
 namespace brax {
 
 namespace {
@@ -127,21 +129,21 @@ QWidget* THauptmenue::menueBauen()
     auto* zeile = new QHBoxLayout;
     zeile->setSpacing(10);
     struct Eintrag {
-        TBildKnopf** ziel;
+        std::optional<Menuepunkt> punkt;  // none: the file button, always there
         const char* bild;
         const char* text;
         const char* name;
         const char* hinweis;
         void (THauptmenue::*slot)();
     } const eintraege[] = {
-        {&dateiKnopf_, "datei", "Datei", "DateiBild", "Laden, Speichern, Hilfe, Beenden", &THauptmenue::DateiClick},
-        {&grunddatenKnopf_, "grunddaten", "Stammdaten", "GrunddatenBild", "Ligagrunddaten, Staffelleiterdaten",
+        {std::nullopt, "datei", "Datei", "DateiBild", "Laden, Speichern, Hilfe, Beenden", &THauptmenue::DateiClick},
+        {Menuepunkt::Grunddaten, "grunddaten", "Stammdaten", "GrunddatenBild", "Ligagrunddaten, Staffelleiterdaten",
          &THauptmenue::GrunddatenClick},
-        {&teamsKnopf_, "teams", "Teams", "TeamsBild", "Vereinsdaten, Spielerdaten, Mannschaftsführer",
+        {Menuepunkt::Teams, "teams", "Teams", "TeamsBild", "Vereinsdaten, Spielerdaten, Mannschaftsführer",
          &THauptmenue::TeamsClick},
-        {&ergebnisseKnopf_, "ergebnisse", "Ergebnisse", "ErgebnisseBild", "Paarungen erstellen, Ergebnisse eintragen",
+        {Menuepunkt::Ergebnisse, "ergebnisse", "Ergebnisse", "ErgebnisseBild", "Paarungen erstellen, Ergebnisse eintragen",
          &THauptmenue::ErgebnisseClick},
-        {&statistikKnopf_, "statistik", "Statistiken", "StatistikBild", "Statistiken erstellen, MS Word-export",
+        {Menuepunkt::Statistik, "statistik", "Statistiken", "StatistikBild", "Statistiken erstellen, MS Word-export",
          &THauptmenue::StatistikClick},
     };
     zeile->addStretch();
@@ -151,15 +153,15 @@ QWidget* THauptmenue::menueBauen()
         k->setToolTip(QString::fromUtf8(e.hinweis));
         k->setMinimumWidth(136);
         connect(k, &TBildKnopf::clicked, this, e.slot);
-        *e.ziel = k;
+        if (e.punkt) {
+            knoepfe_[static_cast<int>(*e.punkt)] = k;
+            spaeterFreigeben(k, k->toolTip());
+        }
         zeile->addWidget(k);
     }
     zeile->addStretch();
     spalte->addLayout(zeile);
     spalte->addStretch(3);
-
-    for (auto* k : {grunddatenKnopf_, teamsKnopf_, ergebnisseKnopf_, statistikKnopf_})
-        spaeterFreigeben(k, k->toolTip());
 
     auto* hinweise = new QVBoxLayout;
     hinweise->setSpacing(4);
@@ -193,22 +195,23 @@ QWidget* THauptmenue::fussBauen()
     zeile->setContentsMargins(18, 10, 18, 10);
     zeile->setSpacing(10);
 
-    herstellerKnopf_ = new TBildKnopf(QStringLiteral("hersteller"), QString(), 40, fuss);
-    herstellerKnopf_->setObjectName(QStringLiteral("HerstellerBild"));
-    herstellerKnopf_->setToolTip(QStringLiteral("Vardel Software Homepage besuchen"));
-    connect(herstellerKnopf_, &TBildKnopf::clicked, this, &THauptmenue::HerstellerClick);
-    zeile->addWidget(herstellerKnopf_);
+    auto* hersteller = new TBildKnopf(QStringLiteral("hersteller"), QString(), 40, fuss);
+    hersteller->setObjectName(QStringLiteral("HerstellerBild"));
+    hersteller->setToolTip(QStringLiteral("Vardel Software Homepage besuchen"));
+    connect(hersteller, &TBildKnopf::clicked, this, &THauptmenue::HerstellerClick);
+    zeile->addWidget(hersteller);
     zeile->addWidget(textLabel(QStringLiteral("Vardel Software"), QStringLiteral("color: #4a5a6e;"), fuss));
     zeile->addStretch();
     zeile->addWidget(textLabel(QStringLiteral("Version 9.01"), QStringLiteral("color: #7a8899;"), fuss));
     zeile->addStretch();
     zeile->addWidget(textLabel(QStringLiteral("Scorbex"), QStringLiteral("color: #4a5a6e;"), fuss));
-    abgleichKnopf_ = new TBildKnopf(QStringLiteral("sync"), QString(), 40, fuss);
-    abgleichKnopf_->setObjectName(QStringLiteral("AbgleichBild"));
-    abgleichKnopf_->setToolTip(QStringLiteral("Datenabgleich mit Scorbex"));
-    connect(abgleichKnopf_, &TBildKnopf::clicked, this, &THauptmenue::AbgleichClick);
-    spaeterFreigeben(abgleichKnopf_, abgleichKnopf_->toolTip());
-    zeile->addWidget(abgleichKnopf_);
+    auto* abgleich = new TBildKnopf(QStringLiteral("sync"), QString(), 40, fuss);
+    abgleich->setObjectName(QStringLiteral("AbgleichBild"));
+    abgleich->setToolTip(QStringLiteral("Datenabgleich mit Scorbex"));
+    connect(abgleich, &TBildKnopf::clicked, this, &THauptmenue::AbgleichClick);
+    spaeterFreigeben(abgleich, abgleich->toolTip());
+    knoepfe_[static_cast<int>(Menuepunkt::Abgleich)] = abgleich;
+    zeile->addWidget(abgleich);
     return fuss;
 }
 
@@ -230,14 +233,7 @@ void THauptmenue::paintEvent(QPaintEvent*)
 
 TBildKnopf* THauptmenue::knopf(Menuepunkt punkt) const
 {
-    switch (punkt) {
-    case Menuepunkt::Grunddaten: return grunddatenKnopf_;
-    case Menuepunkt::Teams: return teamsKnopf_;
-    case Menuepunkt::Ergebnisse: return ergebnisseKnopf_;
-    case Menuepunkt::Statistik: return statistikKnopf_;
-    case Menuepunkt::Abgleich: return abgleichKnopf_;
-    }
-    return nullptr;
+    return knoepfe_[static_cast<int>(punkt)];
 }
 
 void THauptmenue::bildschirmAnmelden(Menuepunkt punkt, Oeffner oeffner)

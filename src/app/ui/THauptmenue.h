@@ -81,14 +81,8 @@ private:
     TDateiVerwaltung* datei_;
     TCredits* credits_;
     TServicemenue* service_ = nullptr;
-    TBildKnopf* dateiKnopf_ = nullptr;
-    TBildKnopf* grunddatenKnopf_ = nullptr;
-    TBildKnopf* teamsKnopf_ = nullptr;
-    TBildKnopf* ergebnisseKnopf_ = nullptr;
-    TBildKnopf* statistikKnopf_ = nullptr;
     TBildKnopf* hilfeKnopf_ = nullptr;
-    TBildKnopf* herstellerKnopf_ = nullptr;
-    TBildKnopf* abgleichKnopf_ = nullptr;
+    TBildKnopf* knoepfe_[5] = {};  // by Menuepunkt
     QPushButton* ligaLabel_ = nullptr;
     QPushButton* onlineSperre_ = nullptr;
     QLabel* liveLabel_ = nullptr;
