@@ -100,9 +100,12 @@ bool MariaDbServer::starten()
     }
     const fs::path daten = ordner_ / "daten";
     const fs::path log = ordner_ / "server.log";
+    // Servers of tests that run side by side would otherwise share /tmp for their temporary tables and clash.
+    const fs::path temp = ordner_ / "tmp";
+    fs::create_directories(temp);
     const std::string benutzer = ::geteuid() == 0 ? " --user=root" : "";
     const std::string install = installDb + " --no-defaults --datadir=" + zitiert(daten.string()) + " --skip-test-db"
-        + benutzer + " >" + zitiert((ordner_ / "install.log").string()) + " 2>&1";
+        + " --tmpdir=" + zitiert(temp.string()) + benutzer + " >" + zitiert((ordner_ / "install.log").string()) + " 2>&1";
     if (std::system(install.c_str()) != 0) {
         fehler_ = "mariadb-install-db failed, see " + (ordner_ / "install.log").string();
         return false;
@@ -110,7 +113,7 @@ bool MariaDbServer::starten()
     port_ = freierPort();
     const std::vector<std::string> argumente
         = {daemon, "--no-defaults", "--datadir=" + daten.string(), "--socket=" + (ordner_ / "sock").string(),
-            "--pid-file=" + (ordner_ / "pid").string(), "--port=" + std::to_string(port_), "--bind-address=127.0.0.1",
+            "--pid-file=" + (ordner_ / "pid").string(), "--tmpdir=" + temp.string(), "--port=" + std::to_string(port_), "--bind-address=127.0.0.1",
             "--skip-grant-tables", "--skip-log-bin", "--innodb-buffer-pool-size=16M", "--log-error=" + log.string()};
     pid_ = ::fork();
     if (pid_ == 0) {
