@@ -98,23 +98,36 @@ bool MariaDbServer::starten()
         fehler_ = "MariaDB is not installed (mariadb-server and mariadb-client are needed)";
         return false;
     }
-    const fs::path daten = ordner_ / "daten";
-    const fs::path log = ordner_ / "server.log";
     // Servers of tests that run side by side would otherwise share /tmp for their temporary tables and clash.
     const fs::path temp = ordner_ / "tmp";
     fs::create_directories(temp);
     const std::string benutzer = ::geteuid() == 0 ? " --user=root" : "";
-    const std::string install = installDb + " --no-defaults --datadir=" + zitiert(daten.string()) + " --skip-test-db"
-        + " --tmpdir=" + zitiert(temp.string()) + benutzer + " >" + zitiert((ordner_ / "install.log").string()) + " 2>&1";
+    const std::string install = installDb + " --no-defaults --datadir=" + zitiert((ordner_ / "daten").string())
+        + " --skip-test-db" + " --tmpdir=" + zitiert(temp.string()) + benutzer + " >"
+        + zitiert((ordner_ / "install.log").string()) + " 2>&1";
     if (std::system(install.c_str()) != 0) {
         fehler_ = "mariadb-install-db failed, see " + (ordner_ / "install.log").string();
         return false;
     }
+    // The free port may be taken by another process before the server binds it: then try another one.
+    for (int versuch = 0; versuch < 3; ++versuch) {
+        fehler_.clear();
+        if (serverStarten(daemon, temp))
+            return true;
+        if (pid_ > 0)
+            return false;
+    }
+    return false;
+}
+
+bool MariaDbServer::serverStarten(const std::string& daemon, const fs::path& temp)
+{
+    const fs::path log = ordner_ / "server.log";
     port_ = freierPort();
-    const std::vector<std::string> argumente
-        = {daemon, "--no-defaults", "--datadir=" + daten.string(), "--socket=" + (ordner_ / "sock").string(),
-            "--pid-file=" + (ordner_ / "pid").string(), "--tmpdir=" + temp.string(), "--port=" + std::to_string(port_), "--bind-address=127.0.0.1",
-            "--skip-grant-tables", "--skip-log-bin", "--innodb-buffer-pool-size=16M", "--log-error=" + log.string()};
+    const std::vector<std::string> argumente = {daemon, "--no-defaults", "--datadir=" + (ordner_ / "daten").string(),
+        "--socket=" + (ordner_ / "sock").string(), "--pid-file=" + (ordner_ / "pid").string(),
+        "--tmpdir=" + temp.string(), "--port=" + std::to_string(port_), "--bind-address=127.0.0.1",
+        "--skip-grant-tables", "--skip-log-bin", "--innodb-buffer-pool-size=16M", "--log-error=" + log.string()};
     pid_ = ::fork();
     if (pid_ == 0) {
         // A test process that is killed takes its server along.

@@ -33,6 +33,7 @@ public:
 private:
     std::string client(const std::string& datenbank) const;
     bool starten();
+    bool serverStarten(const std::string& daemon, const std::filesystem::path& temp);
 
     TempOrdner ordner_;
     int port_ = 0;
