@@ -104,7 +104,8 @@ public:
         if (!kampflos)
             b_.text(zeile, 'C', marken(liga_.Spieler[ix(id)], platz));
         bilanzen(zeile, einsaetzeGesamt(sb), [&](int g) { return std::pair<int, int>(sb.Siege[ix(g)], sb.Niederlagen[ix(g)]); });
-        if (quotient_)
+        // The walkover pseudo-player gets no quotient: its field holds nothing computed.
+        if (quotient_ && !kampflos)
             b_.text(zeile, letzteSpalte(), quotientZelle(liga_, sb.Quotient));
     }
 

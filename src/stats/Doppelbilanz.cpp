@@ -133,6 +133,7 @@ private:
         plusEins(gewonnen ? paar->Siege[n] : paar->Niederlagen[n]);
         if (!eingesetzt) {
             plusEins(paar->Einsaetze[n]);
+            plusEins(paar->EinsaetzeGesamt);
             eingesetzt = true;
         }
     }

@@ -5,6 +5,7 @@
 #include "core/Sitzung.h"
 #include "core/TeamAnzeige.h"
 #include "exchange/XlsxBlaetter.h"
+#include "output/RanglistenZeilen.h"
 #include "output/TextRangliste.h"
 #include "stats/Ranglisten.h"
 #include "stats/Statistik.h"
@@ -388,16 +389,28 @@ TEST(XlsxExport, TeamSheetCarriesEachRosterWithBalancesMarksAndQuotients)
                     z(s.Siege[ix(g)]) + ":" + z(s.Niederlagen[ix(g)]));
             EXPECT_EQ(b.zelle(ref(gesamt, zeile)).text, z(sg) + ":" + z(ng));
             EXPECT_EQ(mitVorzeichen(b.zelle(ref(static_cast<char>(gesamt + 1), zeile))), differenz(sg - ng));
-            // Quotient system 2 shows two decimals with a comma.
+            // Quotient system 2 shows two decimals with a comma; the walkover pseudo-player has none.
             const std::string q = b.zelle(ref(static_cast<char>(gesamt + 2), zeile)).text;
-            EXPECT_EQ(q.size() - q.find(','), 3u) << q;
+            if (kampflos)
+                EXPECT_EQ(q, "");
+            else
+                EXPECT_EQ(q.size() - q.find(','), 3u) << q;
         }
         ++zeile;
         EXPECT_EQ(b.zelle(ref('B', zeile)).text, "Kampflos");
-        while (!b.zelle(ref('B', zeile + 1)).text.empty()) {
+        stat.buildDoublesBalances(0, team, false, std::nullopt);
+        int paare = 0;
+        for (const DoppelPaarEintrag& p : stat.DoppelPaar) {
+            if (p.SpielerA == 0)
+                continue;
             ++zeile;
-            EXPECT_NE(b.zelle(ref('B', zeile)).text.find(" / "), std::string::npos) << "a doubles pair";
+            ++paare;
+            EXPECT_EQ(b.zelle(ref('B', zeile)).text, paarNamen(liga, p));
+            EXPECT_EQ(b.zelle(ref('D', zeile)).text, z(p.Einsaetze[1] + p.Einsaetze[2] + p.Einsaetze[3]));
+            EXPECT_EQ(b.zelle(ref(gesamt, zeile)).text, z(p.SiegeGesamt) + ":" + z(p.NiederlagenGesamt));
         }
+        EXPECT_GT(paare, 0);
+        EXPECT_EQ(b.zelle(ref('B', zeile + 1)).text, "");
         EXPECT_TRUE(b.zelle(ref(static_cast<char>(gesamt + 2), zeile)).rahmen);
         zeile += 2;
     }

@@ -22,9 +22,10 @@ using Zahlen = std::vector<int>;
 using Doppel = std::vector<std::array<int, 2>>;  // doubles 1..3 of one side
 
 // SpielerA, SpielerB, Team, Siege[1..3], Niederlagen[1..3], SiegeGesamt,
-// NiederlagenGesamt, Einsaetze[1..3].
+// NiederlagenGesamt, Einsaetze[1..3]. The total of matches must agree with them.
 Zahlen zahlen(const DoppelPaarEintrag& p)
 {
+    EXPECT_EQ(p.EinsaetzeGesamt, p.Einsaetze[1] + p.Einsaetze[2] + p.Einsaetze[3]);
     return {p.SpielerA,       p.SpielerB,       p.Team,           p.Siege[1],       p.Siege[2],
             p.Siege[3],       p.Niederlagen[1], p.Niederlagen[2], p.Niederlagen[3], p.SiegeGesamt,
             p.NiederlagenGesamt, p.Einsaetze[1], p.Einsaetze[2],    p.Einsaetze[3]};
