@@ -1,6 +1,7 @@
 #include "exchange/Einzelspiele.h"
 
 #include "core/LigaDaten.h"
+#include "core/Sitzung.h"
 #include "results/Ergebniscodes.h"
 #include "systems/SystemKatalog.h"
 
@@ -65,6 +66,18 @@ std::vector<EinzelspielZeile> einzelspielZeilen(
             schreiben(liga, system, paarung, n + c1 + 1, n + c1 + c2, zeilen);
     }
     return zeilen;
+}
+
+std::vector<EinzelspielZeile> einzelspielZeilen(Sitzung& sitzung, const PaarungEintrag& paarung)
+{
+    activateSystem(sitzung, paarungsSystem(sitzung.liga(), paarung));
+    return einzelspielZeilen(sitzung.liga(), sitzung.aktiv, paarung);
+}
+
+int kampflosPunkte(Sitzung& sitzung, const PaarungEintrag& paarung)
+{
+    activateSystem(sitzung, paarungsSystem(sitzung.liga(), paarung));
+    return sitzung.aktiv.KampflosPunkte;
 }
 
 }  // namespace brax

@@ -5,6 +5,7 @@
 
 namespace brax {
 
+class Sitzung;
 struct AktivesSystem;
 struct LigaDaten;
 struct PaarungEintrag;
@@ -24,5 +25,10 @@ struct EinzelspielZeile {
 // games follow, and once more for those. Positions stop at 20.
 std::vector<EinzelspielZeile> einzelspielZeilen(
     const LigaDaten& liga, const AktivesSystem& system, const PaarungEintrag& paarung);
+// The same in the system the fixture was played in, which it activates.
+std::vector<EinzelspielZeile> einzelspielZeilen(Sitzung& sitzung, const PaarungEintrag& paarung);
+
+// The walkover score of the system the fixture was played in, which it activates.
+int kampflosPunkte(Sitzung& sitzung, const PaarungEintrag& paarung);
 
 }  // namespace brax

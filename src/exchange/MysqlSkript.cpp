@@ -221,8 +221,7 @@ private:
         std::vector<std::string> z = kopf(MysqlTabelle::Paarung);
         for (const auto [h, m] : exportPaarungen(liga_, halbIndex_)) {
             const std::string nr = n(laufendeNummer(liga_, h, m));
-            for (const EinzelspielZeile& e :
-                einzelspielZeilen(liga_, sitzung_.aktiv, liga_.Paarungen[ix(h)][ix(m)])) {
+            for (const EinzelspielZeile& e : einzelspielZeilen(sitzung_, liga_.Paarungen[ix(h)][ix(m)])) {
                 const int code = e.ergebnis;
                 const int sieger = heimSieg(code) ? 1 : gastSieg(code) ? 2 : 0;
                 z.push_back("INSERT INTO " + name(MysqlTabelle::Paarung) + " VALUES ("

@@ -101,10 +101,9 @@ public:
         SqliteAnweisung ins(db_,
             "INSERT INTO Paarungen (ID, Runde, SpielNr, Datum, Zeit, HeimteamID, AuswTeamID, "
             "PunkteHeim, PunkteAusw, Kampflos) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
-        const int n = sitzung_.aktiv.KampflosPunkte;
         for (const auto [h, m] : exportPaarungen(liga_, halbIndex_)) {
             const PaarungEintrag& p = liga_.Paarungen[ix(h)][ix(m)];
-            const PunktePaar punkte = exportPunkte(p.Kampflos, p.PunkteHeim, p.PunkteGast, n);
+            const PunktePaar punkte = exportPunkte(p.Kampflos, p.PunkteHeim, p.PunkteGast, kampflosPunkte(sitzung_, p));
             if (!ins.zeile({m, h, paarungsNummerText(liga_, h, m), p.Datum.text(), p.Zeit.text(), p.Heim, p.Gast,
                     punkte.heim, punkte.gast, ja(p.Kampflos != 0)}))
                 return false;
@@ -119,7 +118,7 @@ public:
             "SatzA, SatzB, PunkteA, PunkteB, Kampflos) "
             "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
         for (const auto [h, m] : exportPaarungen(liga_, halbIndex_))
-            for (const EinzelspielZeile& z : einzelspielZeilen(liga_, sitzung_.aktiv, liga_.Paarungen[ix(h)][ix(m)])) {
+            for (const EinzelspielZeile& z : einzelspielZeilen(sitzung_, liga_.Paarungen[ix(h)][ix(m)])) {
                 const int code = z.ergebnis;
                 if (!ins.zeile({h, m, z.position, ja(z.doppel), z.spieler[0], z.spieler[1], z.spieler[2], z.spieler[3],
                         saetzeHeim(code), saetzeGast(code), ja(heimSieg(code)), ja(gastSieg(code)), ja(z.kampflos)}))

@@ -1,6 +1,7 @@
 #include "core/LigaDaten.h"
 #include "core/Sitzung.h"
 #include "core/TeamAnzeige.h"
+#include "exchange/Einzelspiele.h"
 #include "exchange/XlsxBlaetter.h"
 #include "stats/Statistik.h"
 #include "systems/SystemKatalog.h"
@@ -119,8 +120,6 @@ Tabellenblatt spielplanBlatt(Sitzung& sitzung, int half, bool gefuellt)
     b.titel(half == 1 ? "Hinrunde" : "Rückrunde");
     b.kopfzeile(3, {"Nr", "Wochentag", "Datum", "Zeit", "Heimteam", "Auswärtsteam", "Ergebnis"});
     b.breiten({7, 12, 10, 5, 25, 25, 8});
-    activateSystem(sitzung, liga.SpielSystem);
-    const int kampflosPunkte = sitzung.aktiv.KampflosPunkte;
     int zeile = 3;
     for (int m = 1; m <= kPaarungen; ++m) {
         const PaarungEintrag& p = liga.Paarungen[ix(half)][ix(m)];
@@ -140,7 +139,7 @@ Tabellenblatt spielplanBlatt(Sitzung& sitzung, int half, bool gefuellt)
         b.text(zeile, 'D', p.Zeit.text());
         b.text(zeile, 'E', xlsxTeamKurz(liga, p.Heim));
         b.text(zeile, 'F', xlsxTeamKurz(liga, p.Gast));
-        b.text(zeile, 'G', ergebnis(p, kampflosPunkte));
+        b.text(zeile, 'G', ergebnis(p, kampflosPunkte(sitzung, p)));
     }
     b.rahmen({3, 'A', zeile, 'G'});
     return b;

@@ -40,7 +40,7 @@ std::string zeitText(const PaarungEintrag& p)
 int kampflosPunkte(Sitzung& sitzung, const PaarungEintrag& p)
 {
     const LigaDaten& liga = sitzung.liga();
-    activateSystem(sitzung, liga.SystemVariabel && p.System != 0 ? p.System : liga.SpielSystem);
+    activateSystem(sitzung, paarungsSystem(liga, p));
     return sitzung.aktiv.KampflosPunkte;
 }
 

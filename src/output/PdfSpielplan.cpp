@@ -118,7 +118,7 @@ private:
 
     int kampflosPunkte(const PaarungEintrag& p)
     {
-        const int system = liga_.SystemVariabel && p.System != 0 ? p.System : liga_.SpielSystem;
+        const int system = paarungsSystem(liga_, p);
         activateSystem(sitzung_, system);
         return sitzung_.aktiv.KampflosPunkte;
     }

@@ -58,7 +58,7 @@ std::string titel(const LigaDaten& liga, const PresseZeitraum& z)
 std::string ergebnis(Sitzung& sitzung, const PaarungEintrag& p)
 {
     const LigaDaten& liga = sitzung.liga();
-    activateSystem(sitzung, liga.SystemVariabel && p.System != 0 ? p.System : liga.SpielSystem);
+    activateSystem(sitzung, paarungsSystem(liga, p));
     std::string text = paarungsErgebnis(p, sitzung.aktiv.KampflosPunkte, true);
     return p.Verlegt ? text + " vlg." : text;
 }

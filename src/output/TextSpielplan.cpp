@@ -20,7 +20,7 @@ const PaarungEintrag& paarung(const LigaDaten& liga, int half, int nr)
 int kampflosPunkte(Sitzung& sitzung, const PaarungEintrag& p)
 {
     const LigaDaten& liga = sitzung.liga();
-    const int system = liga.SystemVariabel && p.System != 0 ? p.System : liga.SpielSystem;
+    const int system = paarungsSystem(liga, p);
     activateSystem(sitzung, system);
     return sitzung.aktiv.KampflosPunkte;
 }

@@ -49,7 +49,7 @@ void spielbericht(WordKontext& k, int half, int nr)
 {
     const LigaDaten& liga = k.liga();
     const PaarungEintrag& p = paarung(liga, half, nr);
-    activateSystem(k.sitzung, liga.SystemVariabel && p.System != 0 ? p.System : liga.SpielSystem);
+    activateSystem(k.sitzung, paarungsSystem(liga, p));
     const AktivesSystem& sys = k.sitzung.aktiv;
     k.doc.schrift("Arial", 10, true);
     k.doc.zeile("Spiel " + wordSpielNummer(liga, half, nr) + ": " + wordTeamName(liga, p.Heim) + " - "

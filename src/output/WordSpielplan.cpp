@@ -24,7 +24,7 @@ std::string zweiZiffern(int n)
 int kampflosPunkte(Sitzung& sitzung, const PaarungEintrag& p)
 {
     const LigaDaten& liga = sitzung.liga();
-    activateSystem(sitzung, liga.SystemVariabel && p.System != 0 ? p.System : liga.SpielSystem);
+    activateSystem(sitzung, paarungsSystem(liga, p));
     return sitzung.aktiv.KampflosPunkte;
 }
 

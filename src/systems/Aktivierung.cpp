@@ -82,6 +82,11 @@ bool gruppierungWiderspruechlich(std::uint8_t bilanzwertung, std::uint8_t anzahl
 
 } // namespace
 
+int paarungsSystem(const LigaDaten& liga, const PaarungEintrag& paarung)
+{
+    return liga.SystemVariabel != 0 && paarung.System != 0 ? paarung.System : liga.SpielSystem;
+}
+
 void activateSystem(Sitzung& sitzung, int nummer)
 {
     if (!belegt(sitzung.katalog, nummer)) {

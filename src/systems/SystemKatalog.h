@@ -13,6 +13,7 @@ namespace brax {
 class Dialoge;
 class Sitzung;
 struct LigaDaten;
+struct PaarungEintrag;
 
 // One game system of the catalogue file SplSystem.ssy (92 bytes).
 struct SystemEintrag {
@@ -73,6 +74,10 @@ KatalogStatus loadSystemCatalogue(Sitzung& sitzung);
 
 // Fills sitzung.aktiv from catalogue entry nummer (1..20).
 void activateSystem(Sitzung& sitzung, int nummer);
+
+// The system a fixture's games are walked in: in variable mode its own, else
+// the league's.
+int paarungsSystem(const LigaDaten& liga, const PaarungEintrag& paarung);
 
 struct SystemListenEintrag {
     std::string text;  // Name + " (" + Kurzform + ")"

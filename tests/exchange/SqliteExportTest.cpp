@@ -99,6 +99,57 @@ TEST(SqliteExport, RowsCarryTheRecordsValues)
     EXPECT_EQ(spiele[3], (Zeilen::value_type {"17", "0", "0", "0", "0", "0", "0", "3", "0", "1", "0"}));
 }
 
+// In variable mode a fixture keeps the system it was played in: its games and
+// its walkover score follow that system, not the league's.
+TEST(SqliteExport, AFixtureOfAnotherSystemIsWrittenInItsOwnSystem)
+{
+    ExportDemo d;
+    LigaDaten& liga = d.liga();
+    const int m = d.neunZuSiebenMitDoppeltKampflos();
+    Sitzung& sitzung = d.t.sitzung;
+    activateSystem(sitzung, liga.SpielSystem);
+    const AktivesSystem eigenes = sitzung.aktiv;
+    // A second system: the league's with its games rotated by three and another walkover score.
+    const int anderes = liga.SpielSystem == 20 ? 19 : 20;
+    SystemEintrag& e = sitzung.katalog.Eintraege[static_cast<std::size_t>(anderes)];
+    e = sitzung.katalog.Eintraege[static_cast<std::size_t>(liga.SpielSystem)];
+    for (int k = 1; k <= e.AnzahlSpiele; ++k) {
+        const auto i = static_cast<std::size_t>(k), j = static_cast<std::size_t>((k + 2) % e.AnzahlSpiele + 1);
+        e.ReihenfolgeHeim[i] = eigenes.ReihenfolgeHeim[j];
+        e.ReihenfolgeGast[i] = eigenes.ReihenfolgeGast[j];
+    }
+    e.MindestSpiele = static_cast<std::uint8_t>(eigenes.KampflosPunkte + 1);
+    activateSystem(sitzung, anderes);
+    const AktivesSystem fremdes = sitzung.aktiv;
+    bool anders = false;
+    for (std::size_t k = 1; k <= 16; ++k)
+        anders = anders || (fremdes.ReihenfolgeHeim[k] > 9) != (eigenes.ReihenfolgeHeim[k] > 9);
+    ASSERT_TRUE(anders) << "the rotation moves doubles";
+    ASSERT_GE(fremdes.AnzahlSpiele, 16);
+    liga.SystemVariabel = 1;
+    d.paarung(1, m).System = static_cast<Byte>(anderes);
+    PaarungEintrag& kampflos = d.paarung(2, 3);
+    kampflos.System = static_cast<Byte>(anderes);
+    kampflos.Kampflos = 1;
+
+    const auto db = AccessExport(sitzung, 0);
+    ASSERT_TRUE(db) << testing::PrintToString(d.t.dialoge.texte());
+    const Zeilen doppel = sqliteAbfrage(*db,
+        "SELECT Spielpos, Doppel FROM Einzel WHERE Runde = 1 AND PaarID = " + z(m) + " AND Spielpos <= 16 ORDER BY Spielpos");
+    ASSERT_EQ(doppel.size(), 16u);
+    for (int k = 1; k <= 16; ++k)
+        EXPECT_EQ(doppel[static_cast<std::size_t>(k - 1)][1], fremdes.ReihenfolgeHeim[static_cast<std::size_t>(k)] > 9 ? "1" : "0")
+            << "game " << k;
+    EXPECT_EQ(sqliteAbfrage(*db, "SELECT PunkteHeim, PunkteAusw FROM Paarungen WHERE Runde = 2 AND ID = 3"),
+        (Zeilen {{"0", z(fremdes.KampflosPunkte)}}));
+    // Without variable mode the league's system holds for every fixture.
+    liga.SystemVariabel = 0;
+    const auto direkt = AccessExport(sitzung, 0);
+    ASSERT_TRUE(direkt);
+    EXPECT_EQ(sqliteAbfrage(*direkt, "SELECT PunkteHeim, PunkteAusw FROM Paarungen WHERE Runde = 2 AND ID = 3"),
+        (Zeilen {{"0", z(eigenes.KampflosPunkte)}}));
+}
+
 TEST(SqliteExport, MissingSchemaStopsBeforeAnyFileAndAnOldExportIsReplaced)
 {
     ExportDemo d;
