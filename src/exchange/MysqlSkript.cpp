@@ -290,9 +290,22 @@ std::optional<fs::path> MySQLExport(Sitzung& sitzung, int halbIndex, std::string
     const MysqlSkripte s = Skripte(sitzung, halbIndex, staffelId).alle();
     const std::pair<const char*, const std::vector<std::string>*> dateien[]
         = {{"Teams_", &s.teams}, {"Spieler_", &s.spieler}, {"Spielplan_", &s.spielplan}, {"Einzel_", &s.einzel}};
+    // All four are written before any replaces its old one: a failure leaves the old set whole.
+    std::vector<std::pair<fs::path, fs::path>> neu;
+    std::error_code ec;
     for (const auto& [praefix, zeilen] : dateien) {
         const fs::path datei = ordner / fs::u8path(praefix + kurzname + ".sql");
-        if (!skriptSchreiben(datei, *zeilen)) {
+        neu.emplace_back(fs::path(datei).concat(".neu"), datei);
+        if (!skriptSchreiben(neu.back().first, *zeilen)) {
+            for (const auto& n : neu)
+                fs::remove(n.first, ec);
+            exportFehler(sitzung.dialoge(), datei.string() + " konnte nicht geschrieben werden.");
+            return std::nullopt;
+        }
+    }
+    for (const auto& [vorlaeufig, datei] : neu) {
+        fs::rename(vorlaeufig, datei, ec);
+        if (ec) {
             exportFehler(sitzung.dialoge(), datei.string() + " konnte nicht geschrieben werden.");
             return std::nullopt;
         }

@@ -90,6 +90,24 @@ TEST(MysqlSkript, ScriptLinesStartWithSettingsDropAndCreate)
     EXPECT_EQ(text.substr(text.size() - 2), "\r\n");
 }
 
+// A script that cannot be written leaves the earlier export as it was, not a
+// mix of old and new scripts.
+TEST(MysqlSkript, FailedExportKeepsTheOldScripts)
+{
+    ExportDemo d;
+    const auto ordner = MySQLExport(d.t.sitzung, 0, "12");
+    ASSERT_TRUE(ordner);
+    const std::string teams = dateiLesen(*ordner / "Teams_Demo.sql");
+    d.liga().Teams[1].Name.setzen("Umbenannt");
+    fs::create_directories(*ordner / "Einzel_Demo.sql.neu" / "belegt");
+    EXPECT_FALSE(MySQLExport(d.t.sitzung, 0, "12"));
+    ASSERT_EQ(d.t.dialoge.texte().size(), 1u);
+    EXPECT_NE(d.t.dialoge.texte()[0].find("Einzel_Demo.sql konnte nicht geschrieben werden."), std::string::npos);
+    EXPECT_EQ(dateiLesen(*ordner / "Teams_Demo.sql"), teams);
+    for (const char* s : {"Teams_", "Spieler_", "Spielplan_"})
+        EXPECT_FALSE(fs::exists(*ordner / (std::string(s) + "Demo.sql.neu"))) << s;
+}
+
 // One server for all tests that load scripts.
 class MysqlLaden : public testing::Test {
 protected:
