@@ -115,7 +115,8 @@ std::string httpGet(const std::string& url, std::size_t hoechstens)
 
 void httpStatusPruefen(const HttpAntwort& antwort)
 {
-    if (antwort.status >= 400)
+    // Redirects are not followed: what they carry is not the answer asked for.
+    if (antwort.status < 200 || antwort.status > 299)
         throw OnlineFehler("Der Server antwortete mit dem HTTP-Status " + std::to_string(antwort.status) + ".");
 }
 

@@ -32,7 +32,7 @@ HttpAntwort httpPost(const std::string& url, const std::vector<std::string>& kop
 // One GET. Throws OnlineFehler when no answer arrives or the status is an error.
 std::string httpGet(const std::string& url, std::size_t hoechstens = kHoechsteAntwort);
 
-// Throws OnlineFehler for a status of 400 and above.
+// Throws OnlineFehler for any status but 2xx.
 void httpStatusPruefen(const HttpAntwort& antwort);
 
 }  // namespace brax

@@ -51,12 +51,16 @@ bool ServerToLga(
     }
 
     const SyncDateien d = syncDateien(sitzung);
+    bool gespeichert = false;
     try {
         const std::string archiv
             = httpGet(downloadAdresse(einstellungen.DownloadBasis, sitzung.liga().Kurzname.text()));
-        if (!writeFileAtomically(d.zip, std::as_bytes(std::span(archiv)), Sync::Nein))
-            return false;
+        // An archive that cannot be kept in Temp is as lost as one never received.
+        gespeichert = writeFileAtomically(d.zip, std::as_bytes(std::span(archiv)), Sync::Nein);
     } catch (const OnlineFehler&) {
+        gespeichert = false;
+    }
+    if (!gespeichert) {
         dialoge.fehler("Es trat ein Fehler beim Datendownload auf :\rDie Daten konnten nicht empfangen werden.\r\r"
                        "Probieren Sie es bitte später noch einmal.");
         syncDateienLoeschen(sitzung);

@@ -165,6 +165,9 @@ TEST_F(SyncAbgleich, FailedDownloadsKeepTheRecordAndRemoveTheWorkingFiles)
         {"download refused", "okay", "", "404", archivMit("Kreis Liga.Lga", server),
             {"Es trat ein Fehler beim Datendownload auf :\rDie Daten konnten nicht empfangen werden.\r\r"
              "Probieren Sie es bitte später noch einmal."}},
+        {"download redirected", "okay", "", "302", archivMit("Kreis Liga.Lga", server),
+            {"Es trat ein Fehler beim Datendownload auf :\rDie Daten konnten nicht empfangen werden.\r\r"
+             "Probieren Sie es bitte später noch einmal."}},
         {"cut zip", "okay", "", "200", abgeschnitten, {kFalschesFormat}},
         {"damaged zip", "okay", "", "200", beschaedigt, {kFalschesFormat}},
         {"not a zip", "okay", "", "200", "Dies ist kein Archiv", {kFalschesFormat}},
@@ -279,6 +282,10 @@ TEST_F(SyncAbgleich, FailedUploadsShowTheirMessage)
             {"Es trat ein Fehler beim Datenupload auf :\rDer Server antwortete mit dem HTTP-Status 500.\r\r"
              "Probieren Sie es bitte später noch einmal."},
             true},
+        {"upload redirected", "302", "okay", "",
+            {"Es trat ein Fehler beim Datenupload auf :\rDer Server antwortete mit dem HTTP-Status 302.\r\r"
+             "Probieren Sie es bitte später noch einmal."},
+            true},
         {"not taken over", "200", "Staffel ist gesperrt", "",
             {"Es trat ein Fehler beim Abgleich auf dem Server auf.\rStaffel ist gesperrt"}, false},
         {"fault", "200", "okay", "Zugangscode falsch", {"Zugangscode falsch", kNichtAusgefuehrt}, false},
@@ -312,6 +319,22 @@ TEST_F(SyncAbgleich, UploadThatCannotWriteItsFilesSendsNothing)
     EXPECT_EQ(t.dialoge.texte(),
         (std::vector<std::string> {kFrageSchicken, "Es trat ein Fehler beim Speichern der aktuellen Daten auf !"}));
     EXPECT_EQ(stub.pfade(), vorher);
+    EXPECT_TRUE(abgleich->bilderSichtbar());
+}
+
+TEST_F(SyncAbgleich, DownloadThatCannotKeepTheArchiveSaysSo)
+{
+    // A file where the Temp folder should be.
+    fs::remove_all(t.sitzung.ordner.TempPfad);
+    dateiSchreiben(t.sitzung.ordner.TempPfad, "kein Ordner");
+    liefern(archivMit("Kreis Liga.Lga", server));
+    t.dialoge.antworte(Antwort::Ja);
+    EXPECT_EQ(abgleich->abgleichen(Richtung::Holen).aktion, Sperranzeige::Aktion::Keine);
+    EXPECT_EQ(t.dialoge.texte(),
+        (std::vector<std::string> {kFrageHolen,
+            "Es trat ein Fehler beim Datendownload auf :\rDie Daten konnten nicht empfangen werden.\r\r"
+            "Probieren Sie es bitte später noch einmal."}));
+    unveraendert();
     EXPECT_TRUE(abgleich->bilderSichtbar());
 }
 
