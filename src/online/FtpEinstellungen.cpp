@@ -87,24 +87,27 @@ void ftpProfilUebernehmen(FtpSettingDatei& daten, const FtpProfil& profil)
     daten.Uebertragung[1] = profil.ascii ? 1 : 0;
 }
 
-FtpSettingDatei ftpEinstellungenLaden(
+FtpEinstellungen ftpEinstellungenLaden(
     const std::filesystem::path& datei, std::string_view schluessel, Schluesselbund& schluesselbund, Dialoge& dialoge)
 {
-    FtpSettingDatei daten = ftpSettingStandard();
+    FtpEinstellungen e {ftpSettingStandard(), {}, {}};
     std::error_code ec;
-    if (!std::filesystem::exists(datei, ec))
-        return daten;
-    if (!dateiLesen(datei, daten)) {
-        dialoge.fehler("Die FTP-Daten konnten nicht geladen werden !");
-        return ftpSettingStandard();
+    if (std::filesystem::exists(datei, ec)) {
+        if (dateiLesen(datei, e.datei)) {
+            ftpPasswortVerschleiern(e.datei, schluessel);
+        } else {
+            dialoge.fehler("Die FTP-Daten konnten nicht geladen werden !");
+            e.datei = ftpSettingStandard();
+        }
     }
-    ftpPasswortVerschleiern(daten, schluessel);
-    FtpProfil profil = ftpProfil(daten);
-    if (profil.passwort.empty() && !profil.benutzer.empty()) {
-        if (const auto gemerkt = schluesselbund.lesen(kFtpDienst, konto(profil)))
-            daten.Passwort[1].setzen(*gemerkt);
+    e.profil = ftpProfil(e.datei);
+    if (e.profil.passwort.empty() && !e.profil.benutzer.empty()) {
+        if (const auto gemerkt = schluesselbund.lesen(kFtpDienst, konto(e.profil))) {
+            e.profil.passwort = *gemerkt;
+            e.gemerktesKonto = konto(e.profil);
+        }
     }
-    return daten;
+    return e;
 }
 
 bool ftpSpeichernNoetig(const std::filesystem::path& datei, const FtpProfil& profil)
@@ -114,18 +117,24 @@ bool ftpSpeichernNoetig(const std::filesystem::path& datei, const FtpProfil& pro
 }
 
 bool ftpEinstellungenSpeichern(
-    const std::filesystem::path& datei, const FtpSettingDatei& daten, Schluesselbund& schluesselbund, Dialoge& dialoge)
+    const std::filesystem::path& datei, FtpEinstellungen& einstellungen, Schluesselbund& schluesselbund, Dialoge& dialoge)
 {
-    const FtpProfil profil = ftpProfil(daten);
-    if (!profil.benutzer.empty()) {
-        if (profil.passwort.empty())
-            schluesselbund.loeschen(kFtpDienst, konto(profil));
-        else
-            schluesselbund.speichern(kFtpDienst, konto(profil), profil.passwort);
+    const FtpProfil& profil = einstellungen.profil;
+    const std::string neuesKonto = profil.benutzer.empty() ? std::string() : konto(profil);
+    if (!einstellungen.gemerktesKonto.empty() && einstellungen.gemerktesKonto != neuesKonto)
+        schluesselbund.loeschen(kFtpDienst, einstellungen.gemerktesKonto);
+    einstellungen.gemerktesKonto.clear();
+    if (!neuesKonto.empty()) {
+        if (profil.passwort.empty()) {
+            schluesselbund.loeschen(kFtpDienst, neuesKonto);
+        } else if (schluesselbund.speichern(kFtpDienst, neuesKonto, profil.passwort)) {
+            einstellungen.gemerktesKonto = neuesKonto;
+        }
     }
     // No profile keeps a password on disk: the other nine may still hold
     // scrambled ones from an old file.
-    FtpSettingDatei bild = daten;
+    FtpSettingDatei bild = einstellungen.datei;
+    ftpProfilUebernehmen(bild, profil);
     for (auto& passwort : bild.Passwort) {
         passwort.leeren();
         std::memset(passwort.zeichen, 0, sizeof passwort.zeichen);
@@ -135,6 +144,7 @@ bool ftpEinstellungenSpeichern(
         dialoge.fehler("Die FTP-Daten konnten nicht gespeichert werden !");
         return false;
     }
+    einstellungen.datei = bild;
     return true;
 }
 

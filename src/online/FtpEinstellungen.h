@@ -65,19 +65,29 @@ FtpProfil ftpProfil(const FtpSettingDatei& daten);
 // Takes the fields into profile 1; a port of 0 is stored as 21.
 void ftpProfilUebernehmen(FtpSettingDatei& daten, const FtpProfil& profil);
 
+// What the FTP screen edits: the file's ten profiles, and profile 1 as its
+// fields with the password in full (the file's field would cut it to 100
+// Windows-1252 characters).
+struct FtpEinstellungen {
+    FtpSettingDatei datei;
+    FtpProfil profil;
+    std::string gemerktesKonto;  // user "@" server the password was remembered under
+};
+
 // The defaults, then the file when it exists with its password restored; a
 // profile without a password takes it from the credential store. A file that
 // cannot be read shows its message and leaves the defaults.
-FtpSettingDatei ftpEinstellungenLaden(
+FtpEinstellungen ftpEinstellungenLaden(
     const std::filesystem::path& datei, std::string_view schluessel, Schluesselbund& schluesselbund, Dialoge& dialoge);
 
 // Saving is due when the file exists or a server name is set.
 bool ftpSpeichernNoetig(const std::filesystem::path& datei, const FtpProfil& profil);
 
 // Profile 1's password goes to the credential store (user "@" server), never
-// into the file: the file is written anew with an empty password field. False with the message
-// shown when the file cannot be written.
+// into the file: the file is written anew with empty password fields. A login
+// that changed leaves no password behind under the old one. False with the
+// message shown when the file cannot be written.
 bool ftpEinstellungenSpeichern(
-    const std::filesystem::path& datei, const FtpSettingDatei& daten, Schluesselbund& schluesselbund, Dialoge& dialoge);
+    const std::filesystem::path& datei, FtpEinstellungen& einstellungen, Schluesselbund& schluesselbund, Dialoge& dialoge);
 
 }  // namespace brax

@@ -69,8 +69,9 @@ TEST(FtpEinstellungen, OldFileRestoresScrambledPasswordWithKeyFromSettingIni)
     KeinSchluesselbund keiner;
 
     test::dateiSchreiben(tmp / "alt.FTP", alteDatei(passwort, standard));
-    FtpSettingDatei d = ftpEinstellungenLaden(tmp / "alt.FTP", standard, keiner, dialoge);
-    FtpProfil p = ftpProfil(d);
+    const FtpEinstellungen e = ftpEinstellungenLaden(tmp / "alt.FTP", standard, keiner, dialoge);
+    const FtpSettingDatei& d = e.datei;
+    const FtpProfil& p = e.profil;
     EXPECT_EQ(p.passwort, passwort);
     EXPECT_EQ(d.Passwort[1].laenge, passwort.size());
     EXPECT_EQ(p.benutzer, "webmaster");
@@ -86,7 +87,7 @@ TEST(FtpEinstellungen, OldFileRestoresScrambledPasswordWithKeyFromSettingIni)
     EXPECT_EQ(ftpSchluessel(ordner), "0123456789");
     test::dateiSchreiben(tmp / "alt.FTP", alteDatei(passwort, "0123456789"));
     EXPECT_EQ(
-        ftpProfil(ftpEinstellungenLaden(tmp / "alt.FTP", ftpSchluessel(ordner), keiner, dialoge)).passwort, passwort);
+        ftpEinstellungenLaden(tmp / "alt.FTP", ftpSchluessel(ordner), keiner, dialoge).profil.passwort, passwort);
     test::dateiSchreiben(tmp / "Setting.ini", "[FTP]\r\nSchluessel=kurz\r\n");
     EXPECT_EQ(ftpSchluessel(ordner), standard);
     EXPECT_TRUE(dialoge.meldungen.empty());
@@ -98,13 +99,11 @@ TEST(FtpEinstellungen, SavedFileKeepsPasswordInCredentialStoreOnly)
     const auto datei = tmp / "FTPSetting.FTP";
     SkriptDialoge dialoge;
     MerkSchluesselbund bund;
-    FtpSettingDatei d = ftpSettingStandard();
-    d.Benutzer[3].setzen("dritter");  // other profiles travel unchanged
-    FtpProfil p {"webmaster", "Geheim-123xy", "ftp.example.org", "/htdocs", 0, true, false};
-    ftpProfilUebernehmen(d, p);
-    d.Passwort[7].setzen("altes-Profil-7");
+    FtpEinstellungen e {ftpSettingStandard(), {"webmaster", "Geheim-123xy", "ftp.example.org", "/htdocs", 0, true, false}, {}};
+    e.datei.Benutzer[3].setzen("dritter");  // other profiles travel unchanged
+    e.datei.Passwort[7].setzen("altes-Profil-7");
 
-    ASSERT_TRUE(ftpEinstellungenSpeichern(datei, d, bund, dialoge));
+    ASSERT_TRUE(ftpEinstellungenSpeichern(datei, e, bund, dialoge));
     const std::string roh = test::dateiLesen(datei);
     ASSERT_EQ(roh.size(), 4100u);
     EXPECT_EQ(roh[1010], 0) << "no password in the file";
@@ -113,14 +112,22 @@ TEST(FtpEinstellungen, SavedFileKeepsPasswordInCredentialStoreOnly)
     EXPECT_EQ(roh.find("altes-Profil"), std::string::npos) << "no profile keeps a password on disk";
     EXPECT_EQ(bund.eintraege.at("BRAX FTP|webmaster@ftp.example.org"), "Geheim-123xy");
 
-    FtpSettingDatei gelesen = ftpEinstellungenLaden(datei, "Tq4#Lm9!Zx", bund, dialoge);
-    EXPECT_EQ(ftpProfil(gelesen).passwort, "Geheim-123xy");
-    EXPECT_EQ(ftpProfil(gelesen).port, 21) << "a port of 0 is stored as 21";
-    EXPECT_EQ(gelesen.Benutzer[3].text(), "dritter");
+    FtpEinstellungen gelesen = ftpEinstellungenLaden(datei, "Tq4#Lm9!Zx", bund, dialoge);
+    EXPECT_EQ(gelesen.profil.passwort, "Geheim-123xy");
+    EXPECT_EQ(gelesen.profil.port, 21) << "a port of 0 is stored as 21";
+    EXPECT_EQ(gelesen.datei.Benutzer[3].text(), "dritter");
+
+    // A password the file's field could not hold comes back whole; the old login keeps none.
+    const std::string lang = "Zażółć-ключ-" + std::string(120, 'x');
+    gelesen.profil.server = "ftp.example.net";
+    gelesen.profil.passwort = lang;
+    ASSERT_TRUE(ftpEinstellungenSpeichern(datei, gelesen, bund, dialoge));
+    EXPECT_EQ(bund.eintraege.count("BRAX FTP|webmaster@ftp.example.org"), 0u);
+    EXPECT_EQ(ftpEinstellungenLaden(datei, "Tq4#Lm9!Zx", bund, dialoge).profil.passwort, lang);
 
     // Without a credential store the password is not remembered.
     KeinSchluesselbund keiner;
-    EXPECT_EQ(ftpProfil(ftpEinstellungenLaden(datei, "Tq4#Lm9!Zx", keiner, dialoge)).passwort, "");
+    EXPECT_EQ(ftpEinstellungenLaden(datei, "Tq4#Lm9!Zx", keiner, dialoge).profil.passwort, "");
     EXPECT_TRUE(dialoge.meldungen.empty());
 }
 
@@ -131,7 +138,7 @@ TEST(FtpEinstellungen, MissingShortAndUnwritableFiles)
     KeinSchluesselbund keiner;
     const auto datei = tmp / "FTPSetting.FTP";
 
-    FtpProfil leer = ftpProfil(ftpEinstellungenLaden(datei, "Tq4#Lm9!Zx", keiner, dialoge));
+    FtpProfil leer = ftpEinstellungenLaden(datei, "Tq4#Lm9!Zx", keiner, dialoge).profil;
     EXPECT_EQ(leer.port, 21);
     EXPECT_FALSE(leer.passiv);
     EXPECT_FALSE(leer.ascii);
@@ -142,13 +149,14 @@ TEST(FtpEinstellungen, MissingShortAndUnwritableFiles)
 
     test::dateiSchreiben(datei, std::string(100, 'x'));
     EXPECT_TRUE(ftpSpeichernNoetig(datei, FtpProfil {}));
-    const FtpProfil kaputt = ftpProfil(ftpEinstellungenLaden(datei, "Tq4#Lm9!Zx", keiner, dialoge));
+    const FtpProfil kaputt = ftpEinstellungenLaden(datei, "Tq4#Lm9!Zx", keiner, dialoge).profil;
     EXPECT_EQ(kaputt.benutzer, "");
     EXPECT_EQ(kaputt.port, 21);
     EXPECT_EQ(dialoge.texte(), std::vector<std::string> {"Die FTP-Daten konnten nicht geladen werden !"});
 
     dialoge.leeren();
-    EXPECT_FALSE(ftpEinstellungenSpeichern(tmp / "fehlt" / "FTPSetting.FTP", ftpSettingStandard(), keiner, dialoge));
+    FtpEinstellungen standard {ftpSettingStandard(), {}, {}};
+    EXPECT_FALSE(ftpEinstellungenSpeichern(tmp / "fehlt" / "FTPSetting.FTP", standard, keiner, dialoge));
     EXPECT_EQ(dialoge.texte(), std::vector<std::string> {"Die FTP-Daten konnten nicht gespeichert werden !"});
 }
 
