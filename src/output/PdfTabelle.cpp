@@ -25,6 +25,15 @@ void paar(PdfRahmen& r, double doppelpunkt, int a, int b)
     r.text(std::to_string(b), doppelpunkt + 5, 25, kZeilenStil);
 }
 
+// Minus points mean something only in the plain scheme; the others show the plus points alone.
+void punkte(PdfRahmen& r, double doppelpunkt, const LigaDaten& liga, const TeamBilanzEintrag& b)
+{
+    if (liga.Punkte == 1)
+        paar(r, doppelpunkt, b.PlusPunkte, b.MinusPunkte);
+    else
+        r.text(std::to_string(b.PlusPunkte), doppelpunkt - 25, 25, kZeilenStil, kRechts);
+}
+
 struct Spalte {
     const char* text;
     double links;
@@ -65,7 +74,7 @@ public:
         r.text(std::to_string(b.Spiele), 240, 15, kZeilenStil, kRechts);
         if (kompakt_) {
             paar(r, 285, b.SpieleGewonnen, b.SpieleVerloren);
-            paar(r, 335, b.PlusPunkte, b.MinusPunkte);
+            punkte(r, 335, liga, b);
             return;
         }
         r.text(std::to_string(b.Siege), 265, 15, kZeilenStil, kRechts);
@@ -74,7 +83,7 @@ public:
         r.text(signiert(b.SaetzeGewonnen - b.SaetzeVerloren), 335, 30, kZeilenStil, kRechts);
         paar(r, 392, b.SpieleGewonnen, b.SpieleVerloren);
         r.text(signiert(b.SpieleGewonnen - b.SpieleVerloren), 420, 30, kZeilenStil, kRechts);
-        paar(r, 472, b.PlusPunkte, b.MinusPunkte);
+        punkte(r, 472, liga, b);
     }
 
 private:

@@ -28,8 +28,16 @@ template <class T> void anhaengen(std::vector<T>& z, const std::vector<T>& mehr)
     z.insert(z.end(), mehr.begin(), mehr.end());
 }
 
+// Minus points mean something only in the plain scheme; the others show the plus points alone.
+std::vector<std::string> punkte(const LigaDaten& liga, const TeamBilanzEintrag& b)
+{
+    if (liga.Punkte == 1)
+        return paar(b.PlusPunkte, b.MinusPunkte);
+    return {std::to_string(b.PlusPunkte), "", ""};
+}
+
 // The table's columns after rank and team.
-std::vector<std::string> zahlen(const TeamBilanzEintrag& b, bool kompakt)
+std::vector<std::string> zahlen(const LigaDaten& liga, const TeamBilanzEintrag& b, bool kompakt)
 {
     std::vector<std::string> z {std::to_string(b.Spiele)};
     if (!kompakt) {
@@ -40,7 +48,7 @@ std::vector<std::string> zahlen(const TeamBilanzEintrag& b, bool kompakt)
     anhaengen(z, paar(b.SpieleGewonnen, b.SpieleVerloren));
     if (!kompakt)
         z.push_back(wordDifferenz(b.SpieleGewonnen - b.SpieleVerloren));
-    anhaengen(z, paar(b.PlusPunkte, b.MinusPunkte));
+    anhaengen(z, punkte(liga, b));
     return z;
 }
 
@@ -86,7 +94,7 @@ void wordTabelle(WordKontext& k, int teil, int ort, bool kompakt, std::optional<
         if (zeile.art == TabellenZeile::Art::Gewertet) {
             // a tie with the row above leaves the rank blank
             std::vector<std::string> z {rangText(zeile.rang, zeile.gleich), wordTeamName(liga, zeile.team)};
-            anhaengen(z, zahlen(stat.TeamBilanz[static_cast<std::size_t>(zeile.team)], kompakt));
+            anhaengen(z, zahlen(liga, stat.TeamBilanz[static_cast<std::size_t>(zeile.team)], kompakt));
             t.zeile(z);
             continue;
         }
@@ -123,7 +131,7 @@ void wordVierer(WordKontext& k, bool beste)
             wordDifferenz(b.SaetzeGewonnen - b.SaetzeVerloren)};
         anhaengen(z, paar(b.SpieleGewonnen, b.SpieleVerloren));
         z.push_back(wordDifferenz(b.SpieleGewonnen - b.SpieleVerloren));
-        anhaengen(z, paar(b.PlusPunkte, b.MinusPunkte));
+        anhaengen(z, punkte(liga, b));
         t.zeile(z);
         vorher = &b;
     }

@@ -50,6 +50,14 @@ TEST_F(DocxDemo, TabelleZeigtDieZahlenDerEngineInTabellenfolge)
         EXPECT_EQ(zeile, erwartet);
     }
     EXPECT_EQ(tab.zeile(1)[0], "1.");
+    // Other points schemes show the plus points alone.
+    liga().Punkte = 3;
+    stat.buildLeagueTable(0, 0);
+    const DocxInhalt ohneMinus = dokument(Statistikart::Tabelle, 1);
+    const std::vector<std::string> erste = ohneMinus.tabellen()[0]->zeile(1);
+    ASSERT_EQ(erste.size(), 17u);
+    EXPECT_EQ(std::vector<std::string>(erste.end() - 3, erste.end()),
+        (std::vector<std::string> {nr(stat.TeamBilanz[stat.Tabellenplatz[1]].PlusPunkte), "", ""}));
     // the withdrawn team comes last, its note over the figure columns
     ASSERT_EQ(z + 1, tab.zeilen.size());
     EXPECT_EQ(tab.zeile(z), (std::vector<std::string> {"", teamName(liga(), 8), "Zurückgezogen"}));

@@ -87,6 +87,14 @@ TEST_F(PdfTabelle, TitelKompakteFormUndStand)
     ASSERT_GE(stand.size(), 4u);
     EXPECT_EQ(stand[1], "Tabellenstand vom 31.12.2026");
     EXPECT_EQ(stand[3], "1. Team 1 1 9:3 2:0") << "the Rückrunde match lies after the date";
+
+    // Other points schemes show the plus points alone.
+    liga().Punkte = 2;
+    stat.buildLeagueTable(0, 1);
+    const auto ohneMinus = abTitel(PDFTabelle(t.sitzung, 0, 1, true), "Heimtabelle");
+    const int zeile = zeileMit(ohneMinus, "1. Team 1 1 9:3");
+    ASSERT_NE(zeile, -1);
+    EXPECT_EQ(ohneMinus[static_cast<std::size_t>(zeile)], "1. Team 1 1 9:3 " + std::to_string(stat.TeamBilanz[1].PlusPunkte));
 }
 
 TEST_F(PdfTabelle, ViererwertungOhnePlatzspalte)
