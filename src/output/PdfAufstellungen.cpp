@@ -1,6 +1,7 @@
 #include "core/LigaDaten.h"
 #include "core/Sitzung.h"
 #include "core/TeamAnzeige.h"
+#include "output/TextBilanzen.h"
 #include "output/PdfHilfen.h"
 #include "output/PdfRahmen.h"
 #include "output/PdfSpielerListe.h"
@@ -35,7 +36,7 @@ Spalte spalte(const LigaDaten& liga, int team, int liste)
     } else {
         for (const int id : *ids) {
             const int platz = pdfKaderPlatz(liga, team, id);
-            const std::string position = platz != 0 ? t.Kader[static_cast<std::size_t>(platz)].Position.text() : "";
+            const std::string position = platz != 0 ? kaderPosition(t, platz) : "";
             std::string text = spielerName(liga, id);
             const std::string marken = pdfSpielerMarken(liga, team, id);
             if (!marken.empty())

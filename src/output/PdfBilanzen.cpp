@@ -1,6 +1,7 @@
 #include "core/LigaDaten.h"
 #include "core/Sitzung.h"
 #include "core/TeamAnzeige.h"
+#include "output/TextBilanzen.h"
 #include "output/AusgabeZellen.h"
 #include "output/PdfHilfen.h"
 #include "output/PdfRahmen.h"
@@ -105,8 +106,7 @@ private:
         if (liga_.Spieler[static_cast<std::size_t>(id)].Gesperrt == 1)
             position = "Sperr";
         else if (platz != 0)
-            position
-                = liga_.Teams[static_cast<std::size_t>(team)].Kader[static_cast<std::size_t>(platz)].Position.text();
+            position = kaderPosition(liga_.Teams[static_cast<std::size_t>(team)], platz);
         r_.vorschub(kZeile);
         r_.text(position, kPos, 30, kSchrift, kRechts);
         r_.text(spielerName(liga_, id), kName, kMarken - kName - 3, kSchrift);
@@ -226,8 +226,7 @@ void geburtsdaten(PdfRahmen& r, const LigaDaten& liga, int team)
         r.vorschub(kZeile);
         const int platz = pdfKaderPlatz(liga, team, id);
         if (platz != 0)
-            r.text(liga.Teams[static_cast<std::size_t>(team)].Kader[static_cast<std::size_t>(platz)].Position.text(),
-                kPos, 30, kSchrift, kRechts);
+            r.text(kaderPosition(liga.Teams[static_cast<std::size_t>(team)], platz), kPos, 30, kSchrift, kRechts);
         r.text(spielerName(liga, id), kName, kMarken - kName - 3, kSchrift);
         r.text(pdfSpielerMarken(liga, team, id), kMarken, 130, kKlein);
         r.text(liga.Spieler[static_cast<std::size_t>(id)].GebDatum.text(), 350, 100, kSchrift);

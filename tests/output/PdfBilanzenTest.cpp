@@ -1,5 +1,7 @@
 #include "PdfDemo.h"
 #include "core/TeamAnzeige.h"
+#include "output/PdfSpielerListe.h"
+#include "output/TextBilanzen.h"
 #include "output/PdfAuswahl.h"
 #include "output/PdfStatistiken.h"
 #include "stats/Quotienten.h"
@@ -82,6 +84,10 @@ TEST_F(PdfBilanzen, SpielerbilanzenNachDenZahlenDerEngineUndDerListe)
         ASSERT_NE(zeileMit(ist, z), -1) << z;
         EXPECT_NE(ist[static_cast<std::size_t>(zeileMit(ist, z))].find(soll.back()), std::string::npos)
             << z << ": " << soll.back();
+        // Own players show their roster place as the position.
+        const int platz = pdfKaderPlatz(liga(), 1, id);
+        EXPECT_NE(ist[static_cast<std::size_t>(zeileMit(ist, z))].find(kaderPosition(t1, platz) + " " + z),
+            std::string::npos) << z;
     }
     inReihenfolge(ist, soll, true);
     const int einzelGesamt = zeileMit(ist, "Einzel gesamt");
@@ -161,6 +167,8 @@ TEST_F(PdfBilanzen, GeburtsdatenNurWennSieGefuehrtWerden)
     const int zeile = zeileMit(ist, spielerName(liga(), id));
     ASSERT_NE(zeile, -1);
     EXPECT_NE(ist[static_cast<std::size_t>(zeile)].find("04.07.1990"), std::string::npos);
+    EXPECT_NE(ist[static_cast<std::size_t>(zeile)].find("1 " + spielerName(liga(), id)), std::string::npos)
+        << "the first roster place";
 }
 
 }  // namespace
