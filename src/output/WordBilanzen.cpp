@@ -2,6 +2,7 @@
 #include "core/Sitzung.h"
 #include "core/TeamAnzeige.h"
 #include "output/AusgabeZellen.h"
+#include "output/PdfSpielerListe.h"
 #include "output/RanglistenZeilen.h"
 #include "output/TextBilanzen.h"
 #include "output/WordSchreiber.h"
@@ -86,7 +87,11 @@ public:
         }
         WordTabellenSchreiber tab(k_.doc, spalten, kopf);
         int siege = 0, niederlagen = 0;
-        for (int platz = 1; platz <= kKaderPlaetze; ++platz) {
+        // The team's statistics list decides who appears and in which order.
+        for (const int id : pdfStatistikSpieler(liga_, team, teil_ + 1)) {
+            const int platz = pdfKaderPlatz(liga_, team, id);
+            if (platz == 0)
+                continue;
             const KaderPlatz& kp = t.Kader[idx(platz)];
             if (!zeigen(liga_, kp))
                 continue;

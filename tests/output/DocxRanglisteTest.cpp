@@ -2,6 +2,7 @@
 #include "core/TeamAnzeige.h"
 #include "output/TextRangliste.h"
 #include "output/WordSchreiber.h"
+#include "results/Ergebniscodes.h"
 #include "stats/DoppelRanglisten.h"
 #include "stats/Ranglisten.h"
 #include "stats/Statistik.h"
@@ -96,6 +97,33 @@ TEST_F(DocxDemo, SpielerbilanzenSummierenDieSpielerZuEinzelGesamt)
     const int erster = liga().Teams[1].Kader[1].SpielerId;
     EXPECT_TRUE(tab.zeilen[1][1].text.starts_with(spielerName(liga(), erster)));
     EXPECT_EQ(tab.zeilen.back()[1].text, "Doppel gesamt");
+}
+
+// The team's statistics list decides who appears and in which order.
+TEST_F(DocxDemo, SpielerbilanzenFolgenDerStatistikliste)
+{
+    TeamEintrag& t1 = liga().Teams[1];
+    std::vector<int> ids;
+    for (const KaderPlatz& k : t1.Kader)
+        if (k.SpielerId != 0 && !istKampflosSpieler(liga(), k.SpielerId))
+            ids.push_back(k.SpielerId);
+    ASSERT_GE(ids.size(), 3u);
+    std::reverse(ids.begin(), ids.end());
+    t1.StatListeAktiv[1] = 1;
+    t1.StatListen[1] = {};
+    for (std::size_t i = 0; i < ids.size(); ++i)
+        t1.StatListen[1][i + 1] = {static_cast<Byte>(ids[i]), static_cast<Byte>(i == 1 ? 0 : 1)};
+    ids.erase(ids.begin() + 1);
+
+    const DocxElement& tab = *dokument(Statistikart::Bilanzen, 2).tabellen().at(0);
+    std::vector<std::string> namen;
+    for (std::size_t z = 1; z < tab.zeilen.size() && tab.zeilen[z][1].text != "Einzel gesamt"; ++z)
+        if (tab.zeilen[z][1].text != "Kampflos")
+            namen.push_back(tab.zeilen[z][1].text.substr(0, tab.zeilen[z][1].text.find(" (")));
+    std::vector<std::string> erwartet;
+    for (const int id : ids)
+        erwartet.push_back(spielerName(liga(), id));
+    EXPECT_EQ(namen, erwartet);
 }
 
 TEST_F(DocxDemo, AufstellungenNebeneinanderOderKeineHinterlegt)
