@@ -21,11 +21,13 @@ std::optional<fs::path> wordVorlage(const LigaDaten& liga)
         return std::nullopt;
     const fs::path pfad = liga.WordTemplatePfad.text();
     std::error_code ec;
+    // An old binary .doc cannot serve: only its .docx twin can.
     if (endetAuf(pfad.extension().string(), ".doc")) {
         fs::path docx = pfad;
         docx += "x";
         if (fs::is_regular_file(docx, ec))
             return docx;
+        return std::nullopt;
     }
     if (fs::is_regular_file(pfad, ec))
         return pfad;

@@ -117,6 +117,13 @@ TEST_F(DocxStart, DocPfadFindetDieDocxDaneben)
     EXPECT_EQ(*wordVorlage(liga()), vorlagenOrdner / "WordTemplate.docx");
     liga().WordTemplate = 0;
     EXPECT_FALSE(wordVorlage(liga()));
+
+    // An old .doc alone cannot be read: the document starts new, as without a template.
+    liga().WordTemplate = 1;
+    fs::remove(vorlagenOrdner / "WordTemplate.docx");
+    dateiSchreiben(vorlagenOrdner / "WordTemplate.doc", "altes Binaerformat");
+    EXPECT_FALSE(wordVorlage(liga()));
+    EXPECT_EQ(anfang(tabelle(), 1), (std::vector<std::string> {kKopf[0]}));
 }
 
 TEST_F(DocxStart, UnlesbareVorlageMeldetDenFehlerUndSchreibtNichts)
