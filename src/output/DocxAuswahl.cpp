@@ -101,7 +101,8 @@ std::optional<fs::path> docxErstellen(Sitzung& sitzung, Statistikart art, int ze
     const LigaDaten& liga = sitzung.liga();
     DocxDokument doc = wordStart(liga, true);
     // the lists are fixed-pitch pages of their own; the season report starts with its title
-    if (art != Statistikart::Sonstiges && !(art == Statistikart::Bericht && zeile <= 3))
+    const bool liste = art == Statistikart::Sonstiges && zeile != 9;
+    if (!liste && !(art == Statistikart::Bericht && zeile <= 3))
         wordKopf(doc, liga);
     Statistik stat(sitzung);
     WordKontext k {sitzung, stat, doc};

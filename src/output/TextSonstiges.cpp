@@ -173,14 +173,15 @@ std::string alterInJahren(double monate)
     return s;
 }
 
-void textDurchschnittsalter(TextBlatt& blatt, Sitzung& sitzung, Statistik& stat)
+void textDurchschnittsalter(TextBlatt& blatt, Sitzung& sitzung, Statistik& stat, bool mitLigaKopf)
 {
     const LigaDaten& liga = sitzung.liga();
     const Feld<TeamAlter, kTeams> alter = teamAgeStatistics(sitzung);
     stat.buildLeagueTable(0, 0);
 
     // Only the player lists go without the league heading; the age table is a statistic of its own.
-    ligaKopf(blatt, liga);
+    if (mitLigaKopf)
+        ligaKopf(blatt, liga);
     blatt.schrift("Arial", 14, true, Ausrichtung::Mitte);
     blatt.zeile("Durchschnittsalter");
     blatt.leer();

@@ -8,7 +8,8 @@ class Sitzung;
 class Statistik;
 
 // Average, oldest and youngest age per team in table order, then the whole league.
-void textDurchschnittsalter(TextBlatt& blatt, Sitzung& sitzung, Statistik& stat);
+// mitLigaKopf: false where the document writes its own league heading.
+void textDurchschnittsalter(TextBlatt& blatt, Sitzung& sitzung, Statistik& stat, bool mitLigaKopf = true);
 
 // Player lists: 1 youth, 3 substitutes, 5 blocked players, each with its
 // balances in the row after it; 7 birthdays by age, 8 by day and month.

@@ -30,7 +30,7 @@ void wordListe(WordKontext& k, int zeile)
 void wordAltersschnitt(WordKontext& k)
 {
     TextBlatt blatt;
-    textDurchschnittsalter(blatt, k.sitzung, k.stat);
+    textDurchschnittsalter(blatt, k.sitzung, k.stat, false);
     zeilenSchreiben(k.doc, blatt.nehmen());
 }
 

@@ -39,7 +39,7 @@ TEST_F(DocxDemo, ListenSindDieZeilenDerTextansicht)
         TextBlatt blatt;
         Statistik stat(t.sitzung);
         if (zeile == 9)
-            textDurchschnittsalter(blatt, t.sitzung, stat);
+            textDurchschnittsalter(blatt, t.sitzung, stat, false);
         else
             textSpielerListe(blatt, t.sitzung, stat, zeile);
         std::vector<std::string> erwartet;
@@ -47,8 +47,20 @@ TEST_F(DocxDemo, ListenSindDieZeilenDerTextansicht)
             if (!z.text.empty())
                 erwartet.push_back(z.text);
         ASSERT_GT(erwartet.size(), 2u);
-        EXPECT_EQ(inhalt.texte(), erwartet);
-        // no league heading: the Arial title first, the rows in fixed pitch
+        std::vector<std::string> texte = inhalt.texte();
+        if (zeile == 9) {
+            // the age table is a statistic: the document's own league heading, Region in 18 point, comes first
+            ASSERT_GT(texte.size(), erwartet.size());
+            EXPECT_EQ(texte.front(), liga().Region.text());
+            for (const DocxElement& e : inhalt.elemente)
+                if (!e.istTabelle && e.text == texte.front()) {
+                    EXPECT_EQ(e.halbpunkte, 36);
+                    break;
+                }
+            texte.erase(texte.begin(), texte.end() - static_cast<std::ptrdiff_t>(erwartet.size()));
+        }
+        EXPECT_EQ(texte, erwartet);
+        // the Arial title, the rows in fixed pitch
         auto schrift = [&](const std::string& text) {
             for (const DocxElement& e : inhalt.elemente)
                 if (e.text == text)
