@@ -54,7 +54,8 @@ std::vector<SpielZeile> alleSpiele(std::vector<GeladeneLiga>& ligen, bool kompak
         for (int half = 1; half <= 2; ++half)
             for (int nr = 1; nr <= kPaarungen; ++nr) {
                 const PaarungEintrag& p = liga.Paarungen[idx(half)][idx(nr)];
-                if (p.Heim == 0)
+                // A team number beyond the slots (a damaged file) names no team to list it under.
+                if (p.Heim == 0 || p.Heim > kTeams || p.Gast > kTeams)
                     continue;
                 const std::optional<Datum> d = Datum::lesen(p.Datum.text());
                 std::string datum = d ? d->text() : p.Datum.text();

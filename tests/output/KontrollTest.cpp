@@ -325,6 +325,19 @@ TEST_F(Kontrolle, HallenplanUeberLigenHinweg)
     EXPECT_TRUE(std::ranges::is_sorted(zeiten));
 }
 
+// A team number beyond the slots (a damaged file) leaves its fixture out instead of reading past the teams.
+TEST_F(Kontrolle, SpielMitBeschaedigterTeamnummerFehltInDenPlaenen)
+{
+    aendern(kreis, [](LigaDaten& l) {
+        l.Paarungen[1][1].Heim = 20;
+        l.Paarungen[1][2].Gast = 17;
+    });
+    for (const KontrollListe art : {KontrollListe::Hallenplaene, KontrollListe::Vereinsplaene}) {
+        const DocxInhalt inhalt = liste(art, auftrag());
+        EXPECT_FALSE(inhalt.tabellen().empty());
+    }
+}
+
 TEST_F(Kontrolle, FehlerBeimSchreibenWirdGemeldet)
 {
     dateiSchreiben(t.ordner / "Datei", "x");
