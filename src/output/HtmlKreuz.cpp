@@ -24,11 +24,15 @@ struct KreuzSeite {
     const char* label;
 };
 
+// In drop-down order.
 constexpr std::array<KreuzSeite, 3> kSeiten{{
     {Variante::HeimAuswaerts, "Kreuz.htm", "Kastentabelle (Heim/Auswärts)", "Kreuztabelle"},
     {Variante::Zusammen, "KreuzZus.htm", "Kastentabelle (Punkte zusammen)", "Kreuztab. zusammen"},
     {Variante::Haelften, "KreuzHR.htm", "Kastentabelle (nach Hinrunde/Rückrunde)", "Kreuztabelle (H/R)"},
 }};
+
+// Pages are written home/away, halves, added up; the last one written is shown.
+constexpr std::array<std::size_t, 3> kSchreibfolge{0, 2, 1};
 
 const char* const kNichtGespielt = "<font color=\"gray\">-:-</font>";
 
@@ -200,7 +204,8 @@ void htmlKreuz(HtmlKontext& k)
     KreuzTabelle tabelle(k);
     k.statistik.buildLeagueTable(0, 0);
     tabelle.reihenfolgeBestimmen();
-    for (const KreuzSeite& seite : kSeiten) {
+    for (const std::size_t i : kSchreibfolge) {
+        const KreuzSeite& seite = kSeiten[i];
         if (!gewaehlt(k, seite.variante))
             continue;
         if (seite.variante == Variante::HeimAuswaerts) {
@@ -213,8 +218,8 @@ void htmlKreuz(HtmlKontext& k)
             tabelle.summenMerken(tabelle.zeilenSummen);
         }
         tabelle.schreiben(seite, eintraege);
+        k.letzteSeite = k.site / seite.datei;
     }
-    k.letzteSeite = k.site / eintraege.front().first;
 }
 
 } // namespace brax

@@ -36,23 +36,32 @@ std::optional<fs::path> htmlSiteOrdner(const Sitzung& sitzung)
 
 namespace {
 
-// The schedule with its fixture pages and, when chosen, the report overview;
-// the fixture pages may be declined at their count question.
-void spielplanMitPaarungen(HtmlKontext& k)
+// The schedule with its fixture pages and, when chosen, the report overview.
+// The fixture pages are confirmed before any schedule page links to them;
+// false, with nothing written, when the user declined.
+bool spielplanMitPaarungen(HtmlKontext& k)
 {
+    if (!paarungsSeitenFreigeben(k))
+        return false;
     htmlSpielplan(k);
-    if (htmlPaarungsSeiten(k) && k.auswahl(1, 8))
+    htmlPaarungsSeiten(k);
+    if (k.auswahl(1, 8))
         htmlSpielBerichte(k);
+    return true;
 }
 
-// The team pages and, when chosen, a page per player and per doubles pair.
-void bilanzen(HtmlKontext& k)
+// The team pages and, when chosen, a page per player and per doubles pair;
+// false when the user declined the player pages.
+bool bilanzen(HtmlKontext& k)
 {
     htmlTeams(k);
-    if (k.auswahl(4, 11)) {
-        htmlSpielerSeiten(k);
-        htmlDoppelSeiten(k);
-    }
+    if (!k.auswahl(4, 11))
+        return true;
+    if (!spielerSeitenFreigeben(k))
+        return false;
+    htmlSpielerSeiten(k);
+    htmlDoppelSeiten(k);
+    return true;
 }
 
 void alteSeitenLoeschen(const fs::path& site)
@@ -127,17 +136,20 @@ std::optional<fs::path> htmlErstellen(Sitzung& sitzung, HtmlArt art, HtmlFortsch
         return std::nullopt;
     Statistik statistik(sitzung);
     HtmlKontext k{sitzung, statistik, *site, std::move(fortschritt), {}};
+    bool fertig = true;
     switch (art) {
     case HtmlArt::Tabelle: htmlTabellen(k); break;
-    case HtmlArt::Spielplan: spielplanMitPaarungen(k); break;
+    case HtmlArt::Spielplan: fertig = spielplanMitPaarungen(k); break;
     case HtmlArt::Einzel: htmlEinzel(k); break;
     case HtmlArt::Doppel: htmlDoppel(k); break;
-    case HtmlArt::Bilanzen: bilanzen(k); break;
-    case HtmlArt::Sonstiges: htmlSonstiges(k); break;
+    case HtmlArt::Bilanzen: fertig = bilanzen(k); break;
+    case HtmlArt::Sonstiges: fertig = htmlSonstiges(k); break;
     case HtmlArt::Kastentabelle: htmlKreuz(k); break;
     case HtmlArt::Frame: htmlNavFrame(k); break;
     default: return std::nullopt;
     }
+    if (!fertig)
+        return std::nullopt;
     return k.letzteSeite;
 }
 

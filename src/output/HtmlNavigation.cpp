@@ -3,6 +3,7 @@
 #include "core/LigaDaten.h"
 #include "core/Sitzung.h"
 #include "output/HtmlRahmen.h"
+#include "output/HtmlUbersicht.h"
 
 #include <array>
 
@@ -178,6 +179,10 @@ void allgemein(HtmlKontext& k)
 
 void htmlNavFrame(HtmlKontext& k)
 {
+    // Navi.htm links "Aufstellung" to Team/Ubersicht.htm.
+    if (k.auswahl(4, 8))
+        for (int half = 0; half <= 2; ++half)
+            htmlUbersicht(k, half);
     navi(k);
     top(k);
     start(k);

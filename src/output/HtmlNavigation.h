@@ -4,8 +4,9 @@ namespace brax {
 
 struct HtmlKontext;
 
-// Navi.htm, Top.htm, Start.htm, index.htm and, by choice, Allgemein.htm;
-// the page to show becomes index.htm.
+// With Bilanzen row 8 the team overviews first, then Navi.htm, Top.htm,
+// Start.htm, index.htm and, by choice, Allgemein.htm; the page to show
+// becomes index.htm.
 void htmlNavFrame(HtmlKontext& k);
 
 } // namespace brax

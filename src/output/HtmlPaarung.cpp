@@ -209,33 +209,15 @@ private:
     std::optional<std::vector<std::string>> bericht_;
 };
 
-const char* halbName(int half) { return half == 1 ? "Hinrunde" : "Rückrunde"; }
-
-// The schedule family's drop-down as the schedule pages build it, with "Berichte".
-std::vector<HtmlEintrag> spielplanEintraege(const HtmlKontext& k)
+// The fixtures whose pages this run writes, Hinrunde first.
+std::vector<std::pair<int, int>> faelligePaarungen(const HtmlKontext& k)
 {
-    const bool a = k.auswahl(1, 1);
-    const bool b = k.auswahl(1, 2);
-    const bool t = k.auswahl(1, 9);
-    if (!a && !b)
-        return {};
-    if (!(a && b) && !t) {
-        const int half = b ? 2 : 1;
-        return {{"Spielplan.htm", halbName(half)}, {"SpielBerichte.htm", "Berichte"}};
-    }
-    const int erste = k.sitzung.jetzt().jahr() == k.liga().Saison ? 1 : 2;
-    const int zweite = 3 - erste;
-    std::vector<HtmlEintrag> e;
-    if (a)
-        e.emplace_back("Spielplan.htm", halbName(erste));
-    if (b)
-        e.emplace_back("Spielplan2.htm", halbName(zweite));
-    if (t && a)
-        e.emplace_back("SpielplanTeam.htm", std::string(halbName(erste)) + " nach Teams");
-    if (t && b)
-        e.emplace_back("SpielplanTeam2.htm", std::string(halbName(zweite)) + " nach Teams");
-    e.emplace_back("SpielBerichte.htm", "Berichte");
-    return e;
+    std::vector<std::pair<int, int>> faellig;
+    for (int half = 1; half <= 2; ++half)
+        for (int m = 1; m <= kPaarungen; ++m)
+            if (paarungsSeiteFaellig(k, half, m))
+                faellig.emplace_back(half, m);
+    return faellig;
 }
 
 } // namespace
@@ -263,32 +245,35 @@ std::string paarungsNummer(const HtmlKontext& k, int half, int m)
     return std::to_string(m + (half == 2 ? liga.PaarungenJeRunde : 0));
 }
 
-bool htmlPaarungsSeiten(HtmlKontext& k)
+bool paarungsSeitenFreigeben(HtmlKontext& k)
+{
+    const std::size_t n = k.auswahl(1, 4) ? faelligePaarungen(k).size() : 0;
+    return n == 0
+           || k.sitzung.dialoge().frageOkAbbrechen("Es werden jetzt " + std::to_string(n)
+                                                   + " Spielberichte generiert !");
+}
+
+void htmlPaarungsSeiten(HtmlKontext& k)
 {
     if (!k.auswahl(1, 4))
-        return true;
-    std::vector<std::pair<int, int>> faellig;
-    for (int half = 1; half <= 2; ++half)
-        for (int m = 1; m <= kPaarungen; ++m)
-            if (paarungsSeiteFaellig(k, half, m))
-                faellig.emplace_back(half, m);
+        return;
+    const auto faellig = faelligePaarungen(k);
     if (faellig.empty())
-        return true;
+        return;
     const int n = static_cast<int>(faellig.size());
-    if (!k.sitzung.dialoge().frageOkAbbrechen("Es werden jetzt " + std::to_string(n) + " Spielberichte generiert !"))
-        return false;
-    activateSystem(k.sitzung, k.liga().SpielSystem);
     std::error_code fehler;
     std::filesystem::create_directories(k.site / "Paarung", fehler);
     k.schritt(0, n);
     int position = 0;
     for (const auto& [half, m] : faellig) {
+        // In variable mode each fixture's games follow its own system.
+        activateSystem(k.sitzung, paarungsSystem(k.liga(), paarung(k.liga(), half, m)));
         PaarungsSeite seite(k, half, m);
         seite.schreiben(false);
         seite.schreiben(true);
         k.schritt(++position, n);
     }
-    return true;
+    activateSystem(k.sitzung, k.liga().SpielSystem);
 }
 
 void htmlSpielBerichte(HtmlKontext& k)

@@ -19,10 +19,14 @@ std::string paarungsSeitenPfad(int half, int m, const std::string& prefix);
 // running number counted over both halves), escaped.
 std::string paarungsNummer(const HtmlKontext& k, int half, int m);
 
-// The fixture pages of Spielplan row 4: asks "Es werden jetzt n Spielberichte
-// generiert !" (OK / Abbrechen) when any is due, then writes both views of each
-// with one progress step per fixture. False when the user aborted.
-bool htmlPaarungsSeiten(HtmlKontext& k);
+// Asks "Es werden jetzt n Spielberichte generiert !" (OK / Abbrechen) when
+// Spielplan row 4 is on and any fixture page is due. False when the user
+// aborted: then no schedule page may be written, as it would link to them.
+bool paarungsSeitenFreigeben(HtmlKontext& k);
+
+// The fixture pages of Spielplan row 4, both views of each, with one progress
+// step per fixture; after paarungsSeitenFreigeben.
+void htmlPaarungsSeiten(HtmlKontext& k);
 
 // SpielBerichte.htm (Spielplan row 8): every fixture with a report file.
 void htmlSpielBerichte(HtmlKontext& k);

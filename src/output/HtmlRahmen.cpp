@@ -147,6 +147,9 @@ std::string mitNummer(const std::string& name, const TeamEintrag& t, int nummeri
 
 std::string teamLabelLang(const LigaDaten& liga, int team)
 {
+    // A fixture may lack its guest (or hold a damaged slot number): no team, no label.
+    if (team < 1 || team > kTeams)
+        return {};
     const TeamEintrag& t = liga.Teams[static_cast<std::size_t>(team)];
     // A team without a long name still needs a readable link text.
     return mitNummer(t.NameLang.leer() ? t.Name.text() : t.NameLang.text(), t, liga.Nummerierung);
@@ -154,12 +157,16 @@ std::string teamLabelLang(const LigaDaten& liga, int team)
 
 std::string teamLabelKurz(const LigaDaten& liga, int team)
 {
+    if (team < 1 || team > kTeams)
+        return {};
     const TeamEintrag& t = liga.Teams[static_cast<std::size_t>(team)];
     return mitNummer(t.Name.text(), t, liga.Nummerierung);
 }
 
 std::string teamLink(const LigaDaten& liga, int team, const std::string& prefix)
 {
+    if (team < 1 || team > kTeams)
+        return {};
     return "<a href=\"" + prefix + "Team/" + htmlNummer2(team) + ".htm\">" + teamLabelLang(liga, team) + "</a>";
 }
 

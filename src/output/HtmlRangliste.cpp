@@ -4,6 +4,7 @@
 #include "core/Sitzung.h"
 #include "core/TeamAnzeige.h"
 #include "output/HtmlRahmen.h"
+#include "output/Katalog.h"
 #include "output/RanglistenZeilen.h"
 #include "output/TextRangliste.h"
 #include "stats/DoppelRanglisten.h"
@@ -54,13 +55,24 @@ EinzelVariante varianteVon(int zeile)
     return zeile >= 7 ? EinzelVariante::Quotient : zeile >= 4 ? EinzelVariante::OhnePaarkreuz : EinzelVariante::Paarkreuz;
 }
 
+// A page is written when its row is chosen and the panel still offers that
+// row (the quotient rows go with ExtraQuotient 0, old choices may stay on).
+bool gewaehlt(const HtmlKontext& k, int art, int zeile)
+{
+    if (zeile == 1)
+        return true;
+    const Statistikart kind = art == kEinzelArt ? Statistikart::Einzel : Statistikart::Doppel;
+    return k.auswahl(art, zeile)
+           && katalogPanel(Ausgabeart::HTML, kind, k.liga(), k.sitzung.jetzt()).finden(zeile) != nullptr;
+}
+
 template <std::size_t N>
 std::vector<HtmlEintrag> gewaehlteSeiten(const HtmlKontext& k, int art, const std::array<RanglistenSeite, N>& seiten)
 {
     // The drop-down lists the pages in row order: the always-present page first.
     std::vector<HtmlEintrag> eintraege{{seiten[N - 1].datei, seiten[N - 1].auswahlText}};
     for (std::size_t i = 0; i + 1 < N; ++i)
-        if (k.auswahl(art, seiten[i].zeile))
+        if (gewaehlt(k, art, seiten[i].zeile))
             eintraege.emplace_back(seiten[i].datei, seiten[i].auswahlText);
     return eintraege;
 }
@@ -186,7 +198,7 @@ void htmlEinzel(HtmlKontext& k)
 {
     const auto eintraege = gewaehlteSeiten(k, kEinzelArt, kEinzelSeiten);
     for (const RanglistenSeite& seite : kEinzelSeiten) {
-        if (seite.zeile != 1 && !k.auswahl(kEinzelArt, seite.zeile))
+        if (!gewaehlt(k, kEinzelArt, seite.zeile))
             continue;
         const EinzelVariante variante = varianteVon(seite.zeile);
         const auto bloecke = einzelRangliste(k.statistik, k.sitzung, variante, seite.half);
@@ -211,7 +223,7 @@ void htmlDoppel(HtmlKontext& k)
     k.statistik.buildDoublesBalances(0, 0, false, std::nullopt);
     const auto saison = std::make_unique<Paare>(k.statistik.DoppelPaar);
     for (const RanglistenSeite& seite : kDoppelSeiten) {
-        if (seite.zeile != 1 && !k.auswahl(kDoppelArt, seite.zeile))
+        if (!gewaehlt(k, kDoppelArt, seite.zeile))
             continue;
         const auto arten = doppelRanglistenBauen(k.statistik, k.sitzung, seite.half, seite.zeile == 5);
         const int minimum = doppelMinimum(liga, seite.half);

@@ -1,6 +1,7 @@
 #include "output/HtmlSonstiges.h"
 #include "output/HtmlSonstigesSeiten.h"
 
+#include "core/Dialoge.h"
 #include "core/LigaDaten.h"
 #include "core/Sitzung.h"
 #include "output/HtmlRahmen.h"
@@ -310,14 +311,18 @@ void uebersicht(HtmlKontext& k)
 
 } // namespace
 
-void htmlSonstiges(HtmlKontext& k)
+bool htmlSonstiges(HtmlKontext& k)
 {
     const LigaDaten& liga = k.liga();
-    activateSystem(k.sitzung, liga.SpielSystem);
     std::vector<HtmlEintrag> auswahl;
     for (int n = 1; n <= 8; ++n)
         if (gewaehlt(k, n))
             auswahl.emplace_back(sonstigesDatei(n), kLabels[static_cast<std::size_t>(n)]);
+    if (auswahl.empty()) {
+        k.sitzung.dialoge().information("Bitte wählen Sie mindestens eine Statistik aus !");
+        return false;
+    }
+    activateSystem(k.sitzung, liga.SpielSystem);
 
     k.statistik.buildLeagueTable(0, 0);
     k.statistik.buildPlayerBalances(0, 0, k.sitzung.aktiv.AnzahlSpieler, std::nullopt, false, 0);
@@ -335,6 +340,7 @@ void htmlSonstiges(HtmlKontext& k)
         durchschnittsalter(k, auswahl);
     uebersicht(k);
     k.letzteSeite = k.site / "Sonst.htm";
+    return true;
 }
 
 } // namespace brax

@@ -164,6 +164,16 @@ void spielerSeite(const HtmlKontext& k, const Halbzeiten& h, int id, int gruppen
 
 } // namespace
 
+bool spielerSeitenFreigeben(HtmlKontext& k)
+{
+    int m = 0;
+    for (int id = 1; id <= kSpieler; ++id)
+        m += k.liga().Spieler[static_cast<std::size_t>(id)].Nachname.leer() ? 0 : 1;
+    return m == 0
+           || k.sitzung.dialoge().frageOkAbbrechen("Es werden jetzt " + std::to_string(m)
+                                                   + " Spielerseiten generiert !");
+}
+
 void htmlSpielerSeiten(HtmlKontext& k)
 {
     LigaDaten& liga = k.sitzung.liga();

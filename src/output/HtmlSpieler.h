@@ -4,6 +4,10 @@ namespace brax {
 
 struct HtmlKontext;
 
+// Asks "Es werden jetzt m Spielerseiten generiert !" (OK / Abbrechen) when m,
+// the number of occupied player slots, is above zero; false when the user aborted.
+bool spielerSeitenFreigeben(HtmlKontext& k);
+
 // Spieler/nnn.htm for every player in a roster whose VereinsWechsel is not
 // negative; a player in no roster gets a message instead of a page. One
 // progress step per player.

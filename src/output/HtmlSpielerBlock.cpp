@@ -76,6 +76,8 @@ void spielBloecke(const HtmlKontext& k, HtmlSeite& s, const SpielFilter& filter)
             const PaarungEintrag& p = liga.Paarungen[static_cast<std::size_t>(half)][static_cast<std::size_t>(m)];
             if (p.Heim == 0 || (p.Status != 0 && p.Status != 5))
                 continue;
+            // In variable mode each fixture's games follow its own system.
+            activateSystem(k.sitzung, paarungsSystem(liga, p));
             std::vector<SeitenSpiel> spiele;
             for (int g = 1; g <= k.sitzung.aktiv.AnzahlSpiele; ++g) {
                 SeitenSpiel spiel{};
@@ -88,6 +90,7 @@ void spielBloecke(const HtmlKontext& k, HtmlSeite& s, const SpielFilter& filter)
             for (const SeitenSpiel& spiel : spiele)
                 spielZeile(k, s, spiel);
         }
+    activateSystem(k.sitzung, liga.SpielSystem);
     s.zeile("  </table>");
 }
 

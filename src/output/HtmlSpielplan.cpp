@@ -18,12 +18,6 @@ namespace {
 
 const char* halbName(int half) { return half == 1 ? "Hinrunde" : "Rückrunde"; }
 
-struct Plan {
-    const char* datei;
-    int half;
-    bool nachTeams;
-};
-
 } // namespace
 
 std::string paarungsErgebnis(const PaarungEintrag& p, int kampflosPunkte, bool kompakt)
@@ -69,7 +63,7 @@ namespace {
 
 class PlanSeite {
 public:
-    PlanSeite(HtmlKontext& k, const Plan& plan) : k_(k), plan_(plan), spalten_(plan.half == 2 ? 7 : 6) {}
+    PlanSeite(HtmlKontext& k, const SpielplanSeite& plan) : k_(k), plan_(plan), spalten_(plan.half == 2 ? 7 : 6) {}
 
     void schreiben(const std::vector<HtmlEintrag>& eintraege)
     {
@@ -189,8 +183,9 @@ private:
             zelle(spielplanErgebnis(k_, plan_.half, m, ""), "TabelleFelderC");
             if (plan_.half == 2) {
                 // the Hinrunde meeting of the two, seen from this home team
-                const int n = k_.sitzung.aktiv.KampflosPunkte;
-                zelle(kreuzSpiel(liga, 1, p.Heim, p.Gast, false, n).text, "TabelleFelderC");
+                const KreuzZelle hin = kreuzSpiel(liga, 1, p.Heim, p.Gast, false, k_.sitzung.aktiv.KampflosPunkte);
+                zelle(hin.text, "TabelleFelderC");
+                kampflos_ = kampflos_ || hin.kampflos;
             }
             s_.zeile("  </tr>");
             kampflos_ = kampflos_ || p.Kampflos != 0;
@@ -214,7 +209,7 @@ private:
     }
 
     HtmlKontext& k_;
-    Plan plan_;
+    SpielplanSeite plan_;
     int spalten_;
     bool kampflos_ = false;
     HtmlSeite s_;
@@ -222,36 +217,61 @@ private:
 
 } // namespace
 
-void htmlSpielplan(HtmlKontext& k)
+namespace {
+
+// More than one of rows 1, 2, 8, 9 on, with a half among them.
+bool mehrereSeiten(const HtmlKontext& k)
 {
-    activateSystem(k.sitzung, k.liga().SpielSystem);
+    const bool a = k.auswahl(1, 1);
+    const bool b = k.auswahl(1, 2);
+    const int an = int(a) + int(b) + int(k.auswahl(1, 8)) + int(k.auswahl(1, 9));
+    return an > 1 && (a || b);
+}
+
+} // namespace
+
+std::vector<SpielplanSeite> spielplanSeiten(const HtmlKontext& k)
+{
     const bool a = k.auswahl(1, 1);
     const bool b = k.auswahl(1, 2);
     const bool t = k.auswahl(1, 9);
+    // One page: the chosen half (Hinrunde when neither half is asked for).
+    if (!mehrereSeiten(k) || (!a && !b))
+        return {{"Spielplan.htm", b && !a ? 2 : 1, false}};
+    const int erste = k.sitzung.jetzt().jahr() == k.liga().Saison ? 1 : 2;
+    const int zweite = 3 - erste;
+    std::vector<SpielplanSeite> seiten;
+    if (a)
+        seiten.push_back({"Spielplan.htm", erste, false});
+    // Spielplan.htm is the page every link and the viewer lead to: without the first half it holds the second.
+    if (b)
+        seiten.push_back({a ? "Spielplan2.htm" : "Spielplan.htm", zweite, false});
+    if (t && a)
+        seiten.push_back({"SpielplanTeam.htm", erste, true});
+    if (t && b)
+        seiten.push_back({"SpielplanTeam2.htm", zweite, true});
+    return seiten;
+}
+
+std::vector<HtmlEintrag> spielplanEintraege(const HtmlKontext& k)
+{
+    if (!mehrereSeiten(k))
+        return {};
+    std::vector<HtmlEintrag> eintraege;
+    for (const SpielplanSeite& p : spielplanSeiten(k))
+        eintraege.emplace_back(p.datei, std::string(halbName(p.half)) + (p.nachTeams ? " nach Teams" : ""));
+    if (k.auswahl(1, 8))
+        eintraege.emplace_back("SpielBerichte.htm", "Berichte");
+    return eintraege;
+}
+
+void htmlSpielplan(HtmlKontext& k)
+{
+    activateSystem(k.sitzung, k.liga().SpielSystem);
     k.statistik.sortFixturesByDate();
     k.letzteSeite = k.site / "Spielplan.htm";
-
-    std::vector<Plan> plaene;
-    if (int(a) + int(b) + int(t) <= 1 || (!a && !b)) {
-        // One page: the chosen half (Hinrunde when only the team order is asked for).
-        plaene.push_back({"Spielplan.htm", b && !a ? 2 : 1, false});
-    } else {
-        const int erste = k.sitzung.jetzt().jahr() == k.liga().Saison ? 1 : 2;
-        const int zweite = 3 - erste;
-        if (a)
-            plaene.push_back({"Spielplan.htm", erste, false});
-        if (b)
-            plaene.push_back({"Spielplan2.htm", zweite, false});
-        if (t && a)
-            plaene.push_back({"SpielplanTeam.htm", erste, true});
-        if (t && b)
-            plaene.push_back({"SpielplanTeam2.htm", zweite, true});
-    }
-    std::vector<HtmlEintrag> eintraege;
-    for (const Plan& p : plaene)
-        eintraege.emplace_back(p.datei, std::string(halbName(p.half)) + (p.nachTeams ? " nach Teams" : ""));
-
-    for (const Plan& p : plaene) {
+    const auto eintraege = spielplanEintraege(k);
+    for (const SpielplanSeite& p : spielplanSeiten(k)) {
         if (p.nachTeams)
             k.statistik.sortFixturesByHomeTeam();
         PlanSeite(k, p).schreiben(eintraege);

@@ -12,11 +12,11 @@
 #include "output/HtmlTeamMenue.h"
 #include "output/HtmlUbersicht.h"
 #include "output/TextAnschriften.h"
+#include "stats/Quotienten.h"
 #include "stats/Statistik.h"
 #include "systems/SystemKatalog.h"
 #include "teams/Vermerke.h"
 
-#include <cstdio>
 #include <sstream>
 
 namespace brax {
@@ -31,13 +31,6 @@ std::string zelle(const std::string& inhalt, const char* klasse = "TabelleFelder
 }
 
 std::string bilanz(int siege, int niederlagen) { return std::to_string(siege) + " : " + std::to_string(niederlagen); }
-
-std::string quotient(int wert, bool prozent)
-{
-    char puffer[32];
-    std::snprintf(puffer, sizeof puffer, "%d,%02d", wert / 100, std::abs(wert % 100));
-    return std::string(wert < 0 && wert > -100 ? "-" : "") + puffer + (prozent ? " %" : "");
-}
 
 const char* halbZusatz(int half)
 {
@@ -174,7 +167,7 @@ private:
             }
             zellen.push_back(bilanz(sg, ng));
             if (quot)
-                zellen.push_back(quotient(b.Quotient, liga_.ExtraQuotient == 1));
+                zellen.push_back(quotientText(liga_.ExtraQuotient, liga_.QuotientBasis, b.Quotient));
             const std::string nr = kp.Position.leer() ? std::to_string(platz) : htmlEscape(kp.Position.text());
             s_.zeile("  <tr>");
             s_.zeile(zelle(nr));

@@ -115,7 +115,8 @@ TEST_F(DocxDemo, SpielerbilanzenFolgenDerStatistikliste)
         t1.StatListen[1][i + 1] = {static_cast<Byte>(ids[i]), static_cast<Byte>(i == 1 ? 0 : 1)};
     ids.erase(ids.begin() + 1);
 
-    const DocxElement& tab = *dokument(Statistikart::Bilanzen, 2).tabellen().at(0);
+    const DocxInhalt inhalt = dokument(Statistikart::Bilanzen, 2);
+    const DocxElement& tab = *inhalt.tabellen().at(0);
     std::vector<std::string> namen;
     for (std::size_t z = 1; z < tab.zeilen.size() && tab.zeilen[z][1].text != "Einzel gesamt"; ++z)
         if (tab.zeilen[z][1].text != "Kampflos")

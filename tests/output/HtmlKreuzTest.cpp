@@ -145,12 +145,14 @@ TEST_F(HtmlKreuz, RowsChooseTheFilesAndTheDropDown)
     struct Fall {
         std::vector<int> zeilen;
         std::set<std::string> dateien;
+        std::string zeigen;  // the last one written: Kreuz, KreuzHR, KreuzZus in this order
     };
     const std::vector<Fall> faelle{
-        {{}, {"Kreuz.htm"}},
-        {{2}, {"KreuzHR.htm"}},
-        {{3}, {"Kreuz.htm", "KreuzZus.htm"}},
-        {{1, 2, 3}, {"Kreuz.htm", "KreuzHR.htm", "KreuzZus.htm"}},
+        {{}, {"Kreuz.htm"}, "Kreuz.htm"},
+        {{2}, {"KreuzHR.htm"}, "KreuzHR.htm"},
+        {{1, 2}, {"Kreuz.htm", "KreuzHR.htm"}, "KreuzHR.htm"},
+        {{3}, {"Kreuz.htm", "KreuzZus.htm"}, "KreuzZus.htm"},
+        {{1, 2, 3}, {"Kreuz.htm", "KreuzHR.htm", "KreuzZus.htm"}, "KreuzZus.htm"},
     };
     saison();
     for (const Fall& f : faelle) {
@@ -164,6 +166,7 @@ TEST_F(HtmlKreuz, RowsChooseTheFilesAndTheDropDown)
         for (const auto& e : std::filesystem::directory_iterator(k.site))
             geschrieben.insert(e.path().filename().string());
         EXPECT_EQ(geschrieben, f.dateien) << f.zeilen.size();
+        EXPECT_EQ(k.letzteSeite, k.site / f.zeigen) << f.zeilen.size();
         for (const std::string& datei : geschrieben) {
             const std::string html = seite(datei);
             const bool auswahl = html.find("<select") != std::string::npos;

@@ -53,14 +53,16 @@ TEST(HtmlPaarung, CountQuestionAbortWritesNothingOkWritesBothViewsPerFixture)
         const std::string frage = "Es werden jetzt " + std::to_string(due.size()) + " Spielberichte generiert !";
 
         d.t.dialoge.antworte(Antwort::Abbrechen);
-        EXPECT_FALSE(htmlPaarungsSeiten(d.k));
+        EXPECT_FALSE(paarungsSeitenFreigeben(d.k));
         EXPECT_EQ(d.t.dialoge.texte(), std::vector<std::string>{frage});
         EXPECT_FALSE(fs::exists(d.k.site / "Paarung"));
 
         std::vector<std::pair<int, int>> schritte;
         d.k.fortschritt = [&](int p, int m) { schritte.emplace_back(p, m); };
         d.t.dialoge.antworte(Antwort::Ok);
-        EXPECT_TRUE(htmlPaarungsSeiten(d.k));
+        EXPECT_TRUE(paarungsSeitenFreigeben(d.k));
+        EXPECT_FALSE(fs::exists(d.k.site / "Paarung"));  // asking writes nothing
+        htmlPaarungsSeiten(d.k);
         for (const auto& [h, m] : due) {
             EXPECT_TRUE(fs::exists(d.k.site / paarungsSeitenPfad(h, m, ""))) << h << "/" << m;
             const std::string satz = "Paarung/" + std::to_string(h) + "_" + htmlNummer3(m) + "_s.htm";
@@ -80,7 +82,8 @@ TEST(HtmlPaarung, WithdrawnTeamsFixturesGetNoPageAndNoQuestionWhenNoneIsDue)
     d.waehle(1, 4);
     for (int t = 1; t <= kTeams; ++t)
         d.liga().Teams[static_cast<std::size_t>(t)].Zurueckgezogen = 1;
-    EXPECT_TRUE(htmlPaarungsSeiten(d.k));  // an unexpected question would fail here
+    EXPECT_TRUE(paarungsSeitenFreigeben(d.k));  // an unexpected question would fail here
+    htmlPaarungsSeiten(d.k);
     EXPECT_FALSE(fs::exists(d.k.site / "Paarung"));
 }
 
@@ -90,8 +93,7 @@ TEST(HtmlPaarung, GameRowsAndSetsFollowTheRecord)
     d.waehle(1, 4);
     const auto [h, m] = gespielte(d.liga(), 1).front();
     const PaarungEintrag& p = d.liga().Paarungen[static_cast<std::size_t>(h)][static_cast<std::size_t>(m)];
-    d.t.dialoge.antworte(Antwort::Ok);
-    ASSERT_TRUE(htmlPaarungsSeiten(d.k));
+    htmlPaarungsSeiten(d.k);
     const AktivesSystem& sys = d.t.sitzung.aktiv;
 
     const std::string spiele = d.seite(paarungsSeitenPfad(h, m, ""));
@@ -141,6 +143,36 @@ TEST(HtmlPaarung, GameRowsAndSetsFollowTheRecord)
     EXPECT_NE(spiele.find("href=\"" + std::to_string(h) + "_" + htmlNummer3(m) + "_s.htm\""), std::string::npos);
 }
 
+TEST(HtmlPaarung, VariableModeWalksEachFixtureInItsOwnSystem)
+{
+    HtmlDemo d;
+    d.waehle(1, 4);
+    const int eigenes = d.liga().SpielSystem;
+    const int spiele = d.t.sitzung.aktiv.AnzahlSpiele;
+    int anderes = 0, andereSpiele = 0;
+    for (int n = 1; n <= 20 && anderes == 0; ++n) {
+        if (d.t.sitzung.katalog.Eintraege[static_cast<std::size_t>(n)].Name.leer())
+            continue;
+        activateSystem(d.t.sitzung, n);
+        if (d.t.sitzung.aktiv.AnzahlSpiele != spiele && d.t.sitzung.aktiv.AnzahlSpiele <= 20) {
+            anderes = n;
+            andereSpiele = d.t.sitzung.aktiv.AnzahlSpiele;
+        }
+    }
+    activateSystem(d.t.sitzung, eigenes);
+    ASSERT_NE(anderes, 0) << "the catalogue holds a system with another number of games";
+    const auto gespielt = gespielte(d.liga(), 1);
+    ASSERT_GE(gespielt.size(), 2u);
+    const auto [h, m] = gespielt[0];
+    d.liga().Paarungen[static_cast<std::size_t>(h)][static_cast<std::size_t>(m)].System = static_cast<Byte>(anderes);
+    d.liga().SystemVariabel = 1;
+    htmlPaarungsSeiten(d.k);
+    EXPECT_EQ(spielZeilen(d.seite(paarungsSeitenPfad(h, m, ""))).size(), std::size_t(andereSpiele));
+    const auto [h2, m2] = gespielt[1];
+    EXPECT_EQ(spielZeilen(d.seite(paarungsSeitenPfad(h2, m2, ""))).size(), std::size_t(spiele));
+    EXPECT_EQ(d.t.sitzung.aktiv.AnzahlSpiele, spiele);  // the league's system is back
+}
+
 TEST(HtmlPaarung, NamesAreEscapedAndAClubChangerKeepsHisLinkWithMark)
 {
     HtmlDemo d;
@@ -154,8 +186,7 @@ TEST(HtmlPaarung, NamesAreEscapedAndAClubChangerKeepsHisLinkWithMark)
     s.Nachname.setzen("A&B");
     s.VereinsWechsel = -5;
     d.liga().Teams[static_cast<std::size_t>(p.Gast)].NameLang.setzen("Gast <b>&</b>");
-    d.t.dialoge.antworte(Antwort::Ok);
-    ASSERT_TRUE(htmlPaarungsSeiten(d.k));
+    htmlPaarungsSeiten(d.k);
     for (const std::string& datei : {paarungsSeitenPfad(h, m, ""),
                                     "Paarung/" + std::to_string(h) + "_" + htmlNummer3(m) + "_s.htm"}) {
         const std::string html = d.seite(datei);
@@ -181,8 +212,7 @@ TEST(HtmlPaarung, ReportsAppearEscapedOnTheFixturePageAndTheOverview)
     ASSERT_GE(gespielt.size(), 2u);
     const auto [h, m] = gespielt[0];
     ASSERT_TRUE(saveReport(d.t.sitzung, h, m, {"Zeile <eins>", "Zeile & zwei"}));
-    d.t.dialoge.antworte(Antwort::Ok);
-    ASSERT_TRUE(htmlPaarungsSeiten(d.k));
+    htmlPaarungsSeiten(d.k);
     const std::string bericht = "Zeile &lt;eins&gt;<br>Zeile &amp; zwei";
     const std::string spiele = d.seite(paarungsSeitenPfad(h, m, ""));
     EXPECT_NE(spiele.find("Es liegt ein Kommentar zum Spiel vor (siehe unten) !"), std::string::npos);

@@ -158,6 +158,19 @@ TEST_F(HtmlRangliste, AllSinglesPagesWithDropDownAndMinimumSentence)
     EXPECT_EQ(linkText(b[0][0][1]), htmlEscape(spielerName(liga(), id)));
 }
 
+TEST_F(HtmlRangliste, QuotientPagesOnlyWithAQuotientSystemWhateverTheOldChoices)
+{
+    for (int z : {2, 7, 8, 9})
+        liga().HTMLAuswahl[3][static_cast<std::size_t>(z)] = 1;
+    liga().ExtraQuotient = 0;
+    erstellen(htmlEinzel);
+    for (const char* datei : {"EinzelQuot.htm", "EinzelQuotH.htm", "EinzelQuotR.htm"})
+        EXPECT_FALSE(fs::exists(site() / datei)) << datei;
+    const std::string ganz = seite("Einzel.htm");
+    EXPECT_NE(ganz.find("<option value=\"EinzelH.htm\">"), std::string::npos);
+    EXPECT_EQ(ganz.find("EinzelQuot"), std::string::npos);
+}
+
 TEST_F(HtmlRangliste, DoublesPagesFollowTheEngine)
 {
     liga().HTMLAuswahl[4][2] = 1;

@@ -76,6 +76,24 @@ TEST_F(HtmlSite, WholeSiteLinksResolveToWrittenFiles)
               std::string::npos);
 }
 
+// A fixture without its guest, and one with a damaged team number, keep every page writable.
+TEST_F(HtmlSite, FixtureWithoutGuestOrWithADamagedTeamNumber)
+{
+    for (auto& art : liga().HTMLAuswahl)
+        for (auto& zeile : art)
+            zeile = 1;
+    PaarungEintrag& ohneGast = liga().Paarungen[1][1];
+    ASSERT_NE(ohneGast.Heim, 0);
+    ohneGast.Gast = 0;
+    ohneGast.Status = 3;
+    liga().Paarungen[2][2].Heim = 20;
+    for (int i = 0; i < 4; ++i)
+        t.dialoge.antworte(Antwort::Ok);
+    ASSERT_TRUE(htmlAllesErstellen(t.sitzung));
+    const std::string plan = dateiLesen(site() / "Spielplan.htm");
+    EXPECT_NE(plan.find(teamLink(liga(), ohneGast.Heim, "")), std::string::npos);
+}
+
 TEST_F(HtmlSite, UserScriptOnlyWhenSetAndPresentAndInsertedUnchanged)
 {
     liga().HTMLScript = 1;
@@ -176,6 +194,95 @@ TEST_F(HtmlSite, MissingTemplatesAreReportedAndTheRunGoesOn)
               std::string::npos);
     EXPECT_NE(m[1].find("Die Datei Style.css konnte nicht aus dem Vorlagen-Verzeichnis kopiert werden !"),
               std::string::npos);
+}
+
+// Questions and empty choices that end a single-kind run but only skip a part of the whole site.
+TEST_F(HtmlSite, DeclinedFixturePagesLeaveNoSchedulePageBehind)
+{
+    for (int z : {1, 2, 4, 8})
+        liga().HTMLAuswahl[2][static_cast<std::size_t>(z)] = 1;
+    t.dialoge.antworte(Antwort::Abbrechen);
+    EXPECT_FALSE(htmlErstellen(t.sitzung, HtmlArt::Spielplan));
+    ASSERT_EQ(t.dialoge.meldungen.size(), 1u);
+    EXPECT_EQ(t.dialoge.meldungen[0].text.rfind("Es werden jetzt ", 0), 0u);
+    for (const fs::path& seite : seiten())
+        EXPECT_EQ(seite.filename(), "index.htm");  // the template copy only
+
+    frame({2, 3});
+    t.dialoge.antworte(Antwort::Abbrechen);
+    EXPECT_EQ(htmlAllesErstellen(t.sitzung), site() / "index.htm");
+    EXPECT_TRUE(fs::exists(site() / "Tabelle.htm"));
+    EXPECT_TRUE(fs::exists(site() / "Navi.htm"));
+    for (const char* datei : {"Spielplan.htm", "Spielplan2.htm", "SpielBerichte.htm", "Paarung"})
+        EXPECT_FALSE(fs::exists(site() / datei)) << datei;
+
+    t.dialoge.antworte(Antwort::Ok);
+    EXPECT_EQ(htmlErstellen(t.sitzung, HtmlArt::Spielplan), site() / "Spielplan.htm");
+    int paarungsLinks = 0;
+    for (const std::string& ziel : verweise(dateiLesen(site() / "Spielplan.htm")))
+        if (ziel.rfind("Paarung/", 0) == 0) {
+            ++paarungsLinks;
+            EXPECT_TRUE(fs::exists(site() / ziel)) << ziel;
+        }
+    EXPECT_GT(paarungsLinks, 0);
+}
+
+TEST_F(HtmlSite, PlayerPagesAreCountedAndAskedForAfterTheTeamPages)
+{
+    liga().HTMLAuswahl[5][11] = 1;
+    int m = 0;
+    for (int id = 1; id <= kSpieler; ++id)
+        m += liga().Spieler[static_cast<std::size_t>(id)].Nachname.leer() ? 0 : 1;
+    ASSERT_GT(m, 0);
+    const std::string frage = "Es werden jetzt " + std::to_string(m) + " Spielerseiten generiert !";
+
+    t.dialoge.antworte(Antwort::Abbrechen);
+    EXPECT_FALSE(htmlErstellen(t.sitzung, HtmlArt::Bilanzen));
+    EXPECT_EQ(t.dialoge.texte(), std::vector<std::string>{frage});
+    EXPECT_TRUE(fs::exists(site() / "Team" / "01.htm"));
+    EXPECT_FALSE(fs::exists(site() / "Spieler"));
+    EXPECT_FALSE(fs::exists(site() / "Doppel"));
+
+    frame({4});
+    t.dialoge.antworte(Antwort::Abbrechen);
+    EXPECT_EQ(htmlAllesErstellen(t.sitzung), site() / "index.htm");
+    EXPECT_TRUE(fs::exists(site() / "Navi.htm"));
+    EXPECT_FALSE(fs::exists(site() / "Spieler"));
+
+    t.dialoge.leeren();
+    t.dialoge.antworte(Antwort::Ok);
+    EXPECT_EQ(htmlErstellen(t.sitzung, HtmlArt::Bilanzen), site() / "Vereine.htm");
+    EXPECT_EQ(t.dialoge.texte(), std::vector<std::string>{frage});
+    EXPECT_TRUE(fs::exists(site() / "Spieler"));
+    EXPECT_TRUE(fs::exists(site() / "Doppel"));
+}
+
+TEST_F(HtmlSite, NavigationRunWritesTheTeamOverviewsItLinksTo)
+{
+    liga().HTMLAuswahl[5][8] = 1;
+    EXPECT_EQ(htmlErstellen(t.sitzung, HtmlArt::Frame), site() / "index.htm");
+    EXPECT_NE(dateiLesen(site() / "Navi.htm").find("<a href=\"Team/Ubersicht.htm\" target=\"Main\">Aufstellung</a>"),
+              std::string::npos);
+    for (const char* datei : {"Ubersicht.htm", "UbersichtH.htm", "UbersichtR.htm"})
+        EXPECT_TRUE(fs::exists(site() / "Team" / datei)) << datei;
+}
+
+TEST_F(HtmlSite, MiscellaneousPagesWithNothingChosenSaySoAndWriteNothing)
+{
+    liga().GebDatPflicht = 0;
+    liga().HTMLAuswahl[6][6] = 1;  // a birthday list, not offered without birth dates
+    const std::string meldung = "Bitte wählen Sie mindestens eine Statistik aus !";
+    EXPECT_FALSE(htmlErstellen(t.sitzung, HtmlArt::Sonstiges));
+    EXPECT_EQ(t.dialoge.texte(), std::vector<std::string>{meldung});
+    EXPECT_FALSE(fs::exists(site() / "Sonst.htm"));
+
+    t.dialoge.leeren();
+    frame({2, 10});
+    EXPECT_EQ(htmlAllesErstellen(t.sitzung), site() / "index.htm");
+    EXPECT_EQ(t.dialoge.texte(), std::vector<std::string>{meldung});
+    EXPECT_FALSE(fs::exists(site() / "Sonst.htm"));
+    EXPECT_TRUE(fs::exists(site() / "Tabelle.htm"));
+    EXPECT_TRUE(fs::exists(site() / "Navi.htm"));
 }
 
 TEST_F(HtmlSite, ShortNameThatCannotNameAFolderWritesNothing)

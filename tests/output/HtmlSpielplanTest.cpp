@@ -145,6 +145,81 @@ TEST(HtmlSpielplan, HinCellWalkoverMovedFixtureAndReportMark)
               std::string::npos);
 }
 
+TEST(HtmlSpielplan, AWalkoverInTheHinColumnAloneBringsTheFootnote)
+{
+    TestSitzung t;
+    demoLiga(t);
+    LigaDaten& liga = t.sitzung.liga();
+    for (int m = 1; m <= kPaarungen; ++m) {
+        liga.Paarungen[1][static_cast<std::size_t>(m)].Kampflos = 0;
+        liga.Paarungen[2][static_cast<std::size_t>(m)].Kampflos = 0;
+    }
+    ASSERT_TRUE(htmlErstellen(t.sitzung, HtmlArt::Spielplan));
+    const std::string fussnote = "* Das Spiel wurde vom Staffelleiter kampflos gewertet";
+    EXPECT_EQ(seite(t, "Spielplan2.htm").find(fussnote), std::string::npos);
+
+    const PaarungEintrag& rueck = liga.Paarungen[2][1];
+    for (int m = 1; m <= kPaarungen; ++m)
+        if (liga.Paarungen[1][m].Heim == rueck.Gast && liga.Paarungen[1][m].Gast == rueck.Heim)
+            liga.Paarungen[1][static_cast<std::size_t>(m)].Kampflos = 1;
+    ASSERT_TRUE(htmlErstellen(t.sitzung, HtmlArt::Spielplan));
+    EXPECT_NE(seite(t, "Spielplan2.htm").find(fussnote), std::string::npos);
+}
+
+// The options of a page's drop-down: file and label, the current one marked " Selected".
+std::vector<std::string> optionen(const std::string& html)
+{
+    const std::string marke = "<option value=\"";
+    std::vector<std::string> o;
+    for (std::size_t p = html.find(marke); p != std::string::npos; p = html.find(marke, p + 1)) {
+        const std::size_t anfang = p + marke.size();
+        o.push_back(html.substr(anfang, html.find('\r', anfang) - anfang));
+    }
+    return o;
+}
+
+// The report overview counts as a page of the family and joins the drop-down of every page.
+TEST(HtmlSpielplan, ReportOverviewCountsAsAPageAndJoinsTheDropDown)
+{
+    struct Fall {
+        std::vector<int> zeilen;
+        std::vector<std::string> optionen;  // of Spielplan.htm; empty: no drop-down
+    };
+    const std::vector<Fall> faelle{
+        {{1}, {}},
+        {{1, 8}, {"Spielplan.htm\" Selected>Hinrunde", "SpielBerichte.htm\">Berichte"}},
+        {{1, 2, 8}, {"Spielplan.htm\" Selected>Hinrunde", "Spielplan2.htm\">Rückrunde", "SpielBerichte.htm\">Berichte"}},
+        {{8, 9}, {}},
+        // without the first half Spielplan.htm holds the second, so every link to it still leads somewhere
+        {{2, 8}, {"Spielplan.htm\" Selected>Rückrunde", "SpielBerichte.htm\">Berichte"}},
+    };
+    for (const Fall& f : faelle) {
+        TestSitzung t;
+        demoLiga(t);
+        LigaDaten& liga = t.sitzung.liga();
+        liga.HTMLAuswahl[2] = {};
+        for (int z : f.zeilen)
+            liga.HTMLAuswahl[2][static_cast<std::size_t>(z)] = 1;
+        ASSERT_TRUE(htmlErstellen(t.sitzung, HtmlArt::Spielplan));
+        const std::string html = seite(t, "Spielplan.htm");
+        const bool nurRueckrunde = liga.HTMLAuswahl[2][2] == 1 && liga.HTMLAuswahl[2][1] == 0;
+        EXPECT_NE(html.find(nurRueckrunde ? "Spielplan Rückrunde</div>" : "Spielplan Hinrunde</div>"), std::string::npos)
+            << f.zeilen.size();
+        EXPECT_EQ(optionen(html), f.optionen) << f.zeilen.size();
+        if (liga.HTMLAuswahl[2][8] == 1) {
+            // the overview offers the same pages, itself selected
+            auto erwartet = f.optionen;
+            const std::string gewaehlt = " Selected";
+            for (std::string& o : erwartet)
+                if (const auto p = o.find(gewaehlt); p != std::string::npos)
+                    o.erase(p, gewaehlt.size());
+            if (!erwartet.empty())
+                erwartet.back() = "SpielBerichte.htm\" Selected>Berichte";
+            EXPECT_EQ(optionen(seite(t, "SpielBerichte.htm")), erwartet) << f.zeilen.size();
+        }
+    }
+}
+
 } // namespace
 
 } // namespace brax::test

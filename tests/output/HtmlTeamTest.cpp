@@ -3,6 +3,7 @@
 
 #include "core/Sitzung.h"
 #include "core/TeamAnzeige.h"
+#include "output/HtmlRangliste.h"
 #include "output/HtmlSpieler.h"
 #include "output/HtmlTeam.h"
 #include "output/HtmlText.h"
@@ -74,6 +75,34 @@ TEST(HtmlTeam, RosterRowsCarryTheEnginesBalancesForEachHalf)
         }
     }
     EXPECT_GT(geprueft, 0) << "the demo league has played games";
+}
+
+TEST(HtmlTeam, QuotientReadsAsOnTheQuotientRanking)
+{
+    HtmlDemo d;
+    d.liga().ExtraQuotient = 2;
+    d.liga().QuotientBasis = 10;  // added to the shown value
+    d.waehle(4, 3);
+    d.waehle(2, 7);
+    htmlTeams(d.k);
+    htmlEinzel(d.k);
+    std::map<std::string, std::string> rangliste;  // player page -> quotient cell
+    for (const auto& z : tabellenZeilen(d.seite("EinzelQuot.htm")))
+        if (z.size() == 6 && z[1].rfind("<a href=\"Spieler/", 0) == 0)
+            rangliste[verweise(z[1]).at(0)] = z[5];
+    ASSERT_FALSE(rangliste.empty());
+    std::map<std::string, std::vector<std::string>> teams;  // a player in two rosters has two team quotients
+    for (int team = 1; team <= kTeams; ++team)
+        if (!d.liga().Teams[ix(team)].Name.leer())
+            for (const auto& z : spielerZeilen(d.seite("Team/" + htmlNummer2(team) + ".htm")))
+                teams[verweise(z[1]).at(0).substr(3)].push_back(z.back());
+    int verglichen = 0;
+    for (const auto& [seite, quotient] : rangliste)
+        if (teams[seite].size() == 1) {
+            EXPECT_EQ(teams[seite][0], quotient) << seite;
+            ++verglichen;
+        }
+    EXPECT_GT(verglichen, 5);
 }
 
 TEST(HtmlTeam, FixturesListTheTeamsMatchesOfTheHalf)
