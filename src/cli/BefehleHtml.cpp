@@ -49,7 +49,8 @@ int befehlHtml(const Aufruf& aufruf, std::ostream& aus, std::ostream& fehlerAus)
     if (!seite)
         return kFehler;
     aus << seite->string() << '\n';
-    return kErfolg;
+    // Pages that could not be written were reported one by one while the run went on.
+    return umgebung.dialoge.fehlerGezeigt() ? kFehler : kErfolg;
 }
 
 } // namespace brax

@@ -18,7 +18,11 @@ void KonsolenDialoge::zeigen(std::string_view art, std::string_view text)
     aus_ << '\n';
 }
 
-void KonsolenDialoge::fehler(std::string_view text) { zeigen("Fehler", text); }
+void KonsolenDialoge::fehler(std::string_view text)
+{
+    fehlerGezeigt_ = true;
+    zeigen("Fehler", text);
+}
 void KonsolenDialoge::warnung(std::string_view text) { zeigen("Warnung", text); }
 void KonsolenDialoge::information(std::string_view text) { zeigen("Info", text); }
 

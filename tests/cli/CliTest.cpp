@@ -37,6 +37,22 @@ TEST_F(Cli, DemoThenInfo)
     EXPECT_TRUE(info.fehler.empty()) << info.fehler;
 }
 
+// Pages that cannot be written are reported while the run goes on, and the run ends as failed.
+TEST_F(Cli, HtmlRunWithUnwritablePagesExitsWithOne)
+{
+    const std::string liga = (tmp / "Kreisliga.Lga").string();
+    ASSERT_EQ(starte("demo " + liga + " --teams 4 --seed 5 --season 2025 " + basis).status, 0);
+    const auto html = tmp / "HTML";
+    const auto gut = starte("html " + liga + " --kind tabelle --out " + html.string() + " " + basis);
+    EXPECT_EQ(gut.status, 0) << gut.fehler;
+    EXPECT_EQ(gut.aus, (html / "Kreisliga" / "Tabelle.htm").string() + "\n");
+
+    test::dateiSchreiben(html / "Kreisliga" / "Team", "kein Ordner");
+    const auto schlecht = starte("html " + liga + " --kind bilanzen --ja --out " + html.string() + " " + basis);
+    EXPECT_EQ(schlecht.status, 1);
+    EXPECT_NE(schlecht.fehler.find("Fehler"), std::string::npos) << schlecht.fehler;
+}
+
 TEST_F(Cli, TableStatusAndScheduleOfTheDemoLeague)
 {
     const std::string liga = (tmp / "Bezirk.Lga").string();
