@@ -47,7 +47,12 @@ std::string ergebnis(Sitzung& sitzung, const PaarungEintrag& p, bool getauscht, 
     return std::to_string(heim) + ":" + std::to_string(gast) + (stern ? "*" : "");
 }
 
-std::string zweiZiffern(int n) { return (n < 10 ? "0" : "") + std::to_string(n % 100); }
+// Day, month, or the year's last two digits: 2005 is "05".
+std::string zweiZiffern(int n)
+{
+    n %= 100;
+    return (n < 10 ? "0" : "") + std::to_string(n);
+}
 
 std::string teamName(const LigaDaten& liga, int team)
 {

@@ -76,6 +76,14 @@ TEST_F(TextSpielplan, RahmenplanUndNachTeams)
     EXPECT_EQ(r[0], "      1  __. __.__.24 __:__ Team 1" + b(19) + "Team 2" + b(19));
     EXPECT_EQ((*rahmen)[10].schrift.groesse, 13);
 
+    // A year ending in 00..09 keeps its two digits, in the frame plan and in dates.
+    liga().Saison = 2005;
+    liga().Paarungen[1][1].Datum.setzen("05.10.2005");
+    const auto frueh = nachRegel(*textStatistik(t.sitzung, Statistikart::Spielplan, 4));
+    EXPECT_EQ(frueh.at(0), "      1  __. __.__.05 __:__ Team 1" + b(19) + "Team 2" + b(19));
+    const auto plan = nachRegel(*textStatistik(t.sitzung, Statistikart::Spielplan, 1));
+    EXPECT_NE(plan.at(0).find(" 05.10.05 "), std::string::npos) << plan.at(0);
+
     const auto teams = textStatistik(t.sitzung, Statistikart::Spielplan, 8);
     ASSERT_TRUE(teams);
     const auto n = nachRegel(*teams);
