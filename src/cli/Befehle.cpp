@@ -144,12 +144,6 @@ const std::map<std::string, Befehl>& befehle()
 
 } // namespace
 
-const std::string* Aufruf::option(const std::string& name) const
-{
-    const auto it = optionen.find(name);
-    return it == optionen.end() ? nullptr : &it->second;
-}
-
 bool aufrufLesen(int argc, const char* const* argv, Aufruf& aufruf, std::string& fehler)
 {
     for (int i = 1; i < argc; ++i) {

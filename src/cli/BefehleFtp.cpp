@@ -1,40 +1,21 @@
 #include "cli/BefehleFtp.h"
 
 #include "cli/KonsolenDialoge.h"
+#include "cli/Umgebung.h"
 #include "online/FtpTransfer.h"
 
-#include <charconv>
 #include <cstdlib>
 #include <ostream>
 
 namespace brax {
 
-namespace {
-
-const std::string* wert(const Aufruf& aufruf, const std::string& name)
-{
-    const auto it = aufruf.optionen.find(name);
-    return it == aufruf.optionen.end() ? nullptr : &it->second;
-}
-
-bool portLesen(const Aufruf& aufruf, int& port)
-{
-    const std::string* text = wert(aufruf, "--port");
-    if (!text)
-        return true;
-    const auto [p, ec] = std::from_chars(text->data(), text->data() + text->size(), port);
-    return ec == std::errc {} && p == text->data() + text->size() && port > 0 && port < 65536;
-}
-
-}  // namespace
-
 int befehlFtp(const Aufruf& aufruf, std::ostream& aus, std::ostream& fehlerAus)
 {
-    const std::string* server = wert(aufruf, "--server");
-    const std::string* benutzer = wert(aufruf, "--benutzer");
-    FtpProfil profil;
+    const std::string* server = aufruf.option("--server");
+    const std::string* benutzer = aufruf.option("--benutzer");
+    std::optional<long long> port;
     if (aufruf.argumente.size() != 2 || aufruf.argumente[0] != "upload" || !server || !benutzer
-        || !portLesen(aufruf, profil.port))
+        || !ganzzahlOption(aufruf, "--port", 1, 65535, port))
         return kFalscherAufruf;
     const char* passwort = std::getenv("BRAX_PASSWORT");
     if (!passwort) {
@@ -47,10 +28,13 @@ int befehlFtp(const Aufruf& aufruf, std::ostream& aus, std::ostream& fehlerAus)
         fehlerAus << "Das Verzeichnis " << aufruf.argumente[1] << " gibt es nicht.\n";
         return kFehler;
     }
+    FtpProfil profil;
+    if (port)
+        profil.port = static_cast<int>(*port);
     profil.server = *server;
     profil.benutzer = *benutzer;
     profil.passwort = passwort;
-    profil.passiv = aufruf.optionen.count("--passiv") > 0;
+    profil.passiv = aufruf.option("--passiv") != nullptr;
 
     KonsolenDialoge dialoge(fehlerAus, aufruf.ja);
     FtpClient client;
@@ -59,7 +43,7 @@ int befehlFtp(const Aufruf& aufruf, std::ostream& aus, std::ostream& fehlerAus)
     if (!transfer.anmelden(profil))
         return kFehler;
     // A script must not publish into another folder than it asked for.
-    if (const std::string* start = wert(aufruf, "--start"); start && !transfer.ordnerWechseln(*start)) {
+    if (const std::string* start = aufruf.option("--start"); start && !transfer.ordnerWechseln(*start)) {
         fehlerAus << "Das Startverzeichnis " << *start << " konnte nicht geöffnet werden.\n";
         transfer.abmelden();
         return kFehler;

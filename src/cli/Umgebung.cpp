@@ -9,6 +9,13 @@ namespace brax {
 
 namespace fs = std::filesystem;
 
+// Here rather than beside the command table: every command that reads options links this file.
+const std::string* Aufruf::option(const std::string& name) const
+{
+    const auto it = optionen.find(name);
+    return it == optionen.end() ? nullptr : &it->second;
+}
+
 namespace {
 
 fs::path programmOrdner(const Aufruf& aufruf)

@@ -272,6 +272,16 @@ struct LigaDaten {
     Byte reserviert234440[10104];
 };
 
+// Fixture nr (1..140) of a half (1 Hinrunde, 2 Rückrunde).
+inline PaarungEintrag& paarung(LigaDaten& liga, int half, int nr)
+{
+    return liga.Paarungen[static_cast<std::size_t>(half)][static_cast<std::size_t>(nr)];
+}
+inline const PaarungEintrag& paarung(const LigaDaten& liga, int half, int nr)
+{
+    return liga.Paarungen[static_cast<std::size_t>(half)][static_cast<std::size_t>(nr)];
+}
+
 } // namespace brax
 
 #include "core/LigaDatenLayout.h"

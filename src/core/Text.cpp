@@ -42,4 +42,10 @@ bool taugtAlsDateiname(std::string_view name)
     return !name.empty() && name != "." && name != ".." && name.find_first_of("/\\:") == std::string_view::npos;
 }
 
+std::string zweiZiffern(long long n)
+{
+    const long long z = (n % 100 + 100) % 100;
+    return (z < 10 ? "0" : "") + std::to_string(z);
+}
+
 } // namespace brax

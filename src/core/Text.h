@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace brax {
@@ -17,5 +18,8 @@ bool taugtAlsDateiname(std::string_view name);
 
 // The name ends in `endung` (ASCII), in any letter case.
 bool endetAuf(std::string_view name, std::string_view endung);
+
+// The last two decimal digits with a leading zero: 2005 gives "05", 7 gives "07".
+std::string zweiZiffern(long long n);
 
 } // namespace brax

@@ -74,10 +74,4 @@ std::vector<EinzelspielZeile> einzelspielZeilen(Sitzung& sitzung, const PaarungE
     return einzelspielZeilen(sitzung.liga(), sitzung.aktiv, paarung);
 }
 
-int kampflosPunkte(Sitzung& sitzung, const PaarungEintrag& paarung)
-{
-    activateSystem(sitzung, paarungsSystem(sitzung.liga(), paarung));
-    return sitzung.aktiv.KampflosPunkte;
-}
-
 }  // namespace brax

@@ -28,7 +28,4 @@ std::vector<EinzelspielZeile> einzelspielZeilen(
 // The same in the system the fixture was played in, which it activates.
 std::vector<EinzelspielZeile> einzelspielZeilen(Sitzung& sitzung, const PaarungEintrag& paarung);
 
-// The walkover score of the system the fixture was played in, which it activates.
-int kampflosPunkte(Sitzung& sitzung, const PaarungEintrag& paarung);
-
 }  // namespace brax

@@ -295,7 +295,7 @@ std::optional<fs::path> MySQLExport(Sitzung& sitzung, int halbIndex, std::string
     std::error_code ec;
     for (const auto& [praefix, zeilen] : dateien) {
         const fs::path datei = ordner / fs::u8path(praefix + kurzname + ".sql");
-        neu.emplace_back(fs::path(datei).concat(".neu"), datei);
+        neu.emplace_back(exportNeu(datei), datei);
         if (!skriptSchreiben(neu.back().first, *zeilen)) {
             for (const auto& n : neu)
                 fs::remove(n.first, ec);

@@ -5,6 +5,8 @@
 #include "exchange/XlsxBlaetter.h"
 #include "stats/Statistik.h"
 #include "systems/SystemKatalog.h"
+#include "teams/Kader.h"
+#include "output/AusgabeZellen.h"
 
 namespace brax {
 
@@ -13,16 +15,6 @@ namespace {
 std::size_t ix(int i)
 {
     return static_cast<std::size_t>(i);
-}
-
-bool belegt(const LigaDaten& liga, int team)
-{
-    return team >= 1 && team <= kTeams && !liga.Teams[ix(team)].Name.leer();
-}
-
-std::string bilanz(int a, int b)
-{
-    return std::to_string(a) + ":" + std::to_string(b);
 }
 
 // The result of a fixture as the schedule shows it; empty when there is none.
@@ -47,7 +39,7 @@ std::string ergebnis(const PaarungEintrag& p, int kampflosPunkte)
 
 std::string xlsxTeamLang(const LigaDaten& liga, int team)
 {
-    if (!belegt(liga, team))
+    if (!teamBenutzt(liga, team))
         return {};
     const TeamEintrag& t = liga.Teams[ix(team)];
     const std::string name = t.NameLang.leer() ? t.Name.text() : t.NameLang.text();
@@ -56,7 +48,7 @@ std::string xlsxTeamLang(const LigaDaten& liga, int team)
 
 std::string xlsxTeamKurz(const LigaDaten& liga, int team)
 {
-    if (!belegt(liga, team))
+    if (!teamBenutzt(liga, team))
         return {};
     const TeamEintrag& t = liga.Teams[ix(team)];
     return t.TeamNr > 1 ? t.Name.text() + " " + teamNumeral(t.TeamNr, liga.Nummerierung) : t.Name.text();
@@ -77,7 +69,7 @@ Tabellenblatt tabellenBlatt(Sitzung& sitzung, Statistik& stat, int halbIndex)
     int platz = 0;
     for (int k = 1; k <= stat.TabellenAnzahl; ++k) {
         const int team = stat.Tabellenplatz[ix(k)];
-        if (!belegt(liga, team) || liga.Teams[ix(team)].Zurueckgezogen || liga.Teams[ix(team)].Gestrichen)
+        if (!teamBenutzt(liga, team) || liga.Teams[ix(team)].Zurueckgezogen || liga.Teams[ix(team)].Gestrichen)
             continue;
         const TeamBilanzEintrag& t = stat.TeamBilanz[ix(team)];
         zeile = ++platz + 3;
@@ -88,16 +80,16 @@ Tabellenblatt tabellenBlatt(Sitzung& sitzung, Statistik& stat, int halbIndex)
         b.zahl(zeile, 'E', t.Unentschieden);
         b.zahl(zeile, 'F', t.Niederlagen);
         b.zahl(zeile, 'G', t.SaetzeGewonnen - t.SaetzeVerloren, Zahlformat::Vorzeichen);
-        b.text(zeile, 'H', bilanz(t.SpieleGewonnen, t.SpieleVerloren));
+        b.text(zeile, 'H', bilanzPaar(t.SpieleGewonnen, t.SpieleVerloren));
         b.zahl(zeile, 'I', t.SpieleGewonnen - t.SpieleVerloren, Zahlformat::Vorzeichen);
         if (liga.Punkte == 1)
-            b.text(zeile, 'J', bilanz(t.PlusPunkte, t.MinusPunkte));
+            b.text(zeile, 'J', bilanzPaar(t.PlusPunkte, t.MinusPunkte));
         else
             b.zahl(zeile, 'J', t.PlusPunkte);
     }
     for (int k = 1; k <= stat.TabellenAnzahl; ++k) {
         const int team = stat.Tabellenplatz[ix(k)];
-        if (!belegt(liga, team))
+        if (!teamBenutzt(liga, team))
             continue;
         const TeamEintrag& t = liga.Teams[ix(team)];
         if (!t.Zurueckgezogen && !t.Gestrichen)

@@ -8,6 +8,7 @@
 #include "stats/Quotienten.h"
 #include "stats/Statistik.h"
 #include "systems/SystemKatalog.h"
+#include "teams/Kader.h"
 
 #include <algorithm>
 #include <optional>
@@ -19,16 +20,6 @@ namespace {
 std::size_t ix(int i)
 {
     return static_cast<std::size_t>(i);
-}
-
-bool belegt(const LigaDaten& liga, int team)
-{
-    return !liga.Teams[ix(team)].Name.leer();
-}
-
-std::string bilanz(int a, int b)
-{
-    return std::to_string(a) + ":" + std::to_string(b);
 }
 
 void adresse(Tabellenblatt& b, int zeile, const LigaDaten& liga, int team, const Anschrift& a)
@@ -123,7 +114,7 @@ public:
     {
         b_.text(zeile, 'B', paarNamen(liga_, p));
         b_.zahl(zeile, 'D', p.EinsaetzeGesamt);
-        b_.text(zeile, gesamtSpalte(), bilanz(p.SiegeGesamt, p.NiederlagenGesamt));
+        b_.text(zeile, gesamtSpalte(), bilanzPaar(p.SiegeGesamt, p.NiederlagenGesamt));
         b_.zahl(
             zeile, static_cast<char>(gesamtSpalte() + 1), p.SiegeGesamt - p.NiederlagenGesamt, Zahlformat::Vorzeichen);
     }
@@ -140,9 +131,9 @@ private:
             siege += s;
             niederlagen += n;
             if (gruppen_ > 1 && g <= gruppen_)
-                b_.text(zeile, spalte++, bilanz(s, n));
+                b_.text(zeile, spalte++, bilanzPaar(s, n));
         }
-        b_.text(zeile, spalte++, bilanz(siege, niederlagen));
+        b_.text(zeile, spalte++, bilanzPaar(siege, niederlagen));
         b_.zahl(zeile, spalte, siege - niederlagen, Zahlformat::Vorzeichen);
     }
 
@@ -165,7 +156,7 @@ Tabellenblatt anschriftenBlatt(const LigaDaten& liga)
     b.kopfzeile(4, {"Verein", "Name", "Straße", "PLZ/Ort", "Tel", "Mobil", "Fax", "Email", "Dienst"});
     int zeile = 4;
     for (int t = 1; t <= kTeams; ++t) {
-        if (!belegt(liga, t))
+        if (!teamBenutzt(liga, t))
             continue;
         const Anschrift& a = liga.Teams[ix(t)].Anschriften[1];
         adresse(b, ++zeile, liga, t, a);
@@ -181,7 +172,7 @@ Tabellenblatt anschriftenBlatt(const LigaDaten& liga)
     const int kopf = zeile;
     b.kopfzeile(zeile, {"Verein", "Name", "Straße", "PLZ/Ort", "Tel"});
     for (int t = 1; t <= kTeams; ++t)
-        if (belegt(liga, t))
+        if (teamBenutzt(liga, t))
             adresse(b, ++zeile, liga, t, liga.Teams[ix(t)].Anschriften[2]);
     b.rahmen({kopf, 'A', zeile, 'E'});
     return b;

@@ -112,11 +112,9 @@ void ScorbexAbgleich::anmelden()
     try {
         antwort = dienst_.CheckLogIn(Gruppe, Benutzer, Passwort);
     } catch (const OnlineFehler&) {
-        dialoge.fehler("Achtung der Webservice konnte nicht gefunden werden !\r\r"
-                       "1.) Haben sie eine Internetverbundung hergestellt ?\r"
-                       "2.) Ist Port 80 an ihrer Firewall freigegeben ?\r\r"
-                       "Bitte probieren sie später noch einmal. Sollte das Problem\r"
-                       "weiterhin bestehen, wenden sie sich bitte an Vardel Software.");
+        dialoge.fehler(std::string("Achtung der Webservice konnte nicht gefunden werden !\r\r") + kVerbindungsHinweis
+                       + "\r\rBitte probieren sie später noch einmal. Sollte das Problem\r"
+                         "weiterhin bestehen, wenden sie sich bitte an Vardel Software.");
         return;
     }
     if (!antwort.starts_with("#*#")) {

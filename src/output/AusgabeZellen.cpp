@@ -4,6 +4,11 @@
 
 namespace brax {
 
+std::string bilanzPaar(int siege, int niederlagen, const char* trenner)
+{
+    return std::to_string(siege) + trenner + std::to_string(niederlagen);
+}
+
 std::string rangText(int rang, bool gleich)
 {
     return gleich ? std::string() : std::to_string(rang) + ".";

@@ -14,6 +14,9 @@ struct SpielerBilanzEintrag;
 // The rank of a table or ranking line: "3.", nothing on a tie with the line above.
 std::string rangText(int rang, bool gleich);
 
+// Won and lost as one cell: "7:3", or "7 : 3" with the wider separator.
+std::string bilanzPaar(int siege, int niederlagen, const char* trenner = ":");
+
 // The column heads of the balance groups: "Ob.PK", "Mi.PK", "Un.PK" for two
 // or three pair crosses, "Plz.1".."Plz.4" for four single positions, none
 // for one group.

@@ -16,11 +16,6 @@ namespace brax {
 
 namespace {
 
-const PaarungEintrag& paarung(const LigaDaten& liga, int half, int m)
-{
-    return liga.Paarungen[static_cast<std::size_t>(half)][static_cast<std::size_t>(m)];
-}
-
 bool teamSpielt(const LigaDaten& liga, int team)
 {
     const TeamEintrag& t = liga.Teams[static_cast<std::size_t>(team)];

@@ -15,7 +15,9 @@
 #include "stats/Quotienten.h"
 #include "stats/Statistik.h"
 #include "systems/SystemKatalog.h"
+#include "teams/Kader.h"
 #include "teams/Vermerke.h"
+#include "output/AusgabeZellen.h"
 
 #include <sstream>
 
@@ -23,14 +25,10 @@ namespace brax {
 
 namespace {
 
-bool belegt(const LigaDaten& liga, int team) { return !liga.Teams[static_cast<std::size_t>(team)].Name.leer(); }
-
 std::string zelle(const std::string& inhalt, const char* klasse = "TabelleFelderC")
 {
     return std::string("       <td class=\"") + klasse + "\">" + (inhalt.empty() ? "&nbsp;" : inhalt) + "</td>";
 }
-
-std::string bilanz(int siege, int niederlagen) { return std::to_string(siege) + " : " + std::to_string(niederlagen); }
 
 const char* halbZusatz(int half)
 {
@@ -163,9 +161,9 @@ private:
                 siege[idx(g)] += sw;
                 niederlagen[idx(g)] += nw;
                 if (!koepfe.empty())
-                    zellen.push_back(bilanz(sw, nw));
+                    zellen.push_back(bilanzPaar(sw, nw, " : "));
             }
-            zellen.push_back(bilanz(sg, ng));
+            zellen.push_back(bilanzPaar(sg, ng, " : "));
             if (quot)
                 zellen.push_back(quotientText(liga_.ExtraQuotient, liga_.QuotientBasis, b.Quotient));
             const std::string nr = kp.Position.leer() ? std::to_string(platz) : htmlEscape(kp.Position.text());
@@ -203,9 +201,9 @@ private:
             sg += sw;
             ng += nw;
             if (!nurGesamt)
-                s_.zeile(zelle(bilanz(sw, nw)));
+                s_.zeile(zelle(bilanzPaar(sw, nw, " : ")));
         }
-        s_.zeile(zelle(bilanz(sg, ng)));
+        s_.zeile(zelle(bilanzPaar(sg, ng, " : ")));
         if (quot)
             s_.zeile(zelle("&nbsp;"));
         s_.zeile("  </tr>");
@@ -303,7 +301,7 @@ void htmlVereine(HtmlKontext& k)
     if (const int art = ersteAnschriftenArt(liga); k.auswahl(4, 9) && art != 0)
         s.zeile("<li><a href=\"Team/Anschriften" + std::to_string(art) + ".htm\">Anschriften und Adressen</a></li>");
     for (int t = 1; t <= kTeams; ++t)
-        if (belegt(liga, t))
+        if (teamBenutzt(liga, t))
             s.zeile("<li><a href=\"Team/" + htmlNummer2(t) + ".htm\">" + teamLabelLang(liga, t) + "</a></li>");
     s.zeile("</ul>");
     s.zeile("</td></tr></table>");
@@ -327,11 +325,11 @@ void htmlTeams(HtmlKontext& k)
     std::filesystem::create_directories(k.site / "Team", fehler);
     int anzahl = 0;
     for (int t = 1; t <= kTeams; ++t)
-        anzahl += belegt(liga, t) ? 1 : 0;
+        anzahl += teamBenutzt(liga, t) ? 1 : 0;
     int position = 0;
     k.schritt(0, anzahl);
     for (int t = 1; t <= kTeams; ++t) {
-        if (!belegt(liga, t))
+        if (!teamBenutzt(liga, t))
             continue;
         htmlTeamSeite(k, t, 0);
         if (k.auswahl(4, 4)) {

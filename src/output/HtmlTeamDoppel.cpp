@@ -5,6 +5,7 @@
 #include "core/TeamAnzeige.h"
 #include "output/HtmlRahmen.h"
 #include "stats/Statistik.h"
+#include "output/AusgabeZellen.h"
 
 #include <algorithm>
 #include <memory>
@@ -24,8 +25,6 @@ std::string zelle(const std::string& inhalt, const char* klasse = "TabelleFelder
 {
     return std::string("       <td class=\"") + klasse + "\">" + (inhalt.empty() ? "&nbsp;" : inhalt) + "</td>";
 }
-
-std::string bilanz(int siege, int niederlagen) { return std::to_string(siege) + " : " + std::to_string(niederlagen); }
 
 // Doppel/nnn.htm is named by the pair's index in the whole season over all teams.
 int seitenNummer(const Paare& saison, const DoppelPaarEintrag& p)
@@ -60,15 +59,14 @@ public:
         const int nummern = nummernSpalten(paare, k_.sitzung.aktiv.AnzahlDoppel);
         if (nummern == 0)
             return;
-        einzeln_ = nummern > 1;
         nummern_ = nummern;
-        const int spalten = 3 + (einzeln_ ? nummern : 0) + 1;
+        const int spalten = 3 + (einzeln() ? nummern : 0) + 1;
         s_.zeile("<table border=\"1\" cellpadding=\"2\" cellspacing=\"0\" width=\"90%\" align=\"center\">");
         s_.zeile("  <tr><td colspan=\"" + std::to_string(spalten) + "\" class=\"TabelleGros\">Doppel</td></tr>");
         s_.zeile("  <tr>");
         for (const char* kopf : {"Nr.", "Spieler", "Einsätze"})
             s_.zeile(zelle(kopf, "TabelleTop"));
-        for (int d = 1; einzeln_ && d <= nummern; ++d)
+        for (int d = 1; einzeln() && d <= nummern; ++d)
             s_.zeile(zelle("Doppel " + std::to_string(d), "TabelleTop"));
         s_.zeile(zelle("Gesamt", "TabelleTop"));
         s_.zeile("  </tr>");
@@ -107,9 +105,9 @@ private:
         s_.zeile(zelle(seite == 0 ? namen : "<a href=\"../Doppel/" + htmlNummer3(seite) + ".htm\">" + namen + "</a>",
                        "TabelleFelder"));
         s_.zeile(zelle(std::to_string(einsaetze)));
-        for (int d = 1; einzeln_ && d <= nummern_; ++d)
-            s_.zeile(zelle(bilanz(p.Siege[ix(d)], p.Niederlagen[ix(d)])));
-        s_.zeile(zelle(bilanz(p.SiegeGesamt, p.NiederlagenGesamt)));
+        for (int d = 1; einzeln() && d <= nummern_; ++d)
+            s_.zeile(zelle(bilanzPaar(p.Siege[ix(d)], p.Niederlagen[ix(d)], " : ")));
+        s_.zeile(zelle(bilanzPaar(p.SiegeGesamt, p.NiederlagenGesamt, " : ")));
         s_.zeile("  </tr>");
     }
 
@@ -121,15 +119,17 @@ private:
         s_.zeile(zelle("&nbsp;"));
         s_.zeile(zelle(name, "TabelleFelder"));
         s_.zeile(zelle("&nbsp;"));
-        for (int d = 1; einzeln_ && d <= nummern_; ++d)
-            s_.zeile(zelle(siege.empty() ? "&nbsp;" : bilanz(siege[ix(d)], niederlagen[ix(d)])));
-        s_.zeile(zelle(bilanz(sg, ng)));
+        for (int d = 1; einzeln() && d <= nummern_; ++d)
+            s_.zeile(zelle(siege.empty() ? "&nbsp;" : bilanzPaar(siege[ix(d)], niederlagen[ix(d)], " : ")));
+        s_.zeile(zelle(bilanzPaar(sg, ng, " : ")));
         s_.zeile("  </tr>");
     }
 
+    // Per-number columns only when the pairs played more than one doubles number.
+    bool einzeln() const { return nummern_ > 1; }
+
     const HtmlKontext& k_;
     HtmlSeite& s_;
-    bool einzeln_ = false;
     int nummern_ = 0;
 };
 

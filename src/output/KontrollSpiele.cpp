@@ -37,13 +37,6 @@ std::string zeitText(const PaarungEintrag& p)
     return zeit.size() == 4 && zeit[1] == ':' ? "0" + zeit : zeit;
 }
 
-int kampflosPunkte(Sitzung& sitzung, const PaarungEintrag& p)
-{
-    const LigaDaten& liga = sitzung.liga();
-    activateSystem(sitzung, paarungsSystem(liga, p));
-    return sitzung.aktiv.KampflosPunkte;
-}
-
 // Every fixture with a home team; `kompakt` gives the short result forms.
 std::vector<SpielZeile> alleSpiele(std::vector<GeladeneLiga>& ligen, bool kompakt)
 {

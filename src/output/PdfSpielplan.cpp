@@ -1,3 +1,4 @@
+#include "core/Text.h"
 #include "core/Datum.h"
 #include "core/LigaDaten.h"
 #include "core/Sitzung.h"
@@ -32,12 +33,6 @@ constexpr Spalte kHeim {"Heimverein", 200, 140};
 constexpr Spalte kGast {"Gastverein", 345, 140};
 constexpr Spalte kErgebnis {"Ergebnis", 490, 50};
 constexpr double kHinErgebnis = 540;
-
-std::string zweiZiffern(long long n)
-{
-    const long long z = (n % 100 + 100) % 100;
-    return (z < 10 ? "0" : "") + std::to_string(z);
-}
 
 class Plan {
 public:
@@ -116,17 +111,10 @@ private:
         return liga_.Paarungen[static_cast<std::size_t>(half)][static_cast<std::size_t>(nr)];
     }
 
-    int kampflosPunkte(const PaarungEintrag& p)
-    {
-        const int system = paarungsSystem(liga_, p);
-        activateSystem(sitzung_, system);
-        return sitzung_.aktiv.KampflosPunkte;
-    }
-
     std::string ergebnis(const PaarungEintrag& p)
     {
         kampflos_ = kampflos_ || (p.Kampflos >= 1 && p.Kampflos <= 3);
-        return paarungsErgebnis(p, kampflosPunkte(p), true);
+        return paarungsErgebnis(p, kampflosPunkte(sitzung_, p), true);
     }
 
     // The Hinrunde meeting of the two teams, seen from this row's home team.

@@ -1,5 +1,6 @@
 #include "output/PresseSpielplan.h"
 
+#include "core/Text.h"
 #include "core/LigaDaten.h"
 #include "core/Sitzung.h"
 #include "output/HtmlSpielplan.h"
@@ -11,16 +12,6 @@ namespace {
 
 using A = DocxAusrichtung;
 using Liste = std::vector<std::pair<int, int>>;
-
-const PaarungEintrag& paarung(const LigaDaten& liga, int half, int nr)
-{
-    return liga.Paarungen[static_cast<std::size_t>(half)][static_cast<std::size_t>(nr)];
-}
-
-std::string zweiZiffern(int n)
-{
-    return (n % 100 < 10 ? "0" : "") + std::to_string(n % 100);
-}
 
 Liste paarungenIm(const LigaDaten& liga, const PresseZeitraum& z)
 {
@@ -57,9 +48,7 @@ std::string titel(const LigaDaten& liga, const PresseZeitraum& z)
 // The result with the walkover score of the fixture's own game system.
 std::string ergebnis(Sitzung& sitzung, const PaarungEintrag& p)
 {
-    const LigaDaten& liga = sitzung.liga();
-    activateSystem(sitzung, paarungsSystem(liga, p));
-    std::string text = paarungsErgebnis(p, sitzung.aktiv.KampflosPunkte, true);
+    std::string text = paarungsErgebnis(p, kampflosPunkte(sitzung, p), true);
     return p.Verlegt ? text + " vlg." : text;
 }
 

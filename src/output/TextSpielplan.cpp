@@ -1,5 +1,6 @@
 #include "output/TextSpielplan.h"
 
+#include "core/Text.h"
 #include "core/Datum.h"
 #include "core/LigaDaten.h"
 #include "core/Sitzung.h"
@@ -11,19 +12,6 @@
 namespace brax {
 
 namespace {
-
-const PaarungEintrag& paarung(const LigaDaten& liga, int half, int nr)
-{
-    return liga.Paarungen[static_cast<std::size_t>(half)][static_cast<std::size_t>(nr)];
-}
-
-int kampflosPunkte(Sitzung& sitzung, const PaarungEintrag& p)
-{
-    const LigaDaten& liga = sitzung.liga();
-    const int system = paarungsSystem(liga, p);
-    activateSystem(sitzung, system);
-    return sitzung.aktiv.KampflosPunkte;
-}
 
 // The result seen from the home side, or seen from the guest side when `getauscht`.
 // Empty when there is none; `stern` tells whether it is a walkover.
@@ -45,13 +33,6 @@ std::string ergebnis(Sitzung& sitzung, const PaarungEintrag& p, bool getauscht, 
     if (getauscht)
         std::swap(heim, gast);
     return std::to_string(heim) + ":" + std::to_string(gast) + (stern ? "*" : "");
-}
-
-// Day, month, or the year's last two digits: 2005 is "05".
-std::string zweiZiffern(int n)
-{
-    n %= 100;
-    return (n < 10 ? "0" : "") + std::to_string(n);
 }
 
 std::string teamName(const LigaDaten& liga, int team)

@@ -5,6 +5,7 @@
 #include "output/TabellenZeilen.h"
 #include "output/TextBilanzen.h"
 #include "stats/Statistik.h"
+#include "teams/Kader.h"
 
 namespace brax {
 
@@ -28,11 +29,6 @@ std::string zahlen(const LigaDaten& liga, int team, const TeamBilanzEintrag& b)
     s += differenzBreit(b.SpieleGewonnen - b.SpieleVerloren) + "    ";
     s += auffuellen(mitBlankUnter10(b.PlusPunkte) + ":" + std::to_string(b.MinusPunkte), 9);
     return s;
-}
-
-bool existiert(const LigaDaten& liga, int team)
-{
-    return team >= 1 && team <= kTeams && !liga.Teams[static_cast<std::size_t>(team)].Name.leer();
 }
 
 void titel(TextBlatt& blatt, const std::string& text)
@@ -83,7 +79,7 @@ void textViererwertung(TextBlatt& blatt, Sitzung& sitzung, Statistik& stat, bool
     blatt.schrift("Courier New", 10);
     for (int k = 1; k <= 4; ++k) {
         const int team = stat.Tabellenplatz[static_cast<std::size_t>(k)];
-        if (existiert(liga, team))
+        if (teamBenutzt(liga, team))
             blatt.zeile("    " + zahlen(liga, team, stat.TeamBilanz[static_cast<std::size_t>(team)]));
     }
 }

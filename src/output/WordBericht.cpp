@@ -15,11 +15,6 @@ namespace {
 using A = DocxAusrichtung;
 using Liste = std::vector<std::pair<int, int>>;
 
-const PaarungEintrag& paarung(const LigaDaten& liga, int half, int nr)
-{
-    return liga.Paarungen[static_cast<std::size_t>(half)][static_cast<std::size_t>(nr)];
-}
-
 // The fixtures of a half with a home team dated from `von` to `bis`, in number order.
 void sammeln(const LigaDaten& liga, int half, Datum von, Datum bis, Liste& liste)
 {

@@ -54,11 +54,6 @@ bool zeigen(const LigaDaten& liga, const KaderPlatz& k)
     return k.SpielerId != 0 && !istKampflosSpieler(liga, k.SpielerId);
 }
 
-std::string bilanz(int w, int l)
-{
-    return std::to_string(w) + ":" + std::to_string(l);
-}
-
 class BilanzTabelle {
 public:
     BilanzTabelle(WordKontext& k, int paarkreuze, int teil)
@@ -137,11 +132,11 @@ private:
         for (int g = 1; g <= std::max(1, gruppen_); ++g) {
             const auto [gw, gl] = wert(g);
             if (gruppen_ > 1)
-                z.push_back(bilanz(gw, gl));
+                z.push_back(bilanzPaar(gw, gl));
             w += gw;
             l += gl;
         }
-        z.push_back(bilanz(w, l));
+        z.push_back(bilanzPaar(w, l));
         z.push_back(wordDifferenz(w - l));
         siege += w;
         niederlagen += l;
@@ -153,7 +148,7 @@ private:
     int gesamtZeile(WordTabellenSchreiber& tab, std::vector<std::string> z, int w, int l) const
     {
         z.resize(idx(summenSpalte() - 1));
-        z.push_back(bilanz(w, l));
+        z.push_back(bilanzPaar(w, l));
         z.push_back(wordDifferenz(w - l));
         return tab.zeile(z);
     }

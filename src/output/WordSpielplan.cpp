@@ -1,3 +1,4 @@
+#include "core/Text.h"
 #include "core/LigaDaten.h"
 #include "core/Sitzung.h"
 #include "output/HtmlSpielplan.h"
@@ -10,23 +11,7 @@ namespace {
 
 using A = DocxAusrichtung;
 
-const PaarungEintrag& paarung(const LigaDaten& liga, int half, int nr)
-{
-    return liga.Paarungen[static_cast<std::size_t>(half)][static_cast<std::size_t>(nr)];
-}
-
-std::string zweiZiffern(int n)
-{
-    return (n % 100 < 10 ? "0" : "") + std::to_string(n % 100);
-}
-
 // The walkover score of the fixture's own game system.
-int kampflosPunkte(Sitzung& sitzung, const PaarungEintrag& p)
-{
-    const LigaDaten& liga = sitzung.liga();
-    activateSystem(sitzung, paarungsSystem(liga, p));
-    return sitzung.aktiv.KampflosPunkte;
-}
 
 std::string saison(const LigaDaten& liga)
 {

@@ -4,6 +4,7 @@
 #include "output/TabellenZeilen.h"
 #include "output/WordSchreiber.h"
 #include "stats/Statistik.h"
+#include "teams/Kader.h"
 
 namespace brax {
 
@@ -12,11 +13,6 @@ namespace {
 using A = DocxAusrichtung;
 
 const char* const kTeile[] = {"", " (Hinrunde)", " (Rückrunde)"};
-
-bool existiert(const LigaDaten& liga, int team)
-{
-    return team >= 1 && team <= kTeams && !liga.Teams[static_cast<std::size_t>(team)].Name.leer();
-}
 
 std::vector<std::string> paar(int a, int b)
 {
@@ -122,7 +118,7 @@ void wordVierer(WordKontext& k, bool beste)
     const TeamBilanzEintrag* vorher = nullptr;
     for (int i = 1; i <= 4; ++i) {
         const int team = stat.Tabellenplatz[static_cast<std::size_t>(i)];
-        if (!existiert(liga, team))
+        if (!teamBenutzt(liga, team))
             continue;
         const TeamBilanzEintrag& b = stat.TeamBilanz[static_cast<std::size_t>(team)];
         std::vector<std::string> z {rangText(i, vorher && gleichAuf(*vorher, b)),

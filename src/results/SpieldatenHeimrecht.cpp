@@ -13,11 +13,6 @@ namespace brax {
 
 namespace {
 
-PaarungEintrag& paarung(LigaDaten& liga, int half, int nummer)
-{
-    return liga.Paarungen[static_cast<std::size_t>(half)][static_cast<std::size_t>(nummer)];
-}
-
 void wochentagAnpassen(Sitzung& sitzung, PaarungEintrag& f)
 {
     if (!sitzung.dialoge().frageJaNein("Soll der Wochentag an das neue Heimteam angepasst werden ?"))

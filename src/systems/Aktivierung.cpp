@@ -87,6 +87,12 @@ int paarungsSystem(const LigaDaten& liga, const PaarungEintrag& paarung)
     return liga.SystemVariabel != 0 && paarung.System != 0 ? paarung.System : liga.SpielSystem;
 }
 
+int kampflosPunkte(Sitzung& sitzung, const PaarungEintrag& paarung)
+{
+    activateSystem(sitzung, paarungsSystem(sitzung.liga(), paarung));
+    return sitzung.aktiv.KampflosPunkte;
+}
+
 void activateSystem(Sitzung& sitzung, int nummer)
 {
     if (!belegt(sitzung.katalog, nummer)) {

@@ -78,6 +78,8 @@ void activateSystem(Sitzung& sitzung, int nummer);
 // The system a fixture's games are walked in: in variable mode its own, else
 // the league's.
 int paarungsSystem(const LigaDaten& liga, const PaarungEintrag& paarung);
+// Activates that system and gives its walkover score.
+int kampflosPunkte(Sitzung& sitzung, const PaarungEintrag& paarung);
 
 struct SystemListenEintrag {
     std::string text;  // Name + " (" + Kurzform + ")"
