@@ -1,5 +1,7 @@
 #include "MariaDbServer.h"
 
+#include "ShellWort.h"
+
 #include <arpa/inet.h>
 #include <chrono>
 #include <csignal>
@@ -56,15 +58,6 @@ int freierPort()
     return port;
 }
 
-// A shell word that stands for exactly this text.
-std::string zitiert(const std::string& s)
-{
-    std::string q = "'";
-    for (const char c : s)
-        q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return q + "'";
-}
-
 }  // namespace
 
 MariaDbServer::MariaDbServer()
@@ -102,9 +95,9 @@ bool MariaDbServer::starten()
     const fs::path temp = ordner_ / "tmp";
     fs::create_directories(temp);
     const std::string benutzer = ::geteuid() == 0 ? " --user=root" : "";
-    const std::string install = installDb + " --no-defaults --datadir=" + zitiert((ordner_ / "daten").string())
-        + " --skip-test-db" + " --tmpdir=" + zitiert(temp.string()) + benutzer + " >"
-        + zitiert((ordner_ / "install.log").string()) + " 2>&1";
+    const std::string install = installDb + " --no-defaults --datadir=" + shellWort((ordner_ / "daten").string())
+        + " --skip-test-db" + " --tmpdir=" + shellWort(temp.string()) + benutzer + " >"
+        + shellWort((ordner_ / "install.log").string()) + " 2>&1";
     if (std::system(install.c_str()) != 0) {
         fehler_ = "mariadb-install-db failed, see " + (ordner_ / "install.log").string();
         return false;
@@ -168,7 +161,7 @@ std::string MariaDbServer::client(const std::string& datenbank) const
 {
     return programm("mariadb") + " --no-defaults --protocol=TCP -h 127.0.0.1 -P " + std::to_string(port_)
         + " -u root --batch --raw --skip-column-names --connect-timeout=2 "
-        + (datenbank.empty() ? "" : zitiert(datenbank));
+        + (datenbank.empty() ? "" : shellWort(datenbank));
 }
 
 std::string MariaDbServer::sql(
@@ -186,8 +179,8 @@ std::string MariaDbServer::sql(
     }
     const fs::path aus = ordner_ / "aus.txt";
     const fs::path fehler = ordner_ / "fehler.txt";
-    const std::string befehl = client(datenbank) + " <" + zitiert(ein.string()) + " >" + zitiert(aus.string()) + " 2>"
-        + zitiert(fehler.string());
+    const std::string befehl = client(datenbank) + " <" + shellWort(ein.string()) + " >" + shellWort(aus.string()) + " 2>"
+        + shellWort(fehler.string());
     ok = std::system(befehl.c_str()) == 0;
     meldung = dateiLesen(fehler);
     return dateiLesen(aus);
@@ -197,7 +190,7 @@ bool MariaDbServer::skript(const std::string& datenbank, const fs::path& datei, 
 {
     const fs::path fehler = ordner_ / "fehler.txt";
     const std::string befehl
-        = client(datenbank) + " <" + zitiert(datei.string()) + " >/dev/null 2>" + zitiert(fehler.string());
+        = client(datenbank) + " <" + shellWort(datei.string()) + " >/dev/null 2>" + shellWort(fehler.string());
     const bool ok = std::system(befehl.c_str()) == 0;
     meldung = dateiLesen(fehler);
     return ok;

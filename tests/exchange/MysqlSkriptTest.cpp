@@ -270,8 +270,10 @@ TEST_F(MysqlLaden, QuotesBackslashesAndUmlautsInEveryTextLoadUnchanged)
     EXPECT_EQ(sql("sonder", "SELECT s_vorname, s_nachname FROM `tbl_Spieler_Süd'Liga``x` ORDER BY s_id;"), spieler);
     EXPECT_EQ(sql("sonder", "SELECT sp_nr, sp_bericht FROM `tbl_Spiele_Süd'Liga``x` WHERE sp_sp_id = 1;"),
         d.paarung(1, 1).SpielNr.text() + "\tDas war's.\\<br>Ärger \\' über 'nichts'\n");
-    EXPECT_EQ(sql("sonder", "SELECT COUNT(*) FROM `tbl_Spieler_Süd'Liga``x` WHERE s_ersatz = '1\\'\\\\ä';"),
-        sql("sonder", "SELECT COUNT(*) FROM `tbl_Spieler_Süd'Liga``x` WHERE s_verein = 1 AND s_pos > 0;"));
+    const std::string mitPosition
+        = sql("sonder", "SELECT COUNT(*) FROM `tbl_Spieler_Süd'Liga``x` WHERE s_verein = 1 AND s_pos > 0;");
+    EXPECT_NE(mitPosition, "0\n");
+    EXPECT_EQ(sql("sonder", "SELECT COUNT(*) FROM `tbl_Spieler_Süd'Liga``x` WHERE s_ersatz = '1\\'\\\\ä';"), mitPosition);
 }
 
 }  // namespace

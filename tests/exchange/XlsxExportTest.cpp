@@ -285,7 +285,11 @@ TEST(XlsxExport, DoublesRankingSplitsByDoublesNumberWhenTheHtmlChoiceSaysSo)
                     << "row " << zeile;
                 const std::string platz = b.zelle(ref('A', zeile)).text;
                 EXPECT_TRUE(platz.empty() || platz == z(rang) + ".") << platz;
+                if (rang == 1) {
+                    EXPECT_EQ(platz, "1.");
+                }
             }
+            EXPECT_GT(rang, 0) << "Doppel " << nr;
             zeile += 2;
         }
         EXPECT_EQ(b.letzteZeile(), zeile - 2);
@@ -391,10 +395,12 @@ TEST(XlsxExport, TeamSheetCarriesEachRosterWithBalancesMarksAndQuotients)
             EXPECT_EQ(mitVorzeichen(b.zelle(ref(static_cast<char>(gesamt + 1), zeile))), differenz(sg - ng));
             // Quotient system 2 shows two decimals with a comma; the walkover pseudo-player has none.
             const std::string q = b.zelle(ref(static_cast<char>(gesamt + 2), zeile)).text;
-            if (kampflos)
+            if (kampflos) {
                 EXPECT_EQ(q, "");
-            else
+            } else {
+                ASSERT_NE(q.find(','), std::string::npos) << q;
                 EXPECT_EQ(q.size() - q.find(','), 3u) << q;
+            }
         }
         ++zeile;
         EXPECT_EQ(b.zelle(ref('B', zeile)).text, "Kampflos");

@@ -39,7 +39,6 @@ public:
     }
 
     static std::string paar(int s, int n) { return std::to_string(s) + ":" + std::to_string(n); }
-    static std::string signiert(int d) { return (d > 0 ? "+" : "") + std::to_string(d); }
 };
 
 TEST_F(PdfBilanzen, SpielerbilanzenNachDenZahlenDerEngineUndDerListe)

@@ -74,6 +74,9 @@ public:
             ASSERT_TRUE(gefunden) << "missing or out of order: \"" << s << "\"";
         }
     }
+
+    // A difference as the documents print it: "+3", "0", "-2".
+    static std::string signiert(int d) { return (d > 0 ? "+" : "") + std::to_string(d); }
 };
 
 }  // namespace brax::test

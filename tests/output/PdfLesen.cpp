@@ -1,5 +1,7 @@
 #include "PdfLesen.h"
 
+#include "ShellWort.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdio>
@@ -9,14 +11,6 @@
 namespace brax::test {
 
 namespace {
-
-std::string zitiert(const std::filesystem::path& pfad)
-{
-    std::string s = "'";
-    for (const char c : pfad.string())
-        s += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return s + "'";
-}
 
 // Stdout of a shell command; `status` gets its exit code.
 std::string ausfuehren(const std::string& befehl, int& status)
@@ -58,7 +52,7 @@ bool werkzeugDa(const std::string& programm)
 std::vector<PdfSeite> pdfSeiten(const std::filesystem::path& pdf)
 {
     int status = 0;
-    const std::string html = ausfuehren("pdftotext -bbox " + zitiert(pdf) + " - 2>/dev/null", status);
+    const std::string html = ausfuehren("pdftotext -bbox " + shellWort(pdf.string()) + " - 2>/dev/null", status);
     std::vector<PdfSeite> seiten;
     static const std::regex wort(
         R"re(<word xMin="([0-9.]+)" yMin="([0-9.]+)" xMax="([0-9.]+)" yMax="[0-9.]+">([^<]*)</word>)re");
@@ -106,26 +100,26 @@ const PdfWort* wortSuchen(const PdfSeite& seite, const std::string& text)
 std::string qpdfFehler(const std::filesystem::path& pdf)
 {
     int status = 0;
-    const std::string aus = ausfuehren("qpdf --check " + zitiert(pdf) + " 2>&1", status);
+    const std::string aus = ausfuehren("qpdf --check " + shellWort(pdf.string()) + " 2>&1", status);
     return status == 0 ? std::string() : aus + " (status " + std::to_string(status) + ")";
 }
 
 std::string pdfInfo(const std::filesystem::path& pdf)
 {
     int status = 0;
-    return ausfuehren("pdfinfo " + zitiert(pdf) + " 2>&1", status);
+    return ausfuehren("pdfinfo " + shellWort(pdf.string()) + " 2>&1", status);
 }
 
 std::string pdfRoh(const std::filesystem::path& pdf)
 {
     int status = 0;
-    return ausfuehren("qpdf --qdf --object-streams=disable " + zitiert(pdf) + " - 2>/dev/null", status);
+    return ausfuehren("qpdf --qdf --object-streams=disable " + shellWort(pdf.string()) + " - 2>/dev/null", status);
 }
 
 int pdfBilder(const std::filesystem::path& pdf)
 {
     int status = 0;
-    const std::string aus = ausfuehren("pdfimages -list " + zitiert(pdf) + " 2>/dev/null", status);
+    const std::string aus = ausfuehren("pdfimages -list " + shellWort(pdf.string()) + " 2>/dev/null", status);
     // two header lines, then one line per image
     const auto zeilen = static_cast<int>(std::count(aus.begin(), aus.end(), '\n'));
     return std::max(0, zeilen - 2);

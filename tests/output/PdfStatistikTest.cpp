@@ -20,7 +20,6 @@ public:
     }
 
     static std::string zwei(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
-    static std::string signiert(int d) { return (d > 0 ? "+" : "") + std::to_string(d); }
 
     // The result as the schedule prints it, seen from the home side or, getauscht, from the guest side.
     std::string ergebnis(const PaarungEintrag& p, bool getauscht = false)

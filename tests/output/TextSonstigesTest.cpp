@@ -9,16 +9,6 @@
 namespace brax::test {
 namespace {
 
-std::vector<std::string> texte(const std::vector<TextZeile>& zeilen)
-{
-    std::vector<std::string> t;
-    for (const TextZeile& z : zeilen)
-        t.push_back(z.text);
-    return t;
-}
-
-std::string b(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
-
 // Today is 13.12.2026.
 class TextSonstiges : public TabellenLiga {
 public:
@@ -71,7 +61,7 @@ TEST_F(TextSonstiges, DurchschnittsalterInTabellenfolge)
         "      Gesamte Liga                 33,1" + b(6) + "40" + b(8) + "20",
     };
     // The league heading (six lines) comes first, as on every statistic but the player lists.
-    const std::vector<std::string> alle = texte(*zeilen);
+    const std::vector<std::string> alle = texteVon(*zeilen);
     ASSERT_EQ(alle.size(), erwartet.size() + 6);
     EXPECT_EQ(alle[1], liga().Region.text());
     EXPECT_EQ(std::vector<std::string>(alle.begin() + 6, alle.end()), erwartet);
@@ -125,7 +115,7 @@ TEST_F(TextSonstiges, SpielerlistenNachZeile)
     for (const Fall& f : faelle) {
         const auto zeilen = textStatistik(t.sitzung, Statistikart::Sonstiges, f.zeile);
         ASSERT_TRUE(zeilen) << f.zeile;
-        EXPECT_EQ(texte(*zeilen), f.erwartet) << f.zeile;
+        EXPECT_EQ(texteVon(*zeilen), f.erwartet) << f.zeile;
     }
 }
 
@@ -144,7 +134,7 @@ TEST_F(TextSonstiges, Geburtstagslisten)
     const std::string kopf = "        Geburtsdatum    Spieler                       Team                    ";
     const auto alter = textStatistik(t.sitzung, Statistikart::Sonstiges, 7);
     ASSERT_TRUE(alter);
-    EXPECT_EQ(texte(*alter), (std::vector<std::string>{"Geburtstagsliste (Nach Alter sortiert)", "", kopf,
+    EXPECT_EQ(texteVon(*alter), (std::vector<std::string>{"Geburtstagsliste (Nach Alter sortiert)", "", kopf,
                                                        zeile("30.06.1980", "V3 N3", "Team 3 "),
                                                        zeile("13.12.1996", "V1 N1", "Team 1 "),
                                                        "        02.01.2010      V2 N2" + b(25) + b(24)}));

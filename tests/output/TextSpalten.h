@@ -92,6 +92,9 @@ inline std::vector<std::string> zellenUnter(const std::string& kopf, const std::
     return zellen;
 }
 
+// n blanks, for expected lines of fixed-width text.
+inline std::string b(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
+
 inline std::vector<std::string> texteVon(const std::vector<TextZeile>& zeilen)
 {
     std::vector<std::string> t;

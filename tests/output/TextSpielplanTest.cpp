@@ -6,8 +6,6 @@
 namespace brax::test {
 namespace {
 
-std::string b(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
-
 class TextSpielplan : public TabellenLiga {
 public:
     void SetUp() override

@@ -7,8 +7,6 @@
 namespace brax::test {
 namespace {
 
-std::string b(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
-
 using TextTabelle = TabellenLiga;
 
 // Team 1 and Team 3 II won one match 9:3 each against Team 2; Team 4 withdrew.

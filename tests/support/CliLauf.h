@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ShellWort.h"
 #include "TempOrdner.h"
 
 #include <cstdlib>
@@ -18,15 +19,6 @@ struct CliLauf {
     std::string aus;
     std::string fehler;
 };
-
-// Quotes one shell word, so paths with spaces or quotes pass unchanged.
-inline std::string shellWort(const std::string& s)
-{
-    std::string q = "'";
-    for (const char c : s)
-        q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return q + "'";
-}
 
 // Runs brax-cli with `argumente` (shell syntax) through the shell, its output caught in files below
 // `ordner`. `vorspann` goes in front of the command, e.g. environment settings.
