@@ -12,8 +12,8 @@ public:
     {
     }
     void fehler(std::string_view) override { ++fehlerAnzahl; }
-    void warnung(std::string_view) override {}
-    void information(std::string_view) override {}
+    void warnung(std::string_view) override { }
+    void information(std::string_view) override { }
     bool frageJaNein(std::string_view) override { return ja_; }
     bool frageOkAbbrechen(std::string_view) override { return ja_; }
     Antwort frageJaNeinAbbrechen(std::string_view) override { return ja_ ? Antwort::Ja : Antwort::Nein; }
@@ -25,4 +25,4 @@ private:
     bool ja_;
 };
 
-} // namespace brax
+}  // namespace brax

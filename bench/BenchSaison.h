@@ -21,7 +21,7 @@ namespace brax {
 // Needs the build's Files folder (BRAX_BUILD_DIR).
 struct BenchSaison {
     std::filesystem::path ordner;
-    BenchDialoge dialoge {true};
+    BenchDialoge dialoge{true};
     Sitzung sitzung;
 
     // `muster` names the scratch folder: "brax-site-XXXXXX".

@@ -24,4 +24,4 @@ inline SystemEintrag benchSechserSystem()
     return e;
 }
 
-} // namespace brax
+}  // namespace brax

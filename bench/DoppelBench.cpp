@@ -127,6 +127,6 @@ void BM_DoppelbilanzEinesTeams(benchmark::State& state)
 }
 BENCHMARK(BM_DoppelbilanzEinesTeams)->Unit(benchmark::kMicrosecond);
 
-} // namespace
+}  // namespace
 
 BENCHMARK_MAIN();

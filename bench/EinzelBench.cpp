@@ -38,7 +38,7 @@ struct Saison {
                 ++m;
                 for (std::size_t h = 1; h <= 2; ++h)
                     spielen(liga.Paarungen[h][static_cast<std::size_t>(m)], h == 1 ? a : b, h == 1 ? b : a,
-                            m * 2 + static_cast<int>(h));
+                        m * 2 + static_cast<int>(h));
             }
     }
 
@@ -135,6 +135,6 @@ void BM_TeambilanzJeSpieler(benchmark::State& state)
 }
 BENCHMARK(BM_TeambilanzJeSpieler)->Unit(benchmark::kMicrosecond);
 
-} // namespace
+}  // namespace
 
 BENCHMARK_MAIN();

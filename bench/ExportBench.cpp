@@ -54,11 +54,9 @@ void BM_AllePdf(benchmark::State& state)
         Statistikart art;
         int zeile;
     };
-    constexpr Auswahl auswahl[] = {{Statistikart::Tabelle, 1},  {Statistikart::Tabelle, 10},
-                                   {Statistikart::Spielplan, 1}, {Statistikart::Einzel, 1},
-                                   {Statistikart::Doppel, 1},    {Statistikart::Bilanzen, 1},
-                                   {Statistikart::Bilanzen, 2},  {Statistikart::Anschriften, 1},
-                                   {Statistikart::Kreuz, 1}};
+    constexpr Auswahl auswahl[] = {{Statistikart::Tabelle, 1}, {Statistikart::Tabelle, 10},
+        {Statistikart::Spielplan, 1}, {Statistikart::Einzel, 1}, {Statistikart::Doppel, 1}, {Statistikart::Bilanzen, 1},
+        {Statistikart::Bilanzen, 2}, {Statistikart::Anschriften, 1}, {Statistikart::Kreuz, 1}};
     std::uintmax_t bytes = 0;
     for (auto _ : state) {
         bytes = 0;
@@ -69,6 +67,6 @@ void BM_AllePdf(benchmark::State& state)
 }
 BENCHMARK(BM_AllePdf)->Unit(benchmark::kMillisecond);
 
-} // namespace
+}  // namespace
 
 BENCHMARK_MAIN();

@@ -67,6 +67,6 @@ void BM_Zuruecksetzen(benchmark::State& state)
 }
 BENCHMARK(BM_Zuruecksetzen)->Unit(benchmark::kMicrosecond);
 
-} // namespace
+}  // namespace
 
 BENCHMARK_MAIN();

@@ -57,6 +57,6 @@ void BM_KopieDerSite(benchmark::State& state)
 }
 BENCHMARK(BM_KopieDerSite)->Unit(benchmark::kMillisecond);
 
-} // namespace
+}  // namespace
 
 BENCHMARK_MAIN();

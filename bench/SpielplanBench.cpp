@@ -85,6 +85,6 @@ void BM_Doppelrunde7TeamsMitHeimrechtFragen(benchmark::State& state)
 }
 BENCHMARK(BM_Doppelrunde7TeamsMitHeimrechtFragen)->Unit(benchmark::kMicrosecond);
 
-} // namespace
+}  // namespace
 
 BENCHMARK_MAIN();

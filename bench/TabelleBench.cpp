@@ -113,6 +113,6 @@ void BM_KlassifizierungBeiderHalbserien(benchmark::State& state)
 }
 BENCHMARK(BM_KlassifizierungBeiderHalbserien)->Unit(benchmark::kMicrosecond);
 
-} // namespace
+}  // namespace
 
 BENCHMARK_MAIN();

@@ -37,8 +37,7 @@ struct Block {
     std::map<std::string, std::pair<std::string, int>> werte;
 };
 
-constexpr std::array<std::string_view, 10> kSchluessel = {
-    "Nummer", "Name", "Kurzform", "AnzahlSpieler", "AnzahlDoppel",
+constexpr std::array<std::string_view, 10> kSchluessel = {"Nummer", "Name", "Kurzform", "AnzahlSpieler", "AnzahlDoppel",
     "AnzahlSpiele", "SiegPunkte", "MindestSpiele", "Bilanzwertung", "Spiele"};
 
 std::string trimmed(const std::string& s)
@@ -98,8 +97,7 @@ int zahl(const Block& block, const std::string& schluessel, int von, int bis)
     if (ec != std::errc{} || ende != text.data() + text.size())
         fehler(zeile, schluessel + ": \"" + text + "\" ist keine Zahl");
     if (wert < von || wert > bis)
-        fehler(zeile, schluessel + " muss zwischen " + std::to_string(von) + " und " + std::to_string(bis)
-                          + " liegen");
+        fehler(zeile, schluessel + " muss zwischen " + std::to_string(von) + " und " + std::to_string(bis) + " liegen");
     return wert;
 }
 
@@ -138,8 +136,8 @@ std::vector<Spiel> spieleLesen(const Block& block)
         const auto strich = teil.find('-');
         if (strich == std::string::npos)
             fehler(zeile, "\"" + teil + "\": Spiel als \"Heim-Gast\" erwartet");
-        spiele.push_back({spielCode(trimmed(teil.substr(0, strich)), zeile),
-                          spielCode(trimmed(teil.substr(strich + 1)), zeile)});
+        spiele.push_back(
+            {spielCode(trimmed(teil.substr(0, strich)), zeile), spielCode(trimmed(teil.substr(strich + 1)), zeile)});
         anfang = komma + 1;
     }
     return spiele;
@@ -151,11 +149,11 @@ void spielePruefen(const std::vector<Spiel>& spiele, int spieler, int doppel, in
         const std::string spiel = "Spiel " + std::to_string(k + 1) + ": ";
         for (const int code : {spiele[k].heim, spiele[k].gast}) {
             if (code < 10 && code > spieler)
-                fehler(zeile, spiel + "Position " + std::to_string(code) + " bei " + std::to_string(spieler)
-                                  + " Spielern");
+                fehler(zeile,
+                    spiel + "Position " + std::to_string(code) + " bei " + std::to_string(spieler) + " Spielern");
             if (code > 10 && code - 10 > doppel)
-                fehler(zeile, spiel + "Doppel " + std::to_string(code - 10) + " bei " + std::to_string(doppel)
-                                  + " Doppeln");
+                fehler(zeile,
+                    spiel + "Doppel " + std::to_string(code - 10) + " bei " + std::to_string(doppel) + " Doppeln");
         }
         if ((spiele[k].heim < 10) != (spiele[k].gast < 10))
             fehler(zeile, spiel + "Einzel gegen Doppel");
@@ -233,7 +231,7 @@ void schreiben(const std::filesystem::path& ziel, const SystemKatalog& katalog)
     std::filesystem::rename(temp, ziel);
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv)
 {

@@ -58,8 +58,7 @@ std::optional<std::string> heimrechtMangel(const Paarungsmatrix& matrix, int S)
             }
         }
         if (heimspiele < (S - 1) / 2 || heimspiele > S / 2)
-            return praefix + "Platz " + std::to_string(platz) + " hat " + std::to_string(heimspiele)
-                   + " Heimspiele.";
+            return praefix + "Platz " + std::to_string(platz) + " hat " + std::to_string(heimspiele) + " Heimspiele.";
         if (brueche > 1)
             return praefix + "Platz " + std::to_string(platz) + " hat " + std::to_string(brueche)
                    + " Heim- oder Auswärtsserien.";
@@ -82,7 +81,7 @@ bool schreiben(const std::filesystem::path& ziel, const Paarungsmatrix& matrix)
     return !ec;
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv)
 {

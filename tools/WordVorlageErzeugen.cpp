@@ -27,8 +27,8 @@ std::string fusszeile()
         return "<w:fldSimple w:instr=\" " + name + " \"><w:r>" + rPr + "<w:t>1</w:t></w:r></w:fldSimple>";
     };
     return "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n<w:ftr xmlns:w=\"" + kW
-        + "\"><w:p><w:pPr><w:jc w:val=\"center\"/></w:pPr>" + text("Seite ") + feld("PAGE") + text(" von ")
-        + feld("NUMPAGES") + "</w:p></w:ftr>";
+           + "\"><w:p><w:pPr><w:jc w:val=\"center\"/></w:pPr>" + text("Seite ") + feld("PAGE") + text(" von ")
+           + feld("NUMPAGES") + "</w:p></w:ftr>";
 }
 
 }  // namespace

@@ -36,8 +36,7 @@ bool BackupAusfuehren(Sitzung& sitzung, const fs::path& ziel)
         std::error_code dateiFehler;
         if (!eintrag.is_regular_file(dateiFehler))
             continue;
-        fs::copy_file(eintrag.path(), ziel / eintrag.path().filename(), fs::copy_options::skip_existing,
-                      dateiFehler);
+        fs::copy_file(eintrag.path(), ziel / eintrag.path().filename(), fs::copy_options::skip_existing, dateiFehler);
         if (dateiFehler)
             fehlend += "\r" + eintrag.path().filename().string();
     }
@@ -51,4 +50,4 @@ bool BackupAusfuehren(Sitzung& sitzung, const fs::path& ziel)
     return true;
 }
 
-} // namespace brax
+}  // namespace brax

@@ -20,4 +20,4 @@ std::string backupHilfetext();
 // backup is complete.
 bool BackupAusfuehren(Sitzung& sitzung, const std::filesystem::path& ziel);
 
-} // namespace brax
+}  // namespace brax

@@ -57,10 +57,8 @@ bool grosseSchriften(double logischeDpi)
 
 Fensterlage hauptfensterLage(int bildBreite, int bildHoehe, int breite, int hoehe)
 {
-    const auto mitte = [](int platz, int groesse) {
-        return static_cast<int>(std::lround((platz - groesse) / 2.0));
-    };
+    const auto mitte = [](int platz, int groesse) { return static_cast<int>(std::lround((platz - groesse) / 2.0)); };
     return {mitte(bildBreite, breite), mitte(bildHoehe, hoehe) - 15};
 }
 
-} // namespace brax
+}  // namespace brax

@@ -47,4 +47,4 @@ struct Fensterlage {
 // The main window centred on a screen, lifted by 15 pixels.
 Fensterlage hauptfensterLage(int bildBreite, int bildHoehe, int breite = 800, int hoehe = 570);
 
-} // namespace brax
+}  // namespace brax

@@ -58,4 +58,4 @@ StartAnzeige startLigaLaden(Sitzung& sitzung, const std::optional<fs::path>& lig
     return StartAnzeige::DateiVerwaltung;
 }
 
-} // namespace brax
+}  // namespace brax

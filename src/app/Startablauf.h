@@ -21,8 +21,8 @@ std::string ligaBeschriftung(const std::filesystem::path& pfad);
 
 // Installation check, folder settings and catalogue. Null when the program must
 // end; the messages have been shown then.
-std::unique_ptr<Sitzung> sitzungStarten(const std::filesystem::path& programmPfad, Dialoge& dialoge,
-                                        Sitzung::Uhr uhr = &Datum::jetzt);
+std::unique_ptr<Sitzung> sitzungStarten(
+    const std::filesystem::path& programmPfad, Dialoge& dialoge, Sitzung::Uhr uhr = &Datum::jetzt);
 
 enum class StartAnzeige { Hauptmenue, DateiVerwaltung };
 
@@ -30,4 +30,4 @@ enum class StartAnzeige { Hauptmenue, DateiVerwaltung };
 // (with message), or resets to a new league for the file screen.
 StartAnzeige startLigaLaden(Sitzung& sitzung, const std::optional<std::filesystem::path>& liga);
 
-} // namespace brax
+}  // namespace brax

@@ -7,8 +7,8 @@
 #include "cli/BefehlePdf.h"
 #include "cli/BefehlePresse.h"
 #include "cli/BefehleSync.h"
-#include "cli/Umgebung.h"
 #include "cli/LigaJson.h"
+#include "cli/Umgebung.h"
 #include "core/LigaDatei.h"
 #include "core/Sitzung.h"
 #include "demo/DemoLiga.h"
@@ -27,17 +27,14 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const std::set<std::string> kWertOptionen = {"--teams", "--seed",    "--season",  "--katalog", "--basis",
-                                             "--half",  "--kind",    "--until",   "--four",    "--variant",
-                                             "--min",   "--number",  "--state",   "--out",     "--staffel-id",
-                                             "--start", "--derby",   "--matrix",  "--system",
-                                             "--min-stamm", "--min-ersatz", "--name", "--nr", "--lang",
-                                             "--extra", "--to", "--vorname", "--nachname", "--geb", "--file",
-                                             "--rollen", "--trenner", "--files", "--von", "--bis", "--gruppe", "--benutzer",
-                                             "--staffel", "--zeitraum", "--statistik", "--darstellung", "--details",
-                                             "--sortierung", "--server", "--port"};
-const std::set<std::string> kSchalter = {"--ja", "--nein", "--all", "--doppelrunde", "--regenerate", "--woche",
-                                         "--gruppen", "--passiv"};
+const std::set<std::string> kWertOptionen
+    = {"--teams", "--seed", "--season", "--katalog", "--basis", "--half", "--kind", "--until", "--four", "--variant",
+        "--min", "--number", "--state", "--out", "--staffel-id", "--start", "--derby", "--matrix", "--system",
+        "--min-stamm", "--min-ersatz", "--name", "--nr", "--lang", "--extra", "--to", "--vorname", "--nachname",
+        "--geb", "--file", "--rollen", "--trenner", "--files", "--von", "--bis", "--gruppe", "--benutzer", "--staffel",
+        "--zeitraum", "--statistik", "--darstellung", "--details", "--sortierung", "--server", "--port"};
+const std::set<std::string> kSchalter
+    = {"--ja", "--nein", "--all", "--doppelrunde", "--regenerate", "--woche", "--gruppen", "--passiv"};
 
 // The matrix file named in the league, found in any letter case.
 std::optional<Paarungsmatrix> matrixDerLiga(const Sitzung& sitzung)
@@ -61,7 +58,8 @@ int demo(const Aufruf& aufruf, std::ostream&, std::ostream& fehlerAus)
     DemoOptionen optionen;
     std::optional<long long> teams, seed, saison, system;
     if (!ganzzahlOption(aufruf, "--teams", 0, 1000, teams) || !ganzzahlOption(aufruf, "--seed", 0, 1LL << 62, seed)
-        || !ganzzahlOption(aufruf, "--season", 0, 100000, saison) || !ganzzahlOption(aufruf, "--system", 0, 1000, system))
+        || !ganzzahlOption(aufruf, "--season", 0, 100000, saison)
+        || !ganzzahlOption(aufruf, "--system", 0, 1000, system))
         return kFalscherAufruf;
     optionen.system = static_cast<int>(system.value_or(optionen.system));
     optionen.teams = static_cast<int>(teams.value_or(optionen.teams));
@@ -142,7 +140,7 @@ const std::map<std::string, Befehl>& befehle()
     return alle;
 }
 
-} // namespace
+}  // namespace
 
 bool aufrufLesen(int argc, const char* const* argv, Aufruf& aufruf, std::string& fehler)
 {
@@ -205,7 +203,8 @@ std::string nutzungText()
            "  player edit LIGA.Lga TEAM PLATZ [--nachname N] [--vorname V] [--geb TT.MM.JJJJ]\n"
            "  player delete LIGA.Lga TEAM PLATZ\n"
            "  players import LIGA.Lga TEAM --file LISTE.txt [--rollen R1,R2,R3] [--trenner T1,T2]\n"
-           "  text LIGA.Lga ART ZEILE                                Statistik als Text (tabelle, spielplan, anschriften,\n"
+           "  text LIGA.Lga ART ZEILE                                Statistik als Text (tabelle, spielplan, "
+           "anschriften,\n"
            "                                                         einzel, doppel, bilanzen, sonstiges)\n"
            "  html LIGA.Lga --out ORDNER [--all | --kind tabelle|spielplan|frame|0..7]   HTML-Seiten\n"
            "  framework --files ORDNER --out ORDNER [--regenerate] [--von TT.MM.JJJJ --bis TT.MM.JJJJ] [--woche]\n"
@@ -228,4 +227,4 @@ std::string nutzungText()
            "Gemeinsame Optionen: --katalog DATEI, --basis ORDNER, --ja / --nein\n";
 }
 
-} // namespace brax
+}  // namespace brax

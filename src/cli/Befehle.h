@@ -11,7 +11,7 @@ namespace brax {
 // One call of brax-cli, parsed.
 struct Aufruf {
     std::string befehl;
-    std::vector<std::string> argumente;         // positional, after the command
+    std::vector<std::string> argumente;  // positional, after the command
     std::map<std::string, std::string> optionen;  // "--teams" -> "8"
     bool ja = false;
 
@@ -30,4 +30,4 @@ int befehlAusfuehren(const Aufruf& aufruf, std::ostream& aus, std::ostream& fehl
 
 std::string nutzungText();
 
-} // namespace brax
+}  // namespace brax

@@ -40,7 +40,7 @@ FrameworkStand standLesen(const fs::path& files, Dialoge& dialoge)
     return stand;
 }
 
-} // namespace
+}  // namespace
 
 // framework --files DIR --out DIR: the frame over the league files of DIR
 // into the HTML base folder; Frame.wrk is read, never written.
@@ -76,4 +76,4 @@ int befehlFramework(const Aufruf& aufruf, std::ostream& aus, std::ostream& fehle
     return ergebnis.index && ergebnis.vollstaendig ? kErfolg : kFehler;
 }
 
-} // namespace brax
+}  // namespace brax

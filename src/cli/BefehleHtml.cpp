@@ -9,8 +9,8 @@ namespace brax {
 
 namespace {
 
-constexpr std::array<const char*, 8> kArtNamen{"tabelle",   "spielplan", "einzel", "doppel",
-                                               "bilanzen",  "sonstiges", "kreuz",  "frame"};
+constexpr std::array<const char*, 8> kArtNamen{
+    "tabelle", "spielplan", "einzel", "doppel", "bilanzen", "sonstiges", "kreuz", "frame"};
 
 std::optional<HtmlArt> artLesen(const std::string& text)
 {
@@ -20,7 +20,7 @@ std::optional<HtmlArt> artLesen(const std::string& text)
     return std::nullopt;
 }
 
-} // namespace
+}  // namespace
 
 // html LIGA.Lga --out DIR [--all | --kind K]: DIR stands for the HTML base
 // folder, the site goes to DIR/Kurzname.
@@ -53,4 +53,4 @@ int befehlHtml(const Aufruf& aufruf, std::ostream& aus, std::ostream& fehlerAus)
     return umgebung.dialoge.fehlerGezeigt() ? kFehler : kErfolg;
 }
 
-} // namespace brax
+}  // namespace brax

@@ -21,4 +21,4 @@ int befehlText(const Aufruf& aufruf, std::ostream& aus, std::ostream& fehlerAus)
 int befehlHtml(const Aufruf& aufruf, std::ostream& aus, std::ostream& fehlerAus);
 int befehlFramework(const Aufruf& aufruf, std::ostream& aus, std::ostream& fehlerAus);
 
-} // namespace brax
+}  // namespace brax

@@ -26,7 +26,7 @@ std::vector<fs::path> presseLigen(const fs::path& files, Dialoge& dialoge)
 
 bool statistikenLesen(const Aufruf& aufruf, std::vector<PresseStatistik>& arten)
 {
-    static const std::map<std::string, PresseStatistik> namen {{"tabelle", PresseStatistik::Tabelle},
+    static const std::map<std::string, PresseStatistik> namen{{"tabelle", PresseStatistik::Tabelle},
         {"spielplan", PresseStatistik::Spielplan}, {"einzel", PresseStatistik::Einzel},
         {"doppel", PresseStatistik::Doppel}, {"adressen", PresseStatistik::Adressen},
         {"aufstellungen", PresseStatistik::Aufstellungen}};
@@ -55,7 +55,7 @@ bool zeitraumLesen(const Aufruf& aufruf, PresseZeitraum& zeitraum)
         return true;
     }
     const std::string name = art ? *art : "saison";
-    static const std::map<std::string, PresseZeitraum> arten {
+    static const std::map<std::string, PresseZeitraum> arten{
         {"saison", {PresseZeitraum::Art::Saison, {}, {}, "Gesamte Saison"}},
         {"hinrunde", {PresseZeitraum::Art::Hinrunde, {}, {}, "Hinrunde"}},
         {"rueckrunde", {PresseZeitraum::Art::Rueckrunde, {}, {}, "Rückrunde"}}};
@@ -107,7 +107,7 @@ int befehlPresse(const Aufruf& aufruf, std::ostream& aus, std::ostream& fehlerAu
 
 int befehlKontrolle(const Aufruf& aufruf, std::ostream& aus, std::ostream& fehlerAus)
 {
-    static const std::map<std::string, KontrollListe> listen {{"spieler", KontrollListe::Spieler},
+    static const std::map<std::string, KontrollListe> listen{{"spieler", KontrollListe::Spieler},
         {"adressen", KontrollListe::Adressen}, {"ergebnisse", KontrollListe::Ergebnisse},
         {"teamstatistiken", KontrollListe::Teamstatistiken}, {"vereinsplaene", KontrollListe::Vereinsplaene},
         {"hallenplaene", KontrollListe::Hallenplaene}};

@@ -48,7 +48,7 @@ void doppelBlock(Json& j, const Statistik& stat, int nummer)
     j.listeEnde().objektEnde();
 }
 
-} // namespace
+}  // namespace
 
 int befehlEinzel(const Aufruf& aufruf, std::ostream& aus, std::ostream& fehlerAus)
 {
@@ -64,7 +64,8 @@ int befehlEinzel(const Aufruf& aufruf, std::ostream& aus, std::ostream& fehlerAu
     std::optional<int> vorgabe;
     if (minimum)
         vorgabe = static_cast<int>(*minimum);
-    const auto bloecke = einzelRangliste(stat, umgebung.sitzung, *variante, static_cast<int>(half.value_or(0)), vorgabe);
+    const auto bloecke
+        = einzelRangliste(stat, umgebung.sitzung, *variante, static_cast<int>(half.value_or(0)), vorgabe);
 
     Json j;
     j.objektAnfang().schluessel("blocks").listeAnfang();
@@ -139,4 +140,4 @@ int befehlTeamcheck(const Aufruf& aufruf, std::ostream& aus, std::ostream& fehle
     return kErfolg;
 }
 
-} // namespace brax
+}  // namespace brax

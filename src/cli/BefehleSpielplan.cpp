@@ -25,7 +25,7 @@ int befehlFeiertage(const Aufruf& aufruf, std::ostream& aus, std::ostream&)
     return kErfolg;
 }
 
-} // namespace brax
+}  // namespace brax
 
 namespace brax {
 
@@ -47,7 +47,7 @@ bool derbyLesen(const std::string& text, std::array<int, 2>& derby)
     }
 }
 
-} // namespace
+}  // namespace
 
 int befehlSpielplan(const Aufruf& aufruf, std::ostream&, std::ostream& fehlerAus)
 {
@@ -85,4 +85,4 @@ int befehlSpielplan(const Aufruf& aufruf, std::ostream&, std::ostream& fehlerAus
     return LigaSchreiben(sitzung, false) ? kErfolg : kFehler;
 }
 
-} // namespace brax
+}  // namespace brax

@@ -29,7 +29,7 @@ void teamZeile(Json& j, const LigaDaten& liga, int team, const TeamBilanzEintrag
         .objektEnde();
 }
 
-} // namespace
+}  // namespace
 
 int befehlTabelle(const Aufruf& aufruf, std::ostream& aus, std::ostream& fehlerAus)
 {
@@ -104,4 +104,4 @@ int befehlStatus(const Aufruf& aufruf, std::ostream& aus, std::ostream& fehlerAu
     return kErfolg;
 }
 
-} // namespace brax
+}  // namespace brax

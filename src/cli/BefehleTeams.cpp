@@ -53,7 +53,7 @@ bool nummerLesen(const Aufruf& aufruf, std::size_t index, int bis, int& wert)
 TeamAngaben teamAngaben(const Aufruf& aufruf)
 {
     return {optionText(aufruf, "--name"), aufruf.option("--nr") ? *aufruf.option("--nr") : "1",
-            optionText(aufruf, "--lang"), optionText(aufruf, "--extra")};
+        optionText(aufruf, "--lang"), optionText(aufruf, "--extra")};
 }
 
 int teamBefehl(const Aufruf& aufruf, std::ostream& aus, std::ostream& fehlerAus)
@@ -172,7 +172,7 @@ bool listenFormatLesen(const Aufruf& aufruf, SpielerlistenFormat& format)
     return true;
 }
 
-} // namespace
+}  // namespace
 
 int befehlTeam(const Aufruf& aufruf, std::ostream& aus, std::ostream& fehlerAus)
 {
@@ -200,4 +200,4 @@ int befehlSpielerliste(const Aufruf& aufruf, std::ostream&, std::ostream& fehler
     return aendern(aufruf, fehlerAus, [&](Sitzung& s) { return SpielerlisteImportieren(s, team, text, format); });
 }
 
-} // namespace brax
+}  // namespace brax

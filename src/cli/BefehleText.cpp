@@ -24,4 +24,4 @@ int befehlText(const Aufruf& aufruf, std::ostream& aus, std::ostream& fehlerAus)
     return kErfolg;
 }
 
-} // namespace brax
+}  // namespace brax

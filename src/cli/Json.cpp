@@ -98,4 +98,4 @@ Json& Json::wert(bool b)
     return *this;
 }
 
-} // namespace brax
+}  // namespace brax

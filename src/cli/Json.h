@@ -36,4 +36,4 @@ private:
     bool erstes_ = true;
 };
 
-} // namespace brax
+}  // namespace brax

@@ -23,8 +23,14 @@ void KonsolenDialoge::fehler(std::string_view text)
     fehlerGezeigt_ = true;
     zeigen("Fehler", text);
 }
-void KonsolenDialoge::warnung(std::string_view text) { zeigen("Warnung", text); }
-void KonsolenDialoge::information(std::string_view text) { zeigen("Info", text); }
+void KonsolenDialoge::warnung(std::string_view text)
+{
+    zeigen("Warnung", text);
+}
+void KonsolenDialoge::information(std::string_view text)
+{
+    zeigen("Info", text);
+}
 
 bool KonsolenDialoge::frageJaNein(std::string_view text)
 {
@@ -50,4 +56,4 @@ Antwort KonsolenDialoge::frageJaNeinAlle(std::string_view text)
     return frageJaNein(text) ? Antwort::Ja : Antwort::Nein;
 }
 
-} // namespace brax
+}  // namespace brax

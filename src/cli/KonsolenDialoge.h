@@ -31,4 +31,4 @@ private:
     bool fehlerGezeigt_ = false;
 };
 
-} // namespace brax
+}  // namespace brax

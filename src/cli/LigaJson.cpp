@@ -54,7 +54,7 @@ void halbserien(Json& j, const LigaDaten& liga)
     j.listeEnde();
 }
 
-} // namespace
+}  // namespace
 
 std::string ligaInfoJson(const LigaDaten& liga, const SystemKatalog& katalog)
 {
@@ -83,4 +83,4 @@ std::string ligaInfoJson(const LigaDaten& liga, const SystemKatalog& katalog)
     return j.text();
 }
 
-} // namespace brax
+}  // namespace brax

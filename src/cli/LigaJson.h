@@ -11,4 +11,4 @@ struct SystemKatalog;
 // the used fixtures of each half with their status counts.
 std::string ligaInfoJson(const LigaDaten& liga, const SystemKatalog& katalog);
 
-} // namespace brax
+}  // namespace brax

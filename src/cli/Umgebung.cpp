@@ -38,7 +38,7 @@ std::optional<long long> ganzzahlLesen(const std::string& text, long long von, l
     return zahl;
 }
 
-} // namespace
+}  // namespace
 
 Umgebung::Umgebung(const Aufruf& aufruf, std::ostream& fehlerAus)
     : dialoge(fehlerAus, aufruf.ja)
@@ -58,8 +58,8 @@ bool Umgebung::ligaLaden(const Aufruf& aufruf, const std::string& pfad)
     return katalogLaden(aufruf) && LigaLaden(sitzung, pfad, false) != LadeErgebnis::NichtGeladen;
 }
 
-bool ganzzahlOption(const Aufruf& aufruf, const std::string& name, long long von, long long bis,
-                    std::optional<long long>& wert)
+bool ganzzahlOption(
+    const Aufruf& aufruf, const std::string& name, long long von, long long bis, std::optional<long long>& wert)
 {
     const std::string* text = aufruf.option(name);
     if (!text)
@@ -82,4 +82,4 @@ std::optional<StatistikWahl> statistikWahlLesen(const Aufruf& aufruf)
     return StatistikWahl{*art, static_cast<int>(*zeile)};
 }
 
-} // namespace brax
+}  // namespace brax

@@ -25,8 +25,8 @@ struct Umgebung {
 };
 
 // An integer option; nothing when absent, false when present but not a number in [von, bis].
-bool ganzzahlOption(const Aufruf& aufruf, const std::string& name, long long von, long long bis,
-                    std::optional<long long>& wert);
+bool ganzzahlOption(
+    const Aufruf& aufruf, const std::string& name, long long von, long long bis, std::optional<long long>& wert);
 
 // The KIND and ROW arguments after the league file of the statistics
 // commands: a known kind and a row 1..12; nothing on wrong usage.
@@ -36,4 +36,4 @@ struct StatistikWahl {
 };
 std::optional<StatistikWahl> statistikWahlLesen(const Aufruf& aufruf);
 
-} // namespace brax
+}  // namespace brax

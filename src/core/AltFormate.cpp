@@ -29,7 +29,7 @@ constexpr Bereich kTeamFelder[] = {
     {57, VON_BIS(TeamEintrag, TeamNr, TeamNr)},
     {58, offsetof(TeamEintrag, Kader), kAltKaderPlaetze * sizeof(KaderPlatz)},
     {328, offsetof(TeamEintrag, StatListen), 30 * sizeof(StatListenEintrag), 3, 60,
-     sizeof(Feld<StatListenEintrag, 40>)},
+        sizeof(Feld<StatListenEintrag, 40>)},
     {508, VON_BIS(TeamEintrag, StatListeAktiv, StatListeAktiv)},
     // Bank fields of the old addresses are not taken.
     {511, offsetof(TeamEintrag, Anschriften), kAnschriftBisDienst, 6, sizeof(Anschrift), sizeof(Anschrift)},
@@ -56,9 +56,9 @@ struct PaarungSpalte {
     std::size_t spielNr;
     std::size_t system;
     std::size_t spielbeginn;  // Spielende follows
-    std::size_t trikots;      // TrikotsHeim to Zaehlgeraete
-    std::size_t altWerte;     // Bestaetigt follows
-    std::size_t akzeptiert;   // AkzeptiertHeim, AkzeptiertGast
+    std::size_t trikots;  // TrikotsHeim to Zaehlgeraete
+    std::size_t altWerte;  // Bestaetigt follows
+    std::size_t akzeptiert;  // AkzeptiertHeim, AkzeptiertGast
     std::size_t unterschriftSR;  // 0: the format has none
 };
 
@@ -112,10 +112,10 @@ constexpr Bereich kBasisFelder[] = {
     basis(VON_BIS(LigaDaten, Homepage, TabSort)),
     basis(VON_BIS(LigaDaten, QuotientBasis, Gebuehr)),
     basis(offsetof(LigaDaten, Termine) + offsetof(TerminEintrag, Art), sizeof(TerminEintrag::Art), kTermine,
-          sizeof(TerminEintrag)),
+        sizeof(TerminEintrag)),
     basis(offsetof(LigaDaten, Termine) + offsetof(TerminEintrag, Von),
-          offsetof(TerminEintrag, Bezeichnung) + sizeof(TerminEintrag::Bezeichnung) - offsetof(TerminEintrag, Von),
-          kTermine, sizeof(TerminEintrag)),
+        offsetof(TerminEintrag, Bezeichnung) + sizeof(TerminEintrag::Bezeichnung) - offsetof(TerminEintrag, Von),
+        kTermine, sizeof(TerminEintrag)),
     basis(VON_BIS(LigaDaten, MySQLStaffelId, MySQLStaffelId)),
     basis(VON_BIS(LigaDaten, AnschriftArten, PaarungenJeRunde)),
     // ErgebEingabeSaetze and TeamsCheck 1.
@@ -141,7 +141,10 @@ constexpr bool passt(std::span<const Bereich> felder, std::size_t altGroesse, st
     return true;
 }
 
-constexpr std::span<const Bereich> felderVon(const PaarungFelder& p) { return {p.felder.data(), p.anzahl}; }
+constexpr std::span<const Bereich> felderVon(const PaarungFelder& p)
+{
+    return {p.felder.data(), p.anzahl};
+}
 
 static_assert(passt(kTeamFelder, kAltTeamGroesse, sizeof(TeamEintrag)));
 static_assert(passt(kSpielerFelderMitHES, kAltSpielerGroesse, sizeof(SpielerEintrag)));
@@ -152,33 +155,33 @@ static_assert(passt(felderVon(kPaarungFelder80), 496, sizeof(PaarungEintrag)));
 static_assert(passt(kBasisFelder, kAltBasisGroesse, sizeof(LigaDaten)));
 static_assert(kAltBasisGroesse == offsetof(LigaDaten, LiveStaffelId) + sizeof(std::int32_t) - kBasisNeu);
 
-constexpr AltLayout kLayout60{456, 200064, kTeamFelder, kSpielerFelderOhneHES, felderVon(kPaarungFelder60),
-                              kBasisFelder, false, false};
-constexpr AltLayout kLayout70{496, 211264, kTeamFelder, kSpielerFelderOhneHES, felderVon(kPaarungFelder70),
-                              kBasisFelder, false, true};
-constexpr AltLayout kLayout80{496, 211264, kTeamFelder, kSpielerFelderMitHES, felderVon(kPaarungFelder80),
-                              kBasisFelder, true, true};
+constexpr AltLayout kLayout60{
+    456, 200064, kTeamFelder, kSpielerFelderOhneHES, felderVon(kPaarungFelder60), kBasisFelder, false, false};
+constexpr AltLayout kLayout70{
+    496, 211264, kTeamFelder, kSpielerFelderOhneHES, felderVon(kPaarungFelder70), kBasisFelder, false, true};
+constexpr AltLayout kLayout80{
+    496, 211264, kTeamFelder, kSpielerFelderMitHES, felderVon(kPaarungFelder80), kBasisFelder, true, true};
 
 constexpr AltFormat kAlteFormate[] = {
     {"Die gewählt Datei ist im Format von BRAX 8.0!\r", 228000, 228999, 228160, 211688, 3024, 96, 496, 211264,
-     &kLayout80},
+        &kLayout80},
     {"Die gewählt Datei ist im Format von BRAX 7.0 oder 8.00 !\r", 218000, 218099, 218056, 211688, 3024, 96, 496,
-     211264, &kLayout70},
+        211264, &kLayout70},
     {"Die gewählt Datei ist im Format von BRAX 6.0 !\r", 206800, 207799, 206856, 200488, 3024, 96, 456, 200064,
-     &kLayout60},
+        &kLayout60},
     {"Die gewählt Datei ist im Format von BRAX 5.0 !\r", 143800, 145799, 144800, 138436, 2722, 90, 257, 138012,
-     nullptr},
+        nullptr},
     {"Die gewählt Datei ist im Format von BRAX 4.0 !\r", 107000, 107999, 107032, 101028, 2517, 88, 137, 100632,
-     nullptr},
+        nullptr},
     {"Die gewählt Datei ist im Format von BRAX 3.0x !\r", 50000, 55999, 54056, 52840, 744, 45, 105, 52554, nullptr},
     {"Die gewählt Datei ist im Format von BRAX 3.1x oder BRAX 3.2x !\r", 57000, 60999, 59272, 58020, 843, 47, 116,
-     57718, nullptr},
+        57718, nullptr},
     {"Die gewählt Datei ist im Format von BRAX 3.30-3.32 !\r", 70000, 76999, 76764, 75484, 1091, 83, 132, 75166,
-     nullptr},
+        nullptr},
     {"Die gewählt Datei ist im Format von BRAX 3.33-3.36 !\r", 77000, 77999, 77896, 76604, 1091, 83, 136, 76286,
-     nullptr},
+        nullptr},
     {"Die gewählt Datei ist im Format von BRAX 3.40-3.45 !\r", 85000, 90999, 89856, 84628, 1492, 88, 137, 84232,
-     nullptr},
+        nullptr},
 };
 
 // The sections follow each other; the season lies in the base data, which the
@@ -209,9 +212,12 @@ static_assert(geometrieStimmt());
 static_assert(kAltPaarungenBeginn == 16 * kAltTeamGroesse + kAltSpieler * kAltSpielerGroesse);
 static_assert(kAltSpielerBeginn == 16 * kAltTeamGroesse);
 
-} // namespace
+}  // namespace
 
-std::span<const AltFormat> alteFormate() { return kAlteFormate; }
+std::span<const AltFormat> alteFormate()
+{
+    return kAlteFormate;
+}
 
 void copyRanges(std::span<const std::uint8_t> alt, std::size_t altBeginn, void* neu, std::span<const Bereich> felder)
 {
@@ -225,4 +231,4 @@ void copyRanges(std::span<const std::uint8_t> alt, std::size_t altBeginn, void* 
     }
 }
 
-} // namespace brax
+}  // namespace brax

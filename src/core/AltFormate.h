@@ -49,15 +49,15 @@ struct AltLayout {
 // One known older format, as the dispatcher tries them.
 struct AltFormat {
     std::string_view frageZeile;  // first line of the question, ends in "\r"
-    std::uintmax_t groesseVon;    // file sizes accepted, both included
+    std::uintmax_t groesseVon;  // file sizes accepted, both included
     std::uintmax_t groesseBis;
-    std::size_t satzGroesse;      // bytes of the one record read
-    std::size_t saisonOffset;     // int
+    std::size_t satzGroesse;  // bytes of the one record read
+    std::size_t saisonOffset;  // int
     std::size_t teamGroesse;
     std::size_t spielerGroesse;
     std::size_t paarungGroesse;
     std::size_t basisBeginn;
-    const AltLayout* layout;      // null: fields not known, never converted
+    const AltLayout* layout;  // null: fields not known, never converted
 };
 
 // The ten formats in the order the dispatcher tries them.
@@ -65,7 +65,6 @@ std::span<const AltFormat> alteFormate();
 
 // Copies the ranges from an old element starting at altBeginn into the bytes
 // of a current object. Every range is proved to fit at compile time.
-void copyRanges(std::span<const std::uint8_t> alt, std::size_t altBeginn, void* neu,
-                std::span<const Bereich> felder);
+void copyRanges(std::span<const std::uint8_t> alt, std::size_t altBeginn, void* neu, std::span<const Bereich> felder);
 
-} // namespace brax
+}  // namespace brax

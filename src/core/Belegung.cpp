@@ -20,4 +20,4 @@ int freierKaderPlatz(const TeamEintrag& team)
     return 0;
 }
 
-} // namespace brax
+}  // namespace brax

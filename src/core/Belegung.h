@@ -15,4 +15,4 @@ int freierSpieler(const LigaDaten& liga);
 // The lowest empty roster place of a team; 0 when the roster is full.
 int freierKaderPlatz(const TeamEintrag& team);
 
-} // namespace brax
+}  // namespace brax

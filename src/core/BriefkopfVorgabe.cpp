@@ -29,7 +29,7 @@ constexpr std::array<KopfVorgabe, kKopfKomponenten> kVorgaben = {{
 KopfVorgabe kopfVorgabe(int nr)
 {
     const bool gueltig = nr >= 1 && nr <= kKopfKomponenten;
-    return gueltig ? kVorgaben[static_cast<std::size_t>(nr - 1)] : KopfVorgabe {};
+    return gueltig ? kVorgaben[static_cast<std::size_t>(nr - 1)] : KopfVorgabe{};
 }
 
 void kopfStandardwerte(LigaDaten& liga)

@@ -20,4 +20,4 @@ std::string utf8NachCp1252(std::string_view utf8);
 // Converts at most maxZeichen characters of UTF-8 text to Windows-1252.
 std::string utf8NachCp1252(std::string_view utf8, std::size_t maxZeichen);
 
-} // namespace brax
+}  // namespace brax

@@ -3,8 +3,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace brax {
@@ -35,7 +35,7 @@ void ordnerSyncen(const std::filesystem::path& ordner)
     }
 }
 
-} // namespace
+}  // namespace
 
 bool writeFileAtomically(const std::filesystem::path& ziel, std::span<const std::byte> daten, Sync sync)
 {
@@ -44,7 +44,7 @@ bool writeFileAtomically(const std::filesystem::path& ziel, std::span<const std:
     if (fd < 0)
         return false;
     // mkstemp creates 0600; keep the mode of the file being replaced.
-    struct stat alt {};
+    struct stat alt { };
     ::fchmod(fd, ::stat(ziel.c_str(), &alt) == 0 ? (alt.st_mode & 07777) : 0644);
     bool ok = allesSchreiben(fd, daten) && (sync == Sync::Nein || ::fsync(fd) == 0);
     ok = (::close(fd) == 0) && ok;
@@ -59,4 +59,4 @@ bool writeFileAtomically(const std::filesystem::path& ziel, std::span<const std:
     return true;
 }
 
-} // namespace brax
+}  // namespace brax

@@ -16,4 +16,4 @@ enum class Sync { Ja, Nein };
 // the new content but still never leaves a half-written file in place.
 bool writeFileAtomically(const std::filesystem::path& ziel, std::span<const std::byte> daten, Sync sync = Sync::Ja);
 
-} // namespace brax
+}  // namespace brax

@@ -17,7 +17,7 @@ constexpr int kTageBis1970 = 25569;
 // 31.12.9999 as a day count: the last day any text of the record can carry.
 constexpr double kLetzterTag = 2958465.0;
 
-} // namespace
+}  // namespace
 
 Datum Datum::ausTag(year_month_day tag)
 {
@@ -35,8 +35,8 @@ Datum Datum::jetzt()
     const std::time_t t = std::time(nullptr);
     std::tm ortszeit{};
     localtime_r(&t, &ortszeit);
-    const Datum tag = ausTag(ortszeit.tm_year + 1900, static_cast<unsigned>(ortszeit.tm_mon + 1),
-                             static_cast<unsigned>(ortszeit.tm_mday));
+    const Datum tag = ausTag(
+        ortszeit.tm_year + 1900, static_cast<unsigned>(ortszeit.tm_mon + 1), static_cast<unsigned>(ortszeit.tm_mday));
     const double sekunden = ortszeit.tm_hour * 3600.0 + ortszeit.tm_min * 60.0 + ortszeit.tm_sec;
     return Datum{tag.tage + sekunden / 86400.0};
 }
@@ -79,9 +79,18 @@ Datum Datum::nurTag() const
     return gueltig() ? Datum{std::floor(tage)} : Datum{0};
 }
 
-int Datum::jahr() const { return static_cast<int>(tag().year()); }
-unsigned Datum::monat() const { return static_cast<unsigned>(tag().month()); }
-unsigned Datum::tagImMonat() const { return static_cast<unsigned>(tag().day()); }
+int Datum::jahr() const
+{
+    return static_cast<int>(tag().year());
+}
+unsigned Datum::monat() const
+{
+    return static_cast<unsigned>(tag().month());
+}
+unsigned Datum::tagImMonat() const
+{
+    return static_cast<unsigned>(tag().day());
+}
 
 int Datum::wochentag() const
 {
@@ -94,14 +103,14 @@ std::string Datum::text() const
     const auto t = tag();
     char puffer[16];
     std::snprintf(puffer, sizeof puffer, "%02u.%02u.%04d", static_cast<unsigned>(t.day()),
-                  static_cast<unsigned>(t.month()), static_cast<int>(t.year()));
+        static_cast<unsigned>(t.month()), static_cast<int>(t.year()));
     return puffer;
 }
 
 std::string_view wochentagName(int wochentag)
 {
-    static constexpr std::string_view namen[] = {"Montag", "Dienstag", "Mittwoch", "Donnerstag",
-                                                 "Freitag", "Samstag", "Sonntag"};
+    static constexpr std::string_view namen[]
+        = {"Montag", "Dienstag", "Mittwoch", "Donnerstag", "Freitag", "Samstag", "Sonntag"};
     return wochentag >= 0 && wochentag <= 6 ? namen[wochentag] : std::string_view{};
 }
 
@@ -113,9 +122,8 @@ std::string_view wochentagKurz(int wochentag)
 
 std::string_view monatsName(unsigned monat)
 {
-    static constexpr std::string_view namen[] = {"Januar", "Februar", "März", "April",
-                                                 "Mai", "Juni", "Juli", "August",
-                                                 "September", "Oktober", "November", "Dezember"};
+    static constexpr std::string_view namen[] = {"Januar", "Februar", "März", "April", "Mai", "Juni", "Juli", "August",
+        "September", "Oktober", "November", "Dezember"};
     return monat >= 1 && monat <= 12 ? namen[monat - 1] : std::string_view{};
 }
 
@@ -133,4 +141,4 @@ year_month_day osterSonntag(int jahr)
     return year{jahr} / month{static_cast<unsigned>(monat)} / day{static_cast<unsigned>(tag)};
 }
 
-} // namespace brax
+}  // namespace brax

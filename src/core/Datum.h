@@ -48,4 +48,4 @@ std::string_view monatsName(unsigned monat);
 // Easter Sunday of a year of the Gregorian calendar.
 std::chrono::year_month_day osterSonntag(int jahr);
 
-} // namespace brax
+}  // namespace brax

@@ -27,4 +27,4 @@ public:
     virtual Antwort frageJaNeinAlle(std::string_view text) = 0;
 };
 
-} // namespace brax
+}  // namespace brax

@@ -28,4 +28,4 @@ struct Feld {
     constexpr const T* end() const { return elemente + N; }
 };
 
-} // namespace brax
+}  // namespace brax

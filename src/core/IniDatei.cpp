@@ -14,8 +14,8 @@ namespace {
 bool gleichOhneFall(std::string_view a, std::string_view b)
 {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-           });
+        return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+    });
 }
 
 std::string_view getrimmt(std::string_view s)
@@ -27,7 +27,7 @@ std::string_view getrimmt(std::string_view s)
     return s.substr(anfang, ende - anfang + 1);
 }
 
-} // namespace
+}  // namespace
 
 IniDatei IniDatei::lesen(const std::filesystem::path& pfad)
 {
@@ -45,8 +45,8 @@ IniDatei IniDatei::lesen(const std::filesystem::path& pfad)
         const auto gleich = z.find('=');
         if (gleich == std::string_view::npos || ini.abschnitte_.empty())
             continue;
-        ini.abschnitte_.back().eintraege.emplace_back(std::string(getrimmt(z.substr(0, gleich))),
-                                                      std::string(getrimmt(z.substr(gleich + 1))));
+        ini.abschnitte_.back().eintraege.emplace_back(
+            std::string(getrimmt(z.substr(0, gleich))), std::string(getrimmt(z.substr(gleich + 1))));
     }
     return ini;
 }
@@ -112,4 +112,4 @@ bool IniDatei::schreiben(const std::filesystem::path& pfad) const
     return writeFileAtomically(pfad, std::as_bytes(std::span(inhalt)));
 }
 
-} // namespace brax
+}  // namespace brax

@@ -33,4 +33,4 @@ private:
     std::vector<Abschnitt> abschnitte_;
 };
 
-} // namespace brax
+}  // namespace brax

@@ -140,7 +140,7 @@ Pruefung formatPruefen(Sitzung& sitzung, const std::filesystem::path& pfad, cons
     return Pruefung::Konvertiert;
 }
 
-} // namespace
+}  // namespace
 
 bool KonvertiereAlteDatei(Sitzung& sitzung, const std::filesystem::path& pfad)
 {
@@ -157,4 +157,4 @@ bool KonvertiereAlteDatei(Sitzung& sitzung, const std::filesystem::path& pfad)
     return false;
 }
 
-} // namespace brax
+}  // namespace brax

@@ -12,4 +12,4 @@ class Sitzung;
 // is now the league in memory.
 bool KonvertiereAlteDatei(Sitzung& sitzung, const std::filesystem::path& pfad);
 
-} // namespace brax
+}  // namespace brax

@@ -20,7 +20,7 @@ bool endetAufTmp(const std::filesystem::path& pfad)
     return endetAuf(pfad.extension().string(), ".tmp");
 }
 
-} // namespace
+}  // namespace
 
 std::unique_ptr<LigaDaten> ligaRecordLesen(const std::filesystem::path& pfad)
 {
@@ -137,4 +137,4 @@ void TempDateienLoeschen(const Sitzung& sitzung)
     }
 }
 
-} // namespace brax
+}  // namespace brax

@@ -11,9 +11,9 @@ namespace brax {
 class Sitzung;
 
 enum class LadeErgebnis {
-    Geladen,      // a current-format league; the file screen closes
+    Geladen,  // a current-format league; the file screen closes
     Konvertiert,  // an older file converted; the file screen closes
-    NichtGeladen, // format message or declined conversion; the record is a new league
+    NichtGeladen,  // format message or declined conversion; the record is a new league
 };
 
 // Reads the first 244,544 bytes of a file. Null when the file cannot be
@@ -53,4 +53,4 @@ void TempDateienLoeschen(const Sitzung& sitzung);
 // The post-load fix-up: single-day calendar entries get Bis := Von.
 void nachDemLaden(LigaDaten& liga);
 
-} // namespace brax
+}  // namespace brax

@@ -282,6 +282,6 @@ inline const PaarungEintrag& paarung(const LigaDaten& liga, int half, int nr)
     return liga.Paarungen[static_cast<std::size_t>(half)][static_cast<std::size_t>(nr)];
 }
 
-} // namespace brax
+}  // namespace brax
 
 #include "core/LigaDatenLayout.h"

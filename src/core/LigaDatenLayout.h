@@ -220,4 +220,4 @@ BRAX_OFFSET(LigaDaten, reserviert234440, 234440);
 
 #undef BRAX_OFFSET
 
-} // namespace brax::layout
+}  // namespace brax::layout

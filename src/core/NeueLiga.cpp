@@ -21,7 +21,7 @@ bool vorlageKopieren(const std::filesystem::path& von, const std::filesystem::pa
     return std::filesystem::copy_file(von, nach, std::filesystem::copy_options::none, ec) && !ec;
 }
 
-} // namespace
+}  // namespace
 
 std::string ligaNameBereinigen(std::string_view eingabe)
 {
@@ -53,13 +53,14 @@ NeueLigaErgebnis NeueLigaAnlegen(Sitzung& sitzung, const std::string& name)
 
     std::error_code ec;
     if (fs::exists(ordner, ec)) {
-        dialoge.warnung("Verzeichnis \"" + ordner.string() + "\" kann nicht angelegt werden!\r"
-                        "Eventuell existiert bereits eine Liga mit diesem Namen !");
+        dialoge.warnung("Verzeichnis \"" + ordner.string()
+                        + "\" kann nicht angelegt werden!\r"
+                          "Eventuell existiert bereits eine Liga mit diesem Namen !");
         return NeueLigaErgebnis::NameVergeben;
     }
     fs::create_directories(ordner, ec);
     const bool kopiert = !ec && vorlageKopieren(vorlage / "index.htm", ordner / "index.htm")
-        && vorlageKopieren(vorlage / "Style.css", ordner / "Style.css");
+                         && vorlageKopieren(vorlage / "Style.css", ordner / "Style.css");
     if (!kopiert) {
         dialoge.fehler("Fehler beim Erstellen der HTML-Dateien.\r"
                        "Eventuell existiert das \"Vorlagen\"-Verzeichniss nicht !");
@@ -79,4 +80,4 @@ NeueLigaErgebnis NeueLigaAnlegen(Sitzung& sitzung, const std::string& name)
     return NeueLigaErgebnis::Angelegt;
 }
 
-} // namespace brax
+}  // namespace brax

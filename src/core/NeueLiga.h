@@ -19,8 +19,8 @@ bool ligaNameUebernehmbar(std::string_view name);
 std::string ligaNameHilfetext();
 
 enum class NeueLigaErgebnis {
-    Angelegt,        // league created and written; the dialog closes
-    NameVergeben,    // the HTML folder exists: the dialog stays open
+    Angelegt,  // league created and written; the dialog closes
+    NameVergeben,  // the HTML folder exists: the dialog stays open
     VorlagenFehlen,  // templates could not be copied: nothing created
 };
 
@@ -28,4 +28,4 @@ enum class NeueLigaErgebnis {
 // templates, resets the record to a new league named `name` and writes it.
 NeueLigaErgebnis NeueLigaAnlegen(Sitzung& sitzung, const std::string& name);
 
-} // namespace brax
+}  // namespace brax

@@ -15,12 +15,14 @@ struct Schluessel {
 };
 
 constexpr Schluessel kSchluessel[] = {
-    {"Pfad_Files", &Ordner::FilesPfad},   {"Pfad_Export", &Ordner::ExportPfad},
-    {"Pfad_Temp", &Ordner::TempPfad},     {"Pfad_HTML", &Ordner::HTMLPfad},
+    {"Pfad_Files", &Ordner::FilesPfad},
+    {"Pfad_Export", &Ordner::ExportPfad},
+    {"Pfad_Temp", &Ordner::TempPfad},
+    {"Pfad_HTML", &Ordner::HTMLPfad},
     {"Pfad_Bericht", &Ordner::BerichtPfad},
 };
 
-} // namespace
+}  // namespace
 
 Ordner Ordner::standard(const std::filesystem::path& programmPfad)
 {
@@ -67,4 +69,4 @@ bool filesOrdnerPruefen(const std::filesystem::path& programmPfad, Dialoge& dial
     return false;
 }
 
-} // namespace brax
+}  // namespace brax

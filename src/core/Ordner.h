@@ -32,4 +32,4 @@ bool ordnerEinstellungenSchreiben(const Ordner& ordner);
 // Shows the two messages and returns false when it is missing.
 bool filesOrdnerPruefen(const std::filesystem::path& programmPfad, Dialoge& dialoge);
 
-} // namespace brax
+}  // namespace brax

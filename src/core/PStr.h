@@ -22,10 +22,7 @@ struct PStr {
     static constexpr std::size_t kapazitaet() { return N; }
 
     // The Windows-1252 bytes; a length byte beyond the capacity is read as N.
-    std::string_view roh() const
-    {
-        return {zeichen, std::min<std::size_t>(laenge, N)};
-    }
+    std::string_view roh() const { return {zeichen, std::min<std::size_t>(laenge, N)}; }
     std::string text() const { return cp1252NachUtf8(roh()); }
     bool leer() const { return laenge == 0; }
     void leeren() { laenge = 0; }
@@ -52,4 +49,4 @@ std::string gespeichert(std::string_view utf8)
     return cp1252NachUtf8(utf8NachCp1252(utf8, N));
 }
 
-} // namespace brax
+}  // namespace brax

@@ -14,4 +14,4 @@ Sitzung::Sitzung(Ordner ordner_, Dialoge& dialoge, Uhr uhr)
     VorschlagDatum = jetzt();
 }
 
-} // namespace brax
+}  // namespace brax

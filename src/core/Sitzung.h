@@ -51,4 +51,4 @@ private:
     Uhr uhr_;
 };
 
-} // namespace brax
+}  // namespace brax

@@ -6,8 +6,8 @@ namespace brax {
 
 std::string teamNumeral(int teamNr, int nummerierung)
 {
-    static constexpr const char* roemisch[] = {"I",  "II",  "III", "IV",  "V",  "VI",   "VII", "VIII",
-                                               "IX", "X",   "XI",  "XII", "XIII", "XIV", "XV"};
+    static constexpr const char* roemisch[]
+        = {"I", "II", "III", "IV", "V", "VI", "VII", "VIII", "IX", "X", "XI", "XII", "XIII", "XIV", "XV"};
     if (teamNr < 1 || teamNr > 15)
         return {};
     return nummerierung == 1 ? std::to_string(teamNr) : roemisch[teamNr - 1];
@@ -35,4 +35,4 @@ std::string saisonText(const LigaDaten& liga)
     return std::to_string(liga.Saison) + "/" + std::to_string(static_cast<long long>(liga.Saison) + 1);
 }
 
-} // namespace brax
+}  // namespace brax

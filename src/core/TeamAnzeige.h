@@ -21,4 +21,4 @@ std::string spielerName(const LigaDaten& liga, int spielerId);
 // The season as "2008/2009" for the season starting 2008.
 std::string saisonText(const LigaDaten& liga);
 
-} // namespace brax
+}  // namespace brax

@@ -48,4 +48,4 @@ std::string zweiZiffern(long long n)
     return (z < 10 ? "0" : "") + std::to_string(z);
 }
 
-} // namespace brax
+}  // namespace brax

@@ -22,4 +22,4 @@ bool endetAuf(std::string_view name, std::string_view endung);
 // The last two decimal digits with a leading zero: 2005 gives "05", 7 gives "07".
 std::string zweiZiffern(long long n);
 
-} // namespace brax
+}  // namespace brax

@@ -148,7 +148,7 @@ void grunddatenZuruecksetzen(LigaDaten& liga, Datum heute, const Ordner& ordner)
     // The Temp path followed by "lates": with the default folders this names the
     // Templates folder; kept so that existing leagues and their readers agree.
     const auto vorlage = ordner.TempPfad.string() + "lates" + std::string(1, std::filesystem::path::preferred_separator)
-        + "WordTemplate.doc";
+                         + "WordTemplate.doc";
     liga.WordTemplatePfad.setzen(vorlage);
     liga.QuittungText.setzen("Mannschaftsnenngeld");
     liga.QuittungText2.leeren();
@@ -173,7 +173,7 @@ void grunddatenZuruecksetzen(LigaDaten& liga, Datum heute, const Ordner& ordner)
     htmlAuswahlStandard(liga);
 }
 
-} // namespace
+}  // namespace
 
 void PaarungLeeren(PaarungEintrag& p)
 {
@@ -217,7 +217,8 @@ void LeerePaarung(Sitzung& sitzung, int half, int nummer)
     const std::string kurzname = sitzung.liga().Kurzname.text();
     if (!taugtAlsDateiname(kurzname))
         return;
-    const auto bericht = sitzung.ordner.BerichtPfad / kurzname / (std::to_string(half) + "_" + std::to_string(nummer) + ".txt");
+    const auto bericht
+        = sitzung.ordner.BerichtPfad / kurzname / (std::to_string(half) + "_" + std::to_string(nummer) + ".txt");
     std::error_code ignoriert;
     std::filesystem::remove(bericht, ignoriert);
 }
@@ -236,7 +237,7 @@ void Zuruecksetzen(Sitzung& sitzung)
     grunddatenZuruecksetzen(liga, sitzung.jetzt(), sitzung.ordner);
 }
 
-} // namespace brax
+}  // namespace brax
 
 namespace brax {
 
@@ -249,4 +250,4 @@ void LigaLeeren(Sitzung& sitzung)
     Zuruecksetzen(sitzung);
 }
 
-} // namespace brax
+}  // namespace brax

@@ -28,4 +28,4 @@ void LeerePaarung(Sitzung& sitzung, int half, int nummer);
 // Number of the last first-half fixture with a home team, 0 if none.
 int letztePaarungHinrunde(const LigaDaten& liga);
 
-} // namespace brax
+}  // namespace brax

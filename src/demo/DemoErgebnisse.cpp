@@ -47,8 +47,7 @@ struct Besonderheiten {
     std::vector<std::size_t> berichte;
 };
 
-Besonderheiten besonderheitenWaehlen(const LigaDaten& liga, const std::vector<Paarung>& paarungen,
-                                     DemoZufall& zufall)
+Besonderheiten besonderheitenWaehlen(const LigaDaten& liga, const std::vector<Paarung>& paarungen, DemoZufall& zufall)
 {
     const std::size_t n = paarungen.size();
     Besonderheiten b{};
@@ -80,12 +79,13 @@ void berichtSchreiben(Sitzung& sitzung, const Paarung& p)
     std::error_code ec;
     std::filesystem::create_directories(ordner, ec);
     const std::string text = "Spielbericht " + teamListenName(liga.Teams[f.Heim], liga.Nummerierung) + " - "
-        + teamListenName(liga.Teams[f.Gast], liga.Nummerierung) + " " + std::to_string(f.PunkteHeim) + ":"
-        + std::to_string(f.PunkteGast) + "\r\n\r\nFaire und spannende Begegnung vor gut besetzter Tribüne. "
-        + "Die Doppel waren wie so oft der Schlüssel zum Ergebnis.\r\n";
+                             + teamListenName(liga.Teams[f.Gast], liga.Nummerierung) + " "
+                             + std::to_string(f.PunkteHeim) + ":" + std::to_string(f.PunkteGast)
+                             + "\r\n\r\nFaire und spannende Begegnung vor gut besetzter Tribüne. "
+                             + "Die Doppel waren wie so oft der Schlüssel zum Ergebnis.\r\n";
     const std::string cp1252 = utf8NachCp1252(text);
-    writeFileAtomically(ordner / (std::to_string(p.half) + "_" + std::to_string(p.nummer) + ".txt"),
-                        std::as_bytes(std::span(cp1252)));
+    writeFileAtomically(
+        ordner / (std::to_string(p.half) + "_" + std::to_string(p.nummer) + ".txt"), std::as_bytes(std::span(cp1252)));
 }
 
 // Moves the fixture to the Sunday of its week: no team of the demo plays on Sundays.
@@ -107,7 +107,7 @@ public:
     {
     }
     void fehler(std::string_view text) override { weiter_.fehler(text); }
-    void warnung(std::string_view) override {}
+    void warnung(std::string_view) override { }
     void information(std::string_view text) override { weiter_.information(text); }
     bool frageJaNein(std::string_view text) override { return weiter_.frageJaNein(text); }
     bool frageOkAbbrechen(std::string_view text) override { return weiter_.frageOkAbbrechen(text); }
@@ -118,7 +118,7 @@ private:
     Dialoge& weiter_;
 };
 
-} // namespace
+}  // namespace
 
 void ergebnisseEintragen(Sitzung& sitzung, DemoZufall& zufall)
 {
@@ -141,14 +141,16 @@ void ergebnisseEintragen(Sitzung& sitzung, DemoZufall& zufall)
             // Only the final score reached the league manager.
             eingabe.meldekopf = std::pair{int{sitzung.aktiv.SiegPunkte}, sitzung.aktiv.SiegPunkte / 2 + 1};
         } else {
-            const bool mitKampflos = std::find(b.mitKampflosSpieler.begin(), b.mitKampflosSpieler.end(), i)
-                != b.mitKampflosSpieler.end();
+            const bool mitKampflos
+                = std::find(b.mitKampflosSpieler.begin(), b.mitKampflosSpieler.end(), i) != b.mitKampflosSpieler.end();
             eingabe.aufstellung = aufstellungWaehlen(liga, sitzung.aktiv, f, p.half, zufall, mitKampflos);
             // Stopped one game short of the decision, e.g. at 8:7 in a match decided at 9.
             const int bisEntscheidung = 2 * sitzung.aktiv.SiegPunkte - 3;
-            const bool abbrechen = i == b.abgebrochen && bisEntscheidung >= 1 && bisEntscheidung < sitzung.aktiv.AnzahlSpiele;
+            const bool abbrechen
+                = i == b.abgebrochen && bisEntscheidung >= 1 && bisEntscheidung < sitzung.aktiv.AnzahlSpiele;
             const int abbruchNach = abbrechen ? bisEntscheidung : 0;
-            eingabe.ergebnisse = spieleAustragen(liga, sitzung.aktiv, eingabe.aufstellung, staerken, zufall, abbruchNach);
+            eingabe.ergebnisse
+                = spieleAustragen(liga, sitzung.aktiv, eingabe.aufstellung, staerken, zufall, abbruchNach);
             eingabe.abgebrochen = abbruchNach != 0;
         }
         if (i == b.verlegt)
@@ -161,4 +163,4 @@ void ergebnisseEintragen(Sitzung& sitzung, DemoZufall& zufall)
     sitzung.dialogeErsetzen(vorher);
 }
 
-} // namespace brax::demo
+}  // namespace brax::demo

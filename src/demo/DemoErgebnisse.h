@@ -14,5 +14,5 @@ namespace demo {
 // match reports).
 void ergebnisseEintragen(Sitzung& sitzung, DemoZufall& zufall);
 
-} // namespace demo
-} // namespace brax
+}  // namespace demo
+}  // namespace brax

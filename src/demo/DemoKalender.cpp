@@ -15,7 +15,7 @@ struct Termin {
     const char* name;
 };
 
-} // namespace
+}  // namespace
 
 // The nationwide holidays of the season, typical school holidays and two
 // events of the district.
@@ -44,8 +44,7 @@ void demoKalender(LigaDaten& liga)
         {2, tag(j1, 11, 15), tag(j1, 11, 15), "Bezirksranglistenturnier"},
         {2, tag(j2, 3, 14), tag(j2, 3, 14), "Pokal-Endrunde"},
     };
-    std::stable_sort(termine.begin(), termine.end(),
-                     [](const Termin& a, const Termin& b) { return a.von < b.von; });
+    std::stable_sort(termine.begin(), termine.end(), [](const Termin& a, const Termin& b) { return a.von < b.von; });
     for (std::size_t i = 0; i < termine.size(); ++i) {
         TerminEintrag& e = liga.Termine[i + 1];
         e.Art = termine[i].art;
@@ -55,4 +54,4 @@ void demoKalender(LigaDaten& liga)
     }
 }
 
-} // namespace brax
+}  // namespace brax

@@ -32,8 +32,7 @@ void grunddaten(LigaDaten& liga, DemoZufall& zufall, int system)
     static constexpr std::string_view klassen[] = {"Bezirksliga", "Bezirksklasse", "Kreisliga"};
     static constexpr std::string_view gruppen[] = {"Nord", "Süd", "Ost", "West"};
     liga.Region.setzen("Bezirk Oberland");
-    liga.Liga.setzen(std::string(zufall.waehle(klassen)) + " Herren "
-                     + std::string(zufall.waehle(gruppen)));
+    liga.Liga.setzen(std::string(zufall.waehle(klassen)) + " Herren " + std::string(zufall.waehle(gruppen)));
     liga.Homepage.setzen("https://www.bezirk-oberland.example/tischtennis");
     liga.SpielSystem = static_cast<Byte>(system);
     liga.GebDatPflicht = 1;
@@ -42,7 +41,7 @@ void grunddaten(LigaDaten& liga, DemoZufall& zufall, int system)
     liga.HTMLAuswahl[2][4] = 1;
     liga.HTMLAuswahl[2][8] = 1;
     liga.HTMLAuswahl[5][11] = 1;  // a page per player and per doubles pair
-    liga.HTMLAuswahl[8][9] = 1;   // the whole site with cross tables
+    liga.HTMLAuswahl[8][9] = 1;  // the whole site with cross tables
     liga.HTMLAuswahl[8][10] = 1;  // and the miscellaneous pages
     for (int seite = 1; seite <= 8; ++seite)
         liga.HTMLAuswahl[6][seite] = 1;
@@ -53,7 +52,7 @@ void grunddaten(LigaDaten& liga, DemoZufall& zufall, int system)
     staffelleiter(liga, zufall);
 }
 
-} // namespace
+}  // namespace
 
 std::string demoOptionenMangel(const DemoOptionen& optionen)
 {
@@ -80,4 +79,4 @@ void demoLigaErzeugen(Sitzung& sitzung, const DemoOptionen& optionen, const Paar
     demo::ergebnisseEintragen(sitzung, zufall);
 }
 
-} // namespace brax
+}  // namespace brax

@@ -10,10 +10,10 @@ struct LigaDaten;
 struct Paarungsmatrix;
 
 struct DemoOptionen {
-    int teams = 10;          // 3..16
+    int teams = 10;  // 3..16
     std::uint64_t seed = 1;
-    int saison = 0;          // first year; 0 keeps the season of a new league
-    int system = 1;          // game system of the league (catalogue number)
+    int saison = 0;  // first year; 0 keeps the season of a new league
+    int system = 1;  // game system of the league (catalogue number)
 };
 
 // Why the options cannot make a league, or empty.
@@ -29,4 +29,4 @@ void demoLigaErzeugen(Sitzung& sitzung, const DemoOptionen& optionen, const Paar
 void demoKalender(LigaDaten& liga);
 void demoSpielplan(LigaDaten& liga, const Paarungsmatrix& matrix);
 
-} // namespace brax
+}  // namespace brax

@@ -7,11 +7,11 @@ namespace brax::demo {
 
 // A fictional club of the demo league.
 struct Verein {
-    std::string_view kurz;   // Name, at most 20 characters
-    std::string_view lang;   // NameLang, at most 35 characters
-    std::string_view ort;    // "PLZ Ort"
+    std::string_view kurz;  // Name, at most 20 characters
+    std::string_view lang;  // NameLang, at most 35 characters
+    std::string_view ort;  // "PLZ Ort"
     std::string_view halle;  // name of the sports hall
-    std::string_view domain; // web address without "www."
+    std::string_view domain;  // web address without "www."
 };
 
 std::span<const Verein> vereine();
@@ -20,4 +20,4 @@ std::span<const std::string_view> vornamenWeiblich();
 std::span<const std::string_view> nachnamen();
 std::span<const std::string_view> strassen();
 
-} // namespace brax::demo
+}  // namespace brax::demo

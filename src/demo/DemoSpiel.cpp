@@ -28,15 +28,16 @@ std::vector<Kandidat> kandidatenAusKader(const LigaDaten& liga, int team, int ha
         if (platz.SpielerId == 0 || !spielberechtigt(liga.Spieler[platz.SpielerId], half))
             continue;
         const SpielerEintrag& s = liga.Spieler[platz.SpielerId];
-        ergebnis.push_back({platz.SpielerId, platz.Ersatz == 0 && s.Reserve == 0 && !istKampflosSpieler(liga, platz.SpielerId)});
+        ergebnis.push_back(
+            {platz.SpielerId, platz.Ersatz == 0 && s.Reserve == 0 && !istKampflosSpieler(liga, platz.SpielerId)});
     }
     return ergebnis;
 }
 
 // Which candidates play: the regular players, now and then one replaced by a
 // substitute or by the walkover player.
-std::vector<bool> auswahl(const LigaDaten& liga, const std::vector<Kandidat>& kandidaten, int anzahl,
-                          DemoZufall& zufall, bool mitKampflos)
+std::vector<bool> auswahl(
+    const LigaDaten& liga, const std::vector<Kandidat>& kandidaten, int anzahl, DemoZufall& zufall, bool mitKampflos)
 {
     std::vector<bool> gewaehlt(kandidaten.size(), false);
     int noch = anzahl;
@@ -81,10 +82,11 @@ struct Seite {
 };
 
 void seiteAufstellen(const LigaDaten& liga, const AktivesSystem& system, int team, int half, int maxEinzel,
-                     int maxDoppel, DemoZufall& zufall, bool mitKampflos, Seite seite)
+    int maxDoppel, DemoZufall& zufall, bool mitKampflos, Seite seite)
 {
     const auto kandidaten = kandidatenAusKader(liga, team, half);
-    const auto gewaehlt = auswahl(liga, kandidaten, std::min<int>(system.AnzahlSpieler, maxEinzel), zufall, mitKampflos);
+    const auto gewaehlt
+        = auswahl(liga, kandidaten, std::min<int>(system.AnzahlSpieler, maxEinzel), zufall, mitKampflos);
     int position = 0;
     for (std::size_t i = 0; i < kandidaten.size() && i < 40; ++i) {
         seite.kandidaten[i + 1] = static_cast<Byte>(kandidaten[i].id);
@@ -153,7 +155,7 @@ void kampflosGewonnen(bool heimGewinnt, SpielEingabe& spiel)
         spiel.saetze[static_cast<std::size_t>(s)] = heimGewinnt ? "+0" : "-0";
 }
 
-} // namespace
+}  // namespace
 
 Staerken staerkenVerteilen(const LigaDaten& liga, DemoZufall& zufall)
 {
@@ -162,7 +164,8 @@ Staerken staerkenVerteilen(const LigaDaten& liga, DemoZufall& zufall)
         if (liga.Teams[t].Name.leer())
             continue;
         // A club's second team plays a class below its first.
-        st.team[t] = (zufall.zahl(0, 60) - 30) / 100.0 - 0.25 * (liga.Teams[t].TeamNr > 1 ? liga.Teams[t].TeamNr - 1 : 0);
+        st.team[t]
+            = (zufall.zahl(0, 60) - 30) / 100.0 - 0.25 * (liga.Teams[t].TeamNr > 1 ? liga.Teams[t].TeamNr - 1 : 0);
         int position = 0;
         for (const auto& platz : liga.Teams[t].Kader) {
             if (platz.SpielerId == 0 || platz.Ersatz == 2)
@@ -175,19 +178,19 @@ Staerken staerkenVerteilen(const LigaDaten& liga, DemoZufall& zufall)
 }
 
 Aufstellung aufstellungWaehlen(const LigaDaten& liga, const AktivesSystem& system, const PaarungEintrag& paarung,
-                               int half, DemoZufall& zufall, bool mitKampflos)
+    int half, DemoZufall& zufall, bool mitKampflos)
 {
     // Only the team that owns a walkover player can field it.
     Aufstellung a{};
-    seiteAufstellen(liga, system, paarung.Heim, half, system.MaxEinzelHeim, system.MaxDoppelHeim, zufall,
-                    mitKampflos, {a.kandidatenHeim, a.einzelHeim, a.doppelHeim});
-    seiteAufstellen(liga, system, paarung.Gast, half, system.MaxEinzelGast, system.MaxDoppelGast, zufall,
-                    mitKampflos, {a.kandidatenGast, a.einzelGast, a.doppelGast});
+    seiteAufstellen(liga, system, paarung.Heim, half, system.MaxEinzelHeim, system.MaxDoppelHeim, zufall, mitKampflos,
+        {a.kandidatenHeim, a.einzelHeim, a.doppelHeim});
+    seiteAufstellen(liga, system, paarung.Gast, half, system.MaxEinzelGast, system.MaxDoppelGast, zufall, mitKampflos,
+        {a.kandidatenGast, a.einzelGast, a.doppelGast});
     return a;
 }
 
 ErgebnisEingabe spieleAustragen(const LigaDaten& liga, const AktivesSystem& system, const Aufstellung& a,
-                                const Staerken& st, DemoZufall& zufall, int abbruchNach)
+    const Staerken& st, DemoZufall& zufall, int abbruchNach)
 {
     ErgebnisEingabe e;
     int heim = 0, gast = 0;
@@ -207,7 +210,7 @@ ErgebnisEingabe spieleAustragen(const LigaDaten& liga, const AktivesSystem& syst
             kampflosGewonnen(false, spiel);
         } else {
             const double vorteil = seitenStaerke(st, a.einzelHeim, a.doppelHeim, hc)
-                - seitenStaerke(st, a.einzelGast, a.doppelGast, gc) + 0.05;
+                                   - seitenStaerke(st, a.einzelGast, a.doppelGast, gc) + 0.05;
             const double p = 1.0 / (1.0 + std::exp(-3.0 * vorteil));
             heimGewinnt = zufall.zahl(1, 1000) <= static_cast<int>(p * 1000);
             // A match that is stopped stays open: the sides take turns, the home side one ahead.
@@ -221,4 +224,4 @@ ErgebnisEingabe spieleAustragen(const LigaDaten& liga, const AktivesSystem& syst
     return e;
 }
 
-} // namespace brax::demo
+}  // namespace brax::demo

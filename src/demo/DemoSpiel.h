@@ -26,13 +26,13 @@ Staerken staerkenVerteilen(const LigaDaten& liga, DemoZufall& zufall);
 // them up: regular players first, now and then a substitute, and with
 // `mitKampflos` the team's walkover pseudo-player at the last position.
 Aufstellung aufstellungWaehlen(const LigaDaten& liga, const AktivesSystem& system, const PaarungEintrag& paarung,
-                               int half, DemoZufall& zufall, bool mitKampflos);
+    int half, DemoZufall& zufall, bool mitKampflos);
 
 // The games in system order up to the decision (or up to game `abbruchNach`
 // when it is not 0), each with a result and consistent set texts; games against
 // a walkover pseudo-player are won 3:0 and marked KL.
 ErgebnisEingabe spieleAustragen(const LigaDaten& liga, const AktivesSystem& system, const Aufstellung& aufstellung,
-                                const Staerken& staerken, DemoZufall& zufall, int abbruchNach);
+    const Staerken& staerken, DemoZufall& zufall, int abbruchNach);
 
-} // namespace demo
-} // namespace brax
+}  // namespace demo
+}  // namespace brax

@@ -35,7 +35,7 @@ void halbserie(LigaDaten& liga, const Paarungsmatrix& matrix, int half, Datum st
     }
 }
 
-} // namespace
+}  // namespace
 
 void demoSpielplan(LigaDaten& liga, const Paarungsmatrix& matrix)
 {
@@ -48,4 +48,4 @@ void demoSpielplan(LigaDaten& liga, const Paarungsmatrix& matrix)
     liga.PaarungenJeRunde = static_cast<Byte>(letztePaarungHinrunde(liga));
 }
 
-} // namespace brax
+}  // namespace brax

@@ -54,9 +54,9 @@ public:
         s.Vorname.setzen(vorname);
         s.Nachname.setzen(nachname);
         const int jahr = liga_.Saison - alter;
-        s.GebDatum.setzen(Datum::ausTag(jahr, static_cast<unsigned>(zufall_.zahl(1, 12)),
-                                        static_cast<unsigned>(zufall_.zahl(1, 28)))
-                              .text());
+        s.GebDatum.setzen(
+            Datum::ausTag(jahr, static_cast<unsigned>(zufall_.zahl(1, 12)), static_cast<unsigned>(zufall_.zahl(1, 28)))
+                .text());
         s.Weiblich = weiblich ? 1 : 0;
         s.Jugend = alter < 18 ? 1 : 0;
         s.JuFo = alter < 18 && zufall_.chance(50) ? 1 : 0;
@@ -103,7 +103,8 @@ public:
         kapitaen.Name = erster.Nachname;
         kapitaen.Strasse.setzen(std::string(zufall_.waehle(strassen())) + " " + std::to_string(zufall_.zahl(1, 99)));
         kapitaen.PlzOrt.setzen(v.ort);
-        kapitaen.Telefon.setzen("0" + std::to_string(zufall_.zahl(7000, 9999)) + " " + std::to_string(zufall_.zahl(10000, 99999)));
+        kapitaen.Telefon.setzen(
+            "0" + std::to_string(zufall_.zahl(7000, 9999)) + " " + std::to_string(zufall_.zahl(10000, 99999)));
         kapitaen.Mobil.setzen("0160 " + std::to_string(zufall_.zahl(1000000, 9999999)));
         kapitaen.Email.setzen("mannschaftsfuehrer@" + std::string(v.domain));
 
@@ -149,8 +150,7 @@ void ersatzAusZweiterMannschaft(LigaDaten& liga, Aufbau& aufbau, int teams)
     for (int erste = 1; erste < teams; ++erste) {
         const TeamEintrag& zweite = liga.Teams[erste + 1];
         if (liga.Teams[erste].TeamNr == 1 && zweite.TeamNr == 2 && zweite.Name.roh() == liga.Teams[erste].Name.roh())
-            aufbau.kaderEintragen(erste, zweite.Kader[1].SpielerId, 2,
-                                  teamNumeral(2, liga.Nummerierung) + "/1");
+            aufbau.kaderEintragen(erste, zweite.Kader[1].SpielerId, 2, teamNumeral(2, liga.Nummerierung) + "/1");
     }
 }
 
@@ -193,7 +193,7 @@ void vereinswechsel(LigaDaten& liga, Aufbau& aufbau, int vonTeam, int nachTeam)
     aufbau.kaderEintragen(nachTeam, j, 0, "");
 }
 
-} // namespace
+}  // namespace
 
 void vereineAnlegen(LigaDaten& liga, DemoZufall& zufall, int teams)
 {
@@ -212,4 +212,4 @@ void vereineAnlegen(LigaDaten& liga, DemoZufall& zufall, int teams)
     vereinswechsel(liga, aufbau, von, nach);
 }
 
-} // namespace brax::demo
+}  // namespace brax::demo

@@ -12,5 +12,5 @@ namespace demo {
 // walkover pseudo-player and one club change.
 void vereineAnlegen(LigaDaten& liga, DemoZufall& zufall, int teams);
 
-} // namespace demo
-} // namespace brax
+}  // namespace demo
+}  // namespace brax

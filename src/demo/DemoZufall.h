@@ -47,4 +47,4 @@ private:
     std::uint64_t zustand_;
 };
 
-} // namespace brax
+}  // namespace brax

@@ -119,12 +119,12 @@ private:
             if (team.Name.leer())
                 continue;
             z.push_back("INSERT INTO " + name(MysqlTabelle::Teams)
-                + " (m_id, m_v_id, m_staffel_id, m_mnr, m_name, m_name_kurz, m_sporthalle, m_spieltag, "
-                  "m_spielzeit, m_mf, m_zusatz, m_spieljahr) VALUES ("
-                + liste({"NULL", verein(t), s_, n(team.TeamNr), mysqlText(team.NameLang.text()),
-                    mysqlText(team.Name.text()), mysqlText(team.Anschriften[2].Name.text()), n(team.Spieltag),
-                    mysqlText(team.Zeit.text()), n(kapitaen(team)), "''", saison_})
-                + ");");
+                        + " (m_id, m_v_id, m_staffel_id, m_mnr, m_name, m_name_kurz, m_sporthalle, m_spieltag, "
+                          "m_spielzeit, m_mf, m_zusatz, m_spieljahr) VALUES ("
+                        + liste({"NULL", verein(t), s_, n(team.TeamNr), mysqlText(team.NameLang.text()),
+                            mysqlText(team.Name.text()), mysqlText(team.Anschriften[2].Name.text()), n(team.Spieltag),
+                            mysqlText(team.Zeit.text()), n(kapitaen(team)), "''", saison_})
+                        + ");");
         }
         return z;
     }
@@ -165,10 +165,10 @@ private:
                 geb = puffer;
             }
             z.push_back("INSERT INTO " + name(MysqlTabelle::Spieler) + " VALUES ("
-                + liste({"NULL", n(p), s_, mysqlText(s.Vorname.text()), mysqlText(s.Nachname.text()), platz.werte, geb,
-                    flag(s.Sperrvermerk), flag(s.Jugend), flag(s.Reserve), flag(s.SES), platz.position, "0",
-                    flag(s.Weiblich), saison_})
-                + ");");
+                        + liste({"NULL", n(p), s_, mysqlText(s.Vorname.text()), mysqlText(s.Nachname.text()),
+                            platz.werte, geb, flag(s.Sperrvermerk), flag(s.Jugend), flag(s.Reserve), flag(s.SES),
+                            platz.position, "0", flag(s.Weiblich), saison_})
+                        + ");");
         }
         return z;
     }
@@ -203,15 +203,15 @@ private:
         for (const auto [h, m] : exportPaarungen(liga_, halbIndex_)) {
             const PaarungEintrag& p = liga_.Paarungen[ix(h)][ix(m)];
             z.push_back("INSERT INTO " + name(MysqlTabelle::Spiele)
-                + " (sp_id , sp_sp_id , sp_staffel_id , sp_nr , sp_datum , sp_verein_heim , "
-                  "sp_verein_heim_mnr , sp_verein_gast , sp_verein_gast_mnr , sp_spiele_heim , "
-                  "sp_spiele_gast , sp_saetze_heim , sp_saetze_gast , sp_meldekopf , sp_kampflos , "
-                  "sp_bericht , sp_zusatz, sp_spieljahr) VALUES ("
-                + liste({"NULL", n(laufendeNummer(liga_, h, m)), s_, mysqlText(p.SpielNr.text()), n(stempel(p)),
-                    verein(p.Heim), n(teamNr(p.Heim)), verein(p.Gast), n(teamNr(p.Gast)), n(p.PunkteHeim),
-                    n(p.PunkteGast), n(p.SaetzeHeim), n(p.SaetzeGast), p.Status == 5 ? "1" : "0",
-                    n(p.Kampflos == 3 ? 0 : p.Kampflos), bericht(h, m), flag(p.Verlegt), saison_})
-                + ");");
+                        + " (sp_id , sp_sp_id , sp_staffel_id , sp_nr , sp_datum , sp_verein_heim , "
+                          "sp_verein_heim_mnr , sp_verein_gast , sp_verein_gast_mnr , sp_spiele_heim , "
+                          "sp_spiele_gast , sp_saetze_heim , sp_saetze_gast , sp_meldekopf , sp_kampflos , "
+                          "sp_bericht , sp_zusatz, sp_spieljahr) VALUES ("
+                        + liste({"NULL", n(laufendeNummer(liga_, h, m)), s_, mysqlText(p.SpielNr.text()), n(stempel(p)),
+                            verein(p.Heim), n(teamNr(p.Heim)), verein(p.Gast), n(teamNr(p.Gast)), n(p.PunkteHeim),
+                            n(p.PunkteGast), n(p.SaetzeHeim), n(p.SaetzeGast), p.Status == 5 ? "1" : "0",
+                            n(p.Kampflos == 3 ? 0 : p.Kampflos), bericht(h, m), flag(p.Verlegt), saison_})
+                        + ");");
         }
         return z;
     }
@@ -225,10 +225,10 @@ private:
                 const int code = e.ergebnis;
                 const int sieger = heimSieg(code) ? 1 : gastSieg(code) ? 2 : 0;
                 z.push_back("INSERT INTO " + name(MysqlTabelle::Paarung) + " VALUES ("
-                    + liste({"NULL", nr, s_, n(e.position), e.doppel ? "2" : "1", n(e.spieler[0]), n(e.spieler[1]),
-                        n(e.spieler[2]), n(e.spieler[3]), n(saetzeHeim(code)), n(saetzeGast(code)), n(sieger), "''",
-                        saison_})
-                    + ");");
+                            + liste({"NULL", nr, s_, n(e.position), e.doppel ? "2" : "1", n(e.spieler[0]),
+                                n(e.spieler[1]), n(e.spieler[2]), n(e.spieler[3]), n(saetzeHeim(code)),
+                                n(saetzeGast(code)), n(sieger), "''", saison_})
+                            + ");");
             }
         }
         return z;
@@ -251,13 +251,13 @@ bool pruefen(Sitzung& sitzung, std::string_view staffelId)
         return false;
     }
     const std::string kurzname = sitzung.liga().Kurzname.text();
-    const char* mangel = kurzname.find('-') != std::string::npos ? ") enthält ein Minus-Zeichen."
-        : kurzname.find(' ') != std::string::npos                ? ") enthält ein Leerzeichen."
-                                                                 : nullptr;
+    const char* mangel = kurzname.find('-') != std::string::npos   ? ") enthält ein Minus-Zeichen."
+                         : kurzname.find(' ') != std::string::npos ? ") enthält ein Leerzeichen."
+                                                                   : nullptr;
     if (mangel) {
         d.fehler("Ihr Staffelname (" + kurzname + mangel
-            + "\rDadurch wird es Probleme beim Import in die Datenbank "
-              "geben.\r\rBitte benennen Sie die Staffel um !");
+                 + "\rDadurch wird es Probleme beim Import in die Datenbank "
+                   "geben.\r\rBitte benennen Sie die Staffel um !");
         return false;
     }
     // The short name names the folder and the files.

@@ -59,9 +59,8 @@ public:
 
     bool spieler()
     {
-        SqliteAnweisung ins(db_,
-            "INSERT INTO Spieler (ID, SpielerNachname, SpielerVorname, Jugend, SES, Sperre, RES, "
-            "Weiblich, SpielerNummer, GebDatum) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+        SqliteAnweisung ins(db_, "INSERT INTO Spieler (ID, SpielerNachname, SpielerVorname, Jugend, SES, Sperre, RES, "
+                                 "Weiblich, SpielerNummer, GebDatum) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
         for (int p = 1; p <= kSpieler; ++p) {
             const SpielerEintrag& s = liga_.Spieler[ix(p)];
             if (s.Nachname.leer())
@@ -77,9 +76,8 @@ public:
     // A failing roster row is reported and ends the roster rows; the export goes on.
     void zuordnungen()
     {
-        SqliteAnweisung ins(db_,
-            "INSERT INTO SpielerZuordnung (SpielerID, TeamID, SplPosition, Ersatzspieler, "
-            "Ersatzteam) VALUES (?, ?, ?, ?, ?)");
+        SqliteAnweisung ins(db_, "INSERT INTO SpielerZuordnung (SpielerID, TeamID, SplPosition, Ersatzspieler, "
+                                 "Ersatzteam) VALUES (?, ?, ?, ?, ?)");
         for (int t = 1; t <= kTeams; ++t) {
             const TeamEintrag& team = liga_.Teams[ix(t)];
             if (team.Name.leer())
@@ -98,9 +96,8 @@ public:
 
     bool paarungen()
     {
-        SqliteAnweisung ins(db_,
-            "INSERT INTO Paarungen (ID, Runde, SpielNr, Datum, Zeit, HeimteamID, AuswTeamID, "
-            "PunkteHeim, PunkteAusw, Kampflos) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+        SqliteAnweisung ins(db_, "INSERT INTO Paarungen (ID, Runde, SpielNr, Datum, Zeit, HeimteamID, AuswTeamID, "
+                                 "PunkteHeim, PunkteAusw, Kampflos) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
         for (const auto [h, m] : exportPaarungen(liga_, halbIndex_)) {
             const PaarungEintrag& p = liga_.Paarungen[ix(h)][ix(m)];
             const PunktePaar punkte = exportPunkte(p.Kampflos, p.PunkteHeim, p.PunkteGast, kampflosPunkte(sitzung_, p));
@@ -113,10 +110,9 @@ public:
 
     bool einzel()
     {
-        SqliteAnweisung ins(db_,
-            "INSERT INTO Einzel (Runde, PaarID, Spielpos, Doppel, SplA1, SplA2, SplB1, SplB2, "
-            "SatzA, SatzB, PunkteA, PunkteB, Kampflos) "
-            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+        SqliteAnweisung ins(db_, "INSERT INTO Einzel (Runde, PaarID, Spielpos, Doppel, SplA1, SplA2, SplB1, SplB2, "
+                                 "SatzA, SatzB, PunkteA, PunkteB, Kampflos) "
+                                 "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
         for (const auto [h, m] : exportPaarungen(liga_, halbIndex_))
             for (const EinzelspielZeile& z : einzelspielZeilen(sitzung_, liga_.Paarungen[ix(h)][ix(m)])) {
                 const int code = z.ergebnis;

@@ -31,7 +31,7 @@ Zelle& Tabellenblatt::text(int zeile, char spalte, const std::string& text)
 {
     Zelle& z = zelle(zeile, spalte);
     if (text.empty())
-        z.wert = std::monostate {};
+        z.wert = std::monostate{};
     else
         z.wert = text;
     return z;

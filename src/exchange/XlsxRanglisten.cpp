@@ -71,7 +71,7 @@ Tabellenblatt doppelRanglistenBlatt(Sitzung& sitzung, Statistik& stat, int halbI
     activateSystem(sitzung, liga.SpielSystem);
     stat.buildDoublesBalances(halbIndex, 0, false, std::nullopt);
     // The fifth choice of the HTML doubles ranking splits it by doubles number.
-    std::vector<int> nummern {0};
+    std::vector<int> nummern{0};
     if (liga.HTMLAuswahl[4][5] != 0) {
         nummern.clear();
         for (int k = 1; k <= sitzung.aktiv.AnzahlDoppel; ++k)

@@ -20,8 +20,8 @@ public:
 
     lxw_format* format(const Zelle& z, bool rahmen)
     {
-        const Stil stil {z.fett, z.rechts, z.titel, z.format, rahmen};
-        if (stil == Stil {false, false, false, Zahlformat::Standard, false})
+        const Stil stil{z.fett, z.rechts, z.titel, z.format, rahmen};
+        if (stil == Stil{false, false, false, Zahlformat::Standard, false})
             return nullptr;
         auto it = cache_.find(stil);
         if (it != cache_.end())
@@ -89,7 +89,7 @@ lxw_error blattSchreiben(lxw_workbook* wb, Formate& formate, const Tabellenblatt
         return it == blatt.zellen().end() ? leer : it->second;
     };
     for (const Bereich& b : blatt.verbunden()) {
-        const Ort erste {b.zeile1, b.spalte1 - 'A'};
+        const Ort erste{b.zeile1, b.spalte1 - 'A'};
         const Zelle& z = zelleAn(erste);
         lxw_format* f = formate.format(z, umrandet.count(erste) > 0);
         if (const lxw_error e

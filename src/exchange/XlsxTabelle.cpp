@@ -3,10 +3,10 @@
 #include "core/TeamAnzeige.h"
 #include "exchange/Einzelspiele.h"
 #include "exchange/XlsxBlaetter.h"
+#include "output/AusgabeZellen.h"
 #include "stats/Statistik.h"
 #include "systems/SystemKatalog.h"
 #include "teams/Kader.h"
-#include "output/AusgabeZellen.h"
 
 namespace brax {
 

@@ -94,7 +94,8 @@ public:
         b_.text(zeile, 'B', kampflos ? "Kampflos" : spielerName(liga_, id));
         if (!kampflos)
             b_.text(zeile, 'C', marken(liga_.Spieler[ix(id)], platz));
-        bilanzen(zeile, einsaetzeGesamt(sb), [&](int g) { return std::pair<int, int>(sb.Siege[ix(g)], sb.Niederlagen[ix(g)]); });
+        bilanzen(zeile, einsaetzeGesamt(sb),
+            [&](int g) { return std::pair<int, int>(sb.Siege[ix(g)], sb.Niederlagen[ix(g)]); });
         // The walkover pseudo-player gets no quotient: its field holds nothing computed.
         if (quotient_ && !kampflos)
             b_.text(zeile, letzteSpalte(), quotientZelle(liga_, sb.Quotient));
@@ -120,7 +121,8 @@ public:
     }
 
 private:
-    template <typename Wert> void bilanzen(int zeile, std::optional<int> einsaetze, Wert wert)
+    template <typename Wert>
+    void bilanzen(int zeile, std::optional<int> einsaetze, Wert wert)
     {
         if (einsaetze)
             b_.zahl(zeile, 'D', *einsaetze);

@@ -118,7 +118,7 @@ struct FtpRueckrufe {
 
 std::string ftpPfad(const std::string& basis, const std::string& ziel)
 {
-    std::vector<std::string> pfad = (!ziel.empty() && ziel.front() == '/') ? std::vector<std::string> {} : teile(basis);
+    std::vector<std::string> pfad = (!ziel.empty() && ziel.front() == '/') ? std::vector<std::string>{} : teile(basis);
     for (auto& teil : teile(ziel)) {
         if (teil == ".")
             continue;

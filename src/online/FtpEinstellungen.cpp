@@ -90,7 +90,7 @@ void ftpProfilUebernehmen(FtpSettingDatei& daten, const FtpProfil& profil)
 FtpEinstellungen ftpEinstellungenLaden(
     const std::filesystem::path& datei, std::string_view schluessel, Schluesselbund& schluesselbund, Dialoge& dialoge)
 {
-    FtpEinstellungen e {ftpSettingStandard(), {}, {}};
+    FtpEinstellungen e{ftpSettingStandard(), {}, {}};
     std::error_code ec;
     if (std::filesystem::exists(datei, ec)) {
         if (dateiLesen(datei, e.datei)) {
@@ -116,8 +116,8 @@ bool ftpSpeichernNoetig(const std::filesystem::path& datei, const FtpProfil& pro
     return std::filesystem::exists(datei, ec) || !profil.server.empty();
 }
 
-bool ftpEinstellungenSpeichern(
-    const std::filesystem::path& datei, FtpEinstellungen& einstellungen, Schluesselbund& schluesselbund, Dialoge& dialoge)
+bool ftpEinstellungenSpeichern(const std::filesystem::path& datei, FtpEinstellungen& einstellungen,
+    Schluesselbund& schluesselbund, Dialoge& dialoge)
 {
     const FtpProfil& profil = einstellungen.profil;
     const std::string neuesKonto = profil.benutzer.empty() ? std::string() : konto(profil);

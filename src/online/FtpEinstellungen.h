@@ -87,7 +87,7 @@ bool ftpSpeichernNoetig(const std::filesystem::path& datei, const FtpProfil& pro
 // into the file: the file is written anew with empty password fields. A login
 // that changed leaves no password behind under the old one. False with the
 // message shown when the file cannot be written.
-bool ftpEinstellungenSpeichern(
-    const std::filesystem::path& datei, FtpEinstellungen& einstellungen, Schluesselbund& schluesselbund, Dialoge& dialoge);
+bool ftpEinstellungenSpeichern(const std::filesystem::path& datei, FtpEinstellungen& einstellungen,
+    Schluesselbund& schluesselbund, Dialoge& dialoge);
 
 }  // namespace brax

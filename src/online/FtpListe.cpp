@@ -29,7 +29,7 @@ std::int64_t zahl(std::string_view s)
 {
     std::int64_t wert = 0;
     const auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), wert);
-    return ec == std::errc {} && p == s.data() + s.size() ? wert : -1;
+    return ec == std::errc{} && p == s.data() + s.size() ? wert : -1;
 }
 
 std::string klein(std::string_view s)

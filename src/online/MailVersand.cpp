@@ -73,7 +73,7 @@ std::string datum(std::time_t zeit)
     static constexpr std::array<const char*, 7> kTage = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
     static constexpr std::array<const char*, 12> kMonate
         = {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-    std::tm utc {};
+    std::tm utc{};
     gmtime_r(&zeit, &utc);
     char puffer[64];
     std::snprintf(puffer, sizeof puffer, "%s, %02d %s %04d %02d:%02d:%02d +0000", kTage[utc.tm_wday], utc.tm_mday,

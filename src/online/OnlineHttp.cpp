@@ -36,7 +36,7 @@ class Anfrage {
 public:
     Anfrage(const std::string& url, std::size_t hoechstens)
         : curl_(curl_easy_init())
-        , empfang_ {{}, hoechstens}
+        , empfang_{{}, hoechstens}
     {
         if (!curl_)
             throw OnlineFehler("Die Verbindung konnte nicht vorbereitet werden.");

@@ -22,7 +22,7 @@ class KeinSchluesselbund final : public Schluesselbund {
 public:
     std::optional<std::string> lesen(const std::string&, const std::string&) override { return std::nullopt; }
     bool speichern(const std::string&, const std::string&, const std::string&) override { return false; }
-    void loeschen(const std::string&, const std::string&) override {}
+    void loeschen(const std::string&, const std::string&) override { }
 };
 
-} // namespace brax
+}  // namespace brax

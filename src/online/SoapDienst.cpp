@@ -78,7 +78,7 @@ pugi::xml_node suchen(pugi::xml_node wurzel, const char* lokalerName, const char
 {
     return wurzel.find_node([&](pugi::xml_node n) {
         return n.type() == pugi::node_element && std::strcmp(lokal(n.name()), lokalerName) == 0
-            && std::strcmp(n.attribute("name").value(), name) == 0;
+               && std::strcmp(n.attribute("name").value(), name) == 0;
     });
 }
 
@@ -99,7 +99,7 @@ std::string soapUmschlag(const std::string& ns, const std::string& operation,
                     " xmlns:SOAP-ENC=\"http://schemas.xmlsoap.org/soap/encoding/\">"
                     "<SOAP-ENV:Body SOAP-ENV:encodingStyle=\"http://schemas.xmlsoap.org/soap/encoding/\">"
                     "<NS1:"
-        + operation + " xmlns:NS1=\"" + ns + "\">";
+                    + operation + " xmlns:NS1=\"" + ns + "\">";
     for (const auto& [name, wert] : parameter)
         s += "<" + name + " xsi:type=\"xsd:string\">" + xmlText(wert) + "</" + name + ">";
     s += "</NS1:" + operation + "></SOAP-ENV:Body></SOAP-ENV:Envelope>";
@@ -110,9 +110,9 @@ std::string soapErgebnis(const std::string& antwort)
 {
     pugi::xml_document doc;
     const pugi::xml_node umschlag
-        = doc.load_buffer(antwort.data(), antwort.size()) ? erstesElement(doc) : pugi::xml_node {};
+        = doc.load_buffer(antwort.data(), antwort.size()) ? erstesElement(doc) : pugi::xml_node{};
     const pugi::xml_node body
-        = umschlag && std::strcmp(lokal(umschlag.name()), "Envelope") == 0 ? kind(umschlag, "Body") : pugi::xml_node {};
+        = umschlag && std::strcmp(lokal(umschlag.name()), "Envelope") == 0 ? kind(umschlag, "Body") : pugi::xml_node{};
     if (!body)
         throw SoapUnlesbar("Die Antwort des Webservice konnte nicht gelesen werden.");
     const pugi::xml_node antwortElement = erstesElement(body);
@@ -132,8 +132,8 @@ std::optional<std::string> wsdlEndpunkt(const std::string& wsdl, const std::stri
     if (!doc.load_buffer(wsdl.data(), wsdl.size()))
         return std::nullopt;
     const pugi::xml_node d = suchen(doc, "service", dienst.c_str());
-    const pugi::xml_node p = d ? suchen(d, "port", port.c_str()) : pugi::xml_node {};
-    const pugi::xml_node adresse = p ? kind(p, "address") : pugi::xml_node {};
+    const pugi::xml_node p = d ? suchen(d, "port", port.c_str()) : pugi::xml_node{};
+    const pugi::xml_node adresse = p ? kind(p, "address") : pugi::xml_node{};
     const std::string ort = adresse.attribute("location").value();
     if (!istWebAdresse(ort))
         return std::nullopt;

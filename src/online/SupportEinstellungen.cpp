@@ -16,7 +16,7 @@ SupportEinstellungen supportEinstellungen(const Ordner& ordner)
     if (auto wert = ini.wert("Support", "Port")) {
         int port = 0;
         const auto [p, ec] = std::from_chars(wert->data(), wert->data() + wert->size(), port);
-        if (ec == std::errc {} && p == wert->data() + wert->size() && port > 0 && port < 65536)
+        if (ec == std::errc{} && p == wert->data() + wert->size() && port > 0 && port < 65536)
             e.port = port;
     }
     if (auto wert = ini.wert("Support", "Benutzer"))

@@ -148,7 +148,7 @@ void ScorbexAbgleich::staffelWaehlen(std::size_t index)
 void ScorbexAbgleich::staffelWechsel()
 {
     // Without any division there is nothing to show or synchronise.
-    zustand_ = auswahl_ ? staffelZustand(staffeln_[*auswahl_], kurzname()) : StaffelZustand {};
+    zustand_ = auswahl_ ? staffelZustand(staffeln_[*auswahl_], kurzname()) : StaffelZustand{};
     bilderSichtbar_ = zustand_.Abgleichbar;
     if (zustand_.Abgleichbar)
         vorgabe_ = zustand_.Vorgabe;
@@ -166,14 +166,14 @@ Sperranzeige ScorbexAbgleich::abgleichen(Richtung richtung)
         return anzeige;
     Dialoge& dialoge = sitzung_.dialoge();
     const StaffelEintrag& staffel = staffeln_[*auswahl_];
-    const DateiAuftrag auftrag {einstellungen_.Zugangscode, anmeldeGruppe_, staffel.StaffelID, staffel.Datei};
+    const DateiAuftrag auftrag{einstellungen_.Zugangscode, anmeldeGruppe_, staffel.StaffelID, staffel.Datei};
 
     bilderSichtbar_ = false;
-    const bool ja = dialoge.frageJaNein(richtung == Richtung::Schicken
-            ? "Achtung ! Die Server-Daten werden jetzt durch die BRAX-Daten überschrieben !"
-            : "Achtung ! Ihre Daten werden jetzt durch die Scorbex-Daten überschrieben!\r\r"
-              "Die Online-Staffel wird zum Schutz vor Datenverlust für 1 Stunde gesperrt.\r"
-              "Sie können sie Sperre durch einen Abgleich ZUM Server wieder aufheben.");
+    const bool ja = dialoge.frageJaNein(
+        richtung == Richtung::Schicken ? "Achtung ! Die Server-Daten werden jetzt durch die BRAX-Daten überschrieben !"
+                                       : "Achtung ! Ihre Daten werden jetzt durch die Scorbex-Daten überschrieben!\r\r"
+                                         "Die Online-Staffel wird zum Schutz vor Datenverlust für 1 Stunde gesperrt.\r"
+                                         "Sie können sie Sperre durch einen Abgleich ZUM Server wieder aufheben.");
     if (ja) {
         std::error_code ec;
         std::filesystem::create_directories(sitzung_.ordner.TempPfad, ec);

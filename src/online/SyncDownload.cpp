@@ -19,7 +19,7 @@ constexpr std::uintmax_t kGroessteServerLiga = 245000;
 bool unreserviert(unsigned char c)
 {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '.'
-        || c == '_' || c == '~';
+           || c == '_' || c == '~';
 }
 
 }  // namespace

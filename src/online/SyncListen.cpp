@@ -33,7 +33,7 @@ std::optional<int> zahl(std::string_view s)
         s.remove_suffix(1);
     int wert = 0;
     const auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), wert);
-    if (s.empty() || ec != std::errc {} || p != s.data() + s.size())
+    if (s.empty() || ec != std::errc{} || p != s.data() + s.size())
         return std::nullopt;
     return wert;
 }
@@ -105,8 +105,8 @@ std::optional<double> zeitLesen(const std::string& text)
         return std::nullopt;
     const Datum d = Datum::ausTag(tag[2], static_cast<unsigned>(tag[1]), static_cast<unsigned>(tag[0]));
     if (d.tag()
-        != std::chrono::year_month_day {std::chrono::year {tag[2]}, std::chrono::month {static_cast<unsigned>(tag[1])},
-            std::chrono::day {static_cast<unsigned>(tag[0])}})
+        != std::chrono::year_month_day{std::chrono::year{tag[2]}, std::chrono::month{static_cast<unsigned>(tag[1])},
+            std::chrono::day{static_cast<unsigned>(tag[0])}})
         return std::nullopt;
     int zeit[3] = {0, 0, 0};
     if (blank != std::string_view::npos) {

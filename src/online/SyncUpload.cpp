@@ -26,7 +26,7 @@ bool datenSpeichern(const Sitzung& sitzung, const SyncDateien& d)
     const auto* liga = reinterpret_cast<const std::byte*>(&sitzung.liga());
     const auto* katalog = reinterpret_cast<const std::byte*>(&sitzung.katalog);
     return writeFileAtomically(d.lga, {liga, kLigaGroesse}, Sync::Nein)
-        && writeFileAtomically(d.ssy, {katalog, kKatalogGroesse}, Sync::Nein) && zipPacken(d.zip, {d.lga, d.ssy});
+           && writeFileAtomically(d.ssy, {katalog, kKatalogGroesse}, Sync::Nein) && zipPacken(d.zip, {d.lga, d.ssy});
 }
 
 bool dateiLesen(const std::filesystem::path& pfad, std::string& inhalt)
@@ -65,7 +65,7 @@ std::string multipartGrenze(Datum jetzt)
     const long long ms = std::llround(jetzt.tage * 86400000.0);
     const long long tag = ms >= 0 ? ms / 86400000 : (ms - 86399999) / 86400000;
     const long long imTag = ms - tag * 86400000;
-    const auto ymd = Datum {static_cast<double>(tag)}.tag();
+    const auto ymd = Datum{static_cast<double>(tag)}.tag();
     char zeit[48];
     std::snprintf(zeit, sizeof zeit, "%02u%02u%02d%02lld%02lld%02lld%03lld", static_cast<unsigned>(ymd.month()),
         static_cast<unsigned>(ymd.day()), static_cast<int>(ymd.year()) % 100, imTag / 3600000, imTag / 60000 % 60,
@@ -113,7 +113,7 @@ bool LgaToServer(
     } catch (const OnlineFehler& e) {
         // The files stay until the next synchronisation.
         dialoge.fehler(std::string("Es trat ein Fehler beim Datenupload auf :\r") + e.what()
-            + "\r\rProbieren Sie es bitte später noch einmal.");
+                       + "\r\rProbieren Sie es bitte später noch einmal.");
         return false;
     }
     syncDateienLoeschen(sitzung);

@@ -45,10 +45,10 @@ void schreiben(WordKontext& k, Statistikart art, int zeile, const DocxOptionen& 
             wordVierer(k, zeile == 10);
         break;
     case Statistikart::Spielplan: {
-        const WordPlanForm form = zeile <= 2 ? WordPlanForm::Plan
-            : zeile <= 5                     ? WordPlanForm::Rahmenplan
-            : zeile <= 8                     ? WordPlanForm::NachVereinen
-                                             : WordPlanForm::ProTeam;
+        const WordPlanForm form = zeile <= 2   ? WordPlanForm::Plan
+                                  : zeile <= 5 ? WordPlanForm::Rahmenplan
+                                  : zeile <= 8 ? WordPlanForm::NachVereinen
+                                               : WordPlanForm::ProTeam;
         wordSpielplan(k, zeile % 3 == 1 ? 1 : 2, form);
         break;
     }
@@ -105,7 +105,7 @@ std::optional<fs::path> docxErstellen(Sitzung& sitzung, Statistikart art, int ze
     if (!liste && !(art == Statistikart::Bericht && zeile <= 3))
         wordKopf(doc, liga);
     Statistik stat(sitzung);
-    WordKontext k {sitzung, stat, doc};
+    WordKontext k{sitzung, stat, doc};
     schreiben(k, art, zeile, optionen);
     const fs::path ziel = zielDatei(sitzung, dateiStamm(art));
     doc.speichern(ziel);
@@ -118,7 +118,7 @@ fs::path gebuehrenbriefErstellen(Sitzung& sitzung, int half, int nummer, int sei
         throw DocxFehler("Das Spiel " + std::to_string(nummer) + " gibt es nicht.");
     DocxDokument doc = wordStart(sitzung.liga(), false);
     Statistik stat(sitzung);
-    WordKontext k {sitzung, stat, doc};
+    WordKontext k{sitzung, stat, doc};
     wordGebuehrenbrief(k, half, nummer, seite, adressat);
     const fs::path ziel
         = zielDatei(sitzung, "Spielverlegungsgebuehr_" + std::to_string(half) + "_" + std::to_string(nummer));

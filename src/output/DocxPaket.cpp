@@ -138,15 +138,15 @@ std::string docxPacken(const DocxTeile& teile)
 std::string dokumentAnfang()
 {
     return std::string("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n<w:document xmlns:w=\"") + kW
-        + "\" xmlns:r=\"" + kR + "\"><w:body>";
+           + "\" xmlns:r=\"" + kR + "\"><w:body>";
 }
 
 std::string dokumentEnde(const std::string& sectPrInhalt)
 {
     // A4 portrait, 2 cm margins.
     return "<w:sectPr>" + sectPrInhalt
-        + "<w:pgSz w:w=\"11906\" w:h=\"16838\"/><w:pgMar w:top=\"1134\" w:right=\"1134\" w:bottom=\"1134\" "
-          "w:left=\"1134\" w:header=\"567\" w:footer=\"567\" w:gutter=\"0\"/></w:sectPr></w:body></w:document>";
+           + "<w:pgSz w:w=\"11906\" w:h=\"16838\"/><w:pgMar w:top=\"1134\" w:right=\"1134\" w:bottom=\"1134\" "
+             "w:left=\"1134\" w:header=\"567\" w:footer=\"567\" w:gutter=\"0\"/></w:sectPr></w:body></w:document>";
 }
 
 DocxTeile neueTeile(std::string dokumentXml)
@@ -164,11 +164,11 @@ DocxTeile neueTeile(std::string dokumentXml)
             + "document.main+xml\"/>"
               "<Override PartName=\"/word/styles.xml\" ContentType=\""
             + typ + "styles+xml\"/></Types>");
-    t.emplace_back("_rels/.rels",
-        kopf
-            + "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
-              "<Relationship Id=\"rId1\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/"
-              "relationships/officeDocument\" Target=\"word/document.xml\"/></Relationships>");
+    t.emplace_back(
+        "_rels/.rels", kopf
+                           + "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+                             "<Relationship Id=\"rId1\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/"
+                             "relationships/officeDocument\" Target=\"word/document.xml\"/></Relationships>");
     t.emplace_back("word/_rels/document.xml.rels",
         kopf
             + "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
@@ -200,7 +200,7 @@ DocxTeile vorlageFuellen(DocxTeile vorlage, const std::string& koerper)
             continue;
         pugi::xml_document dok;
         const pugi::xml_node wurzel
-            = dok.load_buffer(inhalt.data(), inhalt.size(), kParse) ? dok.child("w:document") : pugi::xml_node {};
+            = dok.load_buffer(inhalt.data(), inhalt.size(), kParse) ? dok.child("w:document") : pugi::xml_node{};
         pugi::xml_node body = wurzel.child("w:body");
         if (!body || std::string(wurzel.attribute("xmlns:w").value()) != kW)
             throw DocxFehler("Das Dokument der Vorlage kann nicht gelesen werden.");

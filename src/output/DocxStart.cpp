@@ -5,7 +5,6 @@
 #include "core/TeamAnzeige.h"
 #include "core/Text.h"
 
-
 namespace brax {
 
 namespace fs = std::filesystem;
@@ -37,7 +36,7 @@ std::optional<fs::path> wordVorlage(const LigaDaten& liga)
 DocxDokument wordStart(const LigaDaten& liga, bool mitVorlage)
 {
     const std::optional<fs::path> vorlage = mitVorlage ? wordVorlage(liga) : std::nullopt;
-    DocxDokument doc = vorlage ? DocxDokument::ausVorlage(*vorlage) : DocxDokument {};
+    DocxDokument doc = vorlage ? DocxDokument::ausVorlage(*vorlage) : DocxDokument{};
     doc.absatz();
     doc.schrift("Arial", 10);
     return doc;
@@ -98,7 +97,7 @@ std::string wordSpielNummer(const LigaDaten& liga, int half, int nr)
 {
     if (liga.SpielNummern)
         return liga.SpielNrPrefix.text()
-            + liga.Paarungen[static_cast<std::size_t>(half)][static_cast<std::size_t>(nr)].SpielNr.text();
+               + liga.Paarungen[static_cast<std::size_t>(half)][static_cast<std::size_t>(nr)].SpielNr.text();
     return std::to_string(nr + (half == 2 ? liga.PaarungenJeRunde : 0));
 }
 

@@ -18,7 +18,7 @@ std::string linien(const char* const* seiten, std::size_t n, bool an)
     std::string s;
     for (std::size_t i = 0; i < n; ++i)
         s += std::string("<w:") + seiten[i]
-            + (an ? " w:val=\"single\" w:sz=\"4\" w:space=\"0\" w:color=\"000000\"/>" : " w:val=\"nil\"/>");
+             + (an ? " w:val=\"single\" w:sz=\"4\" w:space=\"0\" w:color=\"000000\"/>" : " w:val=\"nil\"/>");
     return s;
 }
 
@@ -31,7 +31,7 @@ DocxTabelle::DocxTabelle(int zeilen, int spalten, DocxSchrift schrift)
 {
     if (zeilen < 1 || spalten < 1 || spalten > 63)
         throw DocxFehler("Eine Tabelle mit " + std::to_string(zeilen) + " Zeilen und " + std::to_string(spalten)
-            + " Spalten kann nicht angelegt werden.");
+                         + " Spalten kann nicht angelegt werden.");
     for (int z = 0; z < zeilen; ++z)
         zeileAnfuegen();
 }
@@ -110,7 +110,7 @@ void DocxTabelle::verbinden(int zeile, int von, int bis)
     zelle(zeile, bis);
     if (bis <= von || erste.spanne == 0)
         throw DocxFehler("Die Zellen " + std::to_string(von) + " bis " + std::to_string(bis) + " der Zeile "
-            + std::to_string(zeile) + " können nicht verbunden werden.");
+                         + std::to_string(zeile) + " können nicht verbunden werden.");
     for (int s = von + 1; s <= bis; ++s)
         if (zelle(zeile, s).spanne != 1)
             throw DocxFehler(
@@ -159,7 +159,7 @@ std::string DocxTabelle::zelleXml(const Zelle& z, int spalte) const
     if (!z.farbe.empty())
         tcPr += "<w:shd w:val=\"clear\" w:color=\"auto\" w:fill=\"" + xmlEscape(z.farbe) + "\"/>";
     tcPr += "</w:tcPr>";
-    const std::string laeufe = z.text.empty() ? std::string {} : laufXml(z.text, z.schrift);
+    const std::string laeufe = z.text.empty() ? std::string{} : laufXml(z.text, z.schrift);
     return "<w:tc>" + tcPr + absatzXml(laeufe, z.ausrichtung, z.schrift) + "</w:tc>";
 }
 

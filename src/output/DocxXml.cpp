@@ -84,7 +84,8 @@ std::string rPr(const DocxSchrift& s)
     const std::string name = xmlEscape(s.name);
     const std::string halbe = std::to_string(s.groesse * 2);
     return "<w:rPr><w:rFonts w:ascii=\"" + name + "\" w:hAnsi=\"" + name + "\" w:cs=\"" + name + "\"/>"
-        + (s.fett ? "<w:b/><w:bCs/>" : "") + "<w:sz w:val=\"" + halbe + "\"/><w:szCs w:val=\"" + halbe + "\"/></w:rPr>";
+           + (s.fett ? "<w:b/><w:bCs/>" : "") + "<w:sz w:val=\"" + halbe + "\"/><w:szCs w:val=\"" + halbe
+           + "\"/></w:rPr>";
 }
 
 const char* jc(DocxAusrichtung a)
@@ -123,7 +124,7 @@ std::string laufXml(std::string_view text, const DocxSchrift& schrift)
 std::string absatzXml(const std::string& laeufe, DocxAusrichtung ausrichtung, const DocxSchrift& marke)
 {
     return std::string("<w:p><w:pPr><w:spacing w:before=\"0\" w:after=\"0\"/><w:jc w:val=\"") + jc(ausrichtung) + "\"/>"
-        + rPr(marke) + "</w:pPr>" + laeufe + "</w:p>";
+           + rPr(marke) + "</w:pPr>" + laeufe + "</w:p>";
 }
 
 std::string seitenumbruchXml()

@@ -11,9 +11,15 @@ namespace brax {
 
 namespace fs = std::filesystem;
 
-fs::path frameworkDatei(const fs::path& filesPfad) { return filesPfad / "Frame.wrk"; }
+fs::path frameworkDatei(const fs::path& filesPfad)
+{
+    return filesPfad / "Frame.wrk";
+}
 
-fs::path frameworkScriptDatei(const fs::path& filesPfad) { return filesPfad / "HTMLFramework.inc"; }
+fs::path frameworkScriptDatei(const fs::path& filesPfad)
+{
+    return filesPfad / "HTMLFramework.inc";
+}
 
 namespace {
 
@@ -27,7 +33,7 @@ FrameworkDaten ausAlterForm(const FrameworkDatenAlt& alt)
     return daten;
 }
 
-} // namespace
+}  // namespace
 
 std::optional<FrameworkDaten> frameworkLesen(const fs::path& datei, Dialoge& dialoge)
 {
@@ -78,4 +84,4 @@ bool frameworkScriptSchreiben(const fs::path& datei, const std::string& text, Di
     return false;
 }
 
-} // namespace brax
+}  // namespace brax

@@ -24,12 +24,12 @@ constexpr std::size_t kFrameworkAltGroesse = 1569;
 
 // Rows 0..49: one league file each.
 struct FrameworkDaten {
-    std::array<PStr<25>, kFrameworkZeilen> Ligen;      // file name without ".Lga"
+    std::array<PStr<25>, kFrameworkZeilen> Ligen;  // file name without ".Lga"
     std::array<PStr<25>, kFrameworkZeilen> LinkNamen;
     std::array<Flag, kFrameworkZeilen> Nehmen;
-    std::array<Byte, kFrameworkZeilen> Gruppen;         // 1..8
+    std::array<Byte, kFrameworkZeilen> Gruppen;  // 1..8
     PStr<50> Titel;
-    Flag Wochen;          // weekly overview pages
+    Flag Wochen;  // weekly overview pages
     Flag WochenJeGruppe;  // ... and the overviews apart per group
     Flag HomeLinkAn;
     Flag EmailAn;
@@ -87,4 +87,4 @@ std::string frameworkScriptLesen(const std::filesystem::path& datei);
 // Writes the script; "Fehler beim Schreiben in die Datei " + path on failure.
 bool frameworkScriptSchreiben(const std::filesystem::path& datei, const std::string& text, Dialoge& dialoge);
 
-} // namespace brax
+}  // namespace brax

@@ -74,7 +74,7 @@ bool basisVorbereiten(Sitzung& sitzung)
         return false;
     }
     for (const fs::path& quelle :
-         {basis / "Vorlage" / "Style.css", sitzung.ordner.ProgrammPfad / "HTML" / "Vorlage" / "Style.css"}) {
+        {basis / "Vorlage" / "Style.css", sitzung.ordner.ProgrammPfad / "HTML" / "Vorlage" / "Style.css"}) {
         std::error_code f;
         if (fs::exists(basis / "Style.css", f))
             break;
@@ -101,7 +101,7 @@ bool fortfahrenErlaubt(Sitzung& sitzung, const FrameworkAuftrag& auftrag, bool& 
                                  "Sonst werden die Änderungen verworfen");
 }
 
-} // namespace
+}  // namespace
 
 FrameworkErgebnis frameErstellen(Sitzung& sitzung, const FrameworkAuftrag& auftrag, HtmlFortschritt fortschritt)
 {
@@ -155,4 +155,4 @@ FrameworkErgebnis frameErstellen(Sitzung& sitzung, const FrameworkAuftrag& auftr
     return ergebnis;
 }
 
-} // namespace brax
+}  // namespace brax

@@ -18,10 +18,10 @@ namespace brax {
 class Sitzung;
 
 struct FrameworkAuftrag {
-    FrameworkDaten daten{};              // title, overview and link settings
+    FrameworkDaten daten{};  // title, overview and link settings
     std::vector<FrameworkZeile> zeilen;  // the rows as shown
-    std::string script;                  // the own script, saved when not empty
-    bool alleErstellen = false;          // "Alle BRAX-Staffel-Statistiken erstellen"
+    std::string script;  // the own script, saved when not empty
+    bool alleErstellen = false;  // "Alle BRAX-Staffel-Statistiken erstellen"
     // The weekly overview's range; nothing: the first to the last fixture date
     // of the included leagues.
     std::optional<Datum> von;
@@ -30,7 +30,7 @@ struct FrameworkAuftrag {
 
 struct FrameworkErgebnis {
     std::optional<std::filesystem::path> index;  // the frameset, when it was written
-    bool vollstaendig = false;                  // no league skipped, every page written
+    bool vollstaendig = false;  // no league skipped, every page written
 };
 
 // Writes the frame into HTMLPfad. Storing the settings to Frame.wrk is the
@@ -38,4 +38,4 @@ struct FrameworkErgebnis {
 // last league produced. Progress: one step per included league, one for the pages.
 FrameworkErgebnis frameErstellen(Sitzung& sitzung, const FrameworkAuftrag& auftrag, HtmlFortschritt fortschritt = {});
 
-} // namespace brax
+}  // namespace brax

@@ -29,7 +29,10 @@ std::string urlTeil(std::string_view name)
     return aus;
 }
 
-int gruppeVon(const FrameworkLiga& l) { return l.gruppe >= 1 && l.gruppe <= kFrameworkGruppen ? l.gruppe : 1; }
+int gruppeVon(const FrameworkLiga& l)
+{
+    return l.gruppe >= 1 && l.gruppe <= kFrameworkGruppen ? l.gruppe : 1;
+}
 
 bool indexSeite(const FrameworkInhalt& in)
 {
@@ -83,8 +86,8 @@ void naviAdressen(HtmlSeite& s, const FrameworkDaten& d)
     if (d.HomeLinkAn == 1 && !d.HomeAdresse.leer()) {
         const std::string titel = d.HomeTitel.leer() ? d.HomeAdresse.text() : d.HomeTitel.text();
         s.zeile("<br>");
-        s.zeile("<a href=\"" + webAdresse(d.HomeAdresse.text()) + "\" target=\"_top\">" + htmlEscape(titel)
-                + "</a><br>");
+        s.zeile(
+            "<a href=\"" + webAdresse(d.HomeAdresse.text()) + "\" target=\"_top\">" + htmlEscape(titel) + "</a><br>");
     }
     if (d.EmailAn == 1 && !d.EmailAdresse.leer()) {
         const std::string titel = d.EmailTitel.leer() ? d.EmailAdresse.text() : d.EmailTitel.text();
@@ -147,7 +150,7 @@ bool startSeite(const FrameworkInhalt& in, const std::string& script)
     return htmlSeiteSchreiben(in.basis / "Startseite.htm", s, in.sitzung.dialoge());
 }
 
-} // namespace
+}  // namespace
 
 std::vector<FrameworkAbschnitt> frameworkAbschnitte(const std::vector<FrameworkLiga>& ligen, bool jeGruppe)
 {
@@ -163,14 +166,20 @@ std::vector<FrameworkAbschnitt> frameworkAbschnitte(const std::vector<FrameworkL
     return alle;
 }
 
-std::string frameworkOrdner(const FrameworkLiga& liga) { return urlTeil(liga.sitzung->liga().Kurzname.text()) + "/"; }
+std::string frameworkOrdner(const FrameworkLiga& liga)
+{
+    return urlTeil(liga.sitzung->liga().Kurzname.text()) + "/";
+}
 
 std::string frameworkLigaLink(const FrameworkLiga& liga, const std::string& attribute)
 {
     return "<a href=\"" + frameworkOrdner(liga) + "index.htm\"" + attribute + ">" + htmlEscape(liga.linkName) + "</a>";
 }
 
-std::string frameworkWochenDatei(std::size_t n) { return "Week" + std::to_string(n + 1) + ".htm"; }
+std::string frameworkWochenDatei(std::size_t n)
+{
+    return "Week" + std::to_string(n + 1) + ".htm";
+}
 
 void frameworkFuss(const FrameworkInhalt& in, HtmlSeite& s)
 {
@@ -187,4 +196,4 @@ bool frameworkRahmenSeiten(const FrameworkInhalt& in, const std::vector<Datum>& 
     return indexSeite(in) && navi && start;
 }
 
-} // namespace brax
+}  // namespace brax

@@ -29,9 +29,9 @@ struct FrameworkLiga {
 };
 
 struct FrameworkInhalt {
-    Sitzung& sitzung;                         // the program's session: dialogs and clock
-    std::filesystem::path basis;              // the HTML base folder
-    const FrameworkDaten& daten;              // title, overview and link settings
+    Sitzung& sitzung;  // the program's session: dialogs and clock
+    std::filesystem::path basis;  // the HTML base folder
+    const FrameworkDaten& daten;  // title, overview and link settings
     const std::vector<FrameworkLiga>& ligen;  // the included leagues in row order
 };
 
@@ -59,4 +59,4 @@ std::string frameworkWochenDatei(std::size_t n);
 // The footer; it names the manager of the first league, the frame having no league of its own.
 void frameworkFuss(const FrameworkInhalt& inhalt, HtmlSeite& s);
 
-} // namespace brax
+}  // namespace brax

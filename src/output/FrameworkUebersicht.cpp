@@ -36,7 +36,10 @@ void zelle(HtmlSeite& s, const std::string& inhalt, const char* klasse = "Tabell
     s.zeile(std::string("       <td class=\"") + klasse + "\">" + (inhalt.empty() ? "&nbsp;" : inhalt) + "</td>");
 }
 
-bool istTeam(int team) { return team >= 1 && team <= kTeams; }
+bool istTeam(int team)
+{
+    return team >= 1 && team <= kTeams;
+}
 
 // ---- weekly overview
 
@@ -85,7 +88,7 @@ void wochenTabelle(HtmlSeite& s, const WochenLiga& w, Datum start, bool& kampflo
     s.zeile("<table cellpadding=\"1\" cellspacing=\"0\" border=\"1\">");
     s.zeile("  <tr>");
     for (const auto& [breite, text] : {std::pair{"25", "Nr."}, std::pair{"130", "Datum"}, std::pair{"50", "Zeit"},
-                                       std::pair{"150", "Heim"}, std::pair{"150", "Gast"}, std::pair{"50", "Spiele"}})
+             std::pair{"150", "Heim"}, std::pair{"150", "Gast"}, std::pair{"50", "Spiele"}})
         s.zeile(std::string("       <td width=\"") + breite + "\" class=\"TabelleTop\">" + text + "</td>");
     s.zeile("  </tr>");
     for (const Termin& t : w.termine) {
@@ -105,10 +108,13 @@ void wochenTabelle(HtmlSeite& s, const WochenLiga& w, Datum start, bool& kampflo
     s.zeile("</table>");
 }
 
-std::string wochenText(Datum start) { return start.text() + " - " + start.plusTage(6).text(); }
+std::string wochenText(Datum start)
+{
+    return start.text() + " - " + start.plusTage(6).text();
+}
 
 bool wochenSeite(const FrameworkInhalt& in, const std::vector<std::unique_ptr<WochenLiga>>& ligen,
-                 const std::vector<HtmlEintrag>& eintraege, std::size_t n, Datum start)
+    const std::vector<HtmlEintrag>& eintraege, std::size_t n, Datum start)
 {
     const bool mitAuswahl = eintraege.size() > 1;
     const std::string titel = "Wochenübersicht " + wochenText(start);
@@ -168,7 +174,7 @@ bool tabellenSeite(const FrameworkInhalt& in, const std::string& datei, const st
     return stillSchreiben(in.basis / datei, s);
 }
 
-} // namespace
+}  // namespace
 
 std::vector<Datum> frameworkWochen(Datum von, Datum bis)
 {
@@ -205,4 +211,4 @@ bool frameworkTabellenSeiten(const FrameworkInhalt& in)
     return ok;
 }
 
-} // namespace brax
+}  // namespace brax

@@ -22,4 +22,4 @@ bool frameworkWochenSeiten(const FrameworkInhalt& inhalt, const std::vector<Datu
 // group in use when the overviews go per group. False on a write failure.
 bool frameworkTabellenSeiten(const FrameworkInhalt& inhalt);
 
-} // namespace brax
+}  // namespace brax

@@ -26,9 +26,12 @@ std::string ohneEndung(const fs::path& datei)
 
 // The name as the record keeps it: 25 characters at most. Comparing in this
 // form lets a longer file name find its row again.
-std::string gespeichert(const std::string& name) { return brax::gespeichert<25>(name); }
+std::string gespeichert(const std::string& name)
+{
+    return brax::gespeichert<25>(name);
+}
 
-} // namespace
+}  // namespace
 
 std::vector<fs::path> frameworkLigaDateien(const fs::path& filesPfad)
 {
@@ -56,7 +59,7 @@ std::vector<FrameworkZeile> frameworkZeilenAufbauen(const FrameworkDaten& daten,
                 continue;
             const int gruppe = daten.Gruppen[i];
             zeilen.push_back({ohneEndung(dateien[d]), dateien[d], daten.LinkNamen[i].text(), daten.Nehmen[i] == 1,
-                              gruppe >= 1 && gruppe <= kFrameworkGruppen ? gruppe : 1});
+                gruppe >= 1 && gruppe <= kFrameworkGruppen ? gruppe : 1});
             gezeigt[d] = true;
             break;
         }
@@ -123,4 +126,4 @@ bool frameworkZeileRunter(std::vector<FrameworkZeile>& zeilen, std::size_t i)
     return true;
 }
 
-} // namespace brax
+}  // namespace brax

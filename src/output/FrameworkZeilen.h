@@ -15,7 +15,7 @@ namespace brax {
 class Dialoge;
 
 struct FrameworkZeile {
-    std::string name;             // the league file's name without ".Lga"
+    std::string name;  // the league file's name without ".Lga"
     std::filesystem::path datei;  // the league file
     std::string linkName;
     bool nehmen = false;
@@ -35,8 +35,8 @@ std::vector<std::filesystem::path> frameworkLigaDateien(const std::filesystem::p
 // Stored rows whose league file exists, in stored order (a group outside
 // 1..8 becomes 1), then every other file as a new row: not taken, group 1,
 // its name as link name.
-std::vector<FrameworkZeile> frameworkZeilenAufbauen(const FrameworkDaten& daten,
-                                                    const std::vector<std::filesystem::path>& dateien);
+std::vector<FrameworkZeile> frameworkZeilenAufbauen(
+    const FrameworkDaten& daten, const std::vector<std::filesystem::path>& dateien);
 
 // The rows into the record, names and link names cut to 25 characters; the
 // rows behind them are emptied.
@@ -49,11 +49,10 @@ FrameworkStand frameworkOeffnen(const std::filesystem::path& filesPfad, Dialoge&
 
 // "Reset / Neu einlesen": asks, then empties every row of the record and
 // builds the rows anew from the files. False when the user cancelled.
-bool frameworkZuruecksetzen(FrameworkStand& stand, const std::vector<std::filesystem::path>& dateien,
-                            Dialoge& dialoge);
+bool frameworkZuruecksetzen(FrameworkStand& stand, const std::vector<std::filesystem::path>& dateien, Dialoge& dialoge);
 
 // The order dialog: row i one place up or down; false at the edge.
 bool frameworkZeileHoch(std::vector<FrameworkZeile>& zeilen, std::size_t i);
 bool frameworkZeileRunter(std::vector<FrameworkZeile>& zeilen, std::size_t i);
 
-} // namespace brax
+}  // namespace brax

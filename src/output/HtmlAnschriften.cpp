@@ -15,9 +15,15 @@ PersFreigabe persFreigabe(int persHtml)
 
 namespace {
 
-std::size_t ix(int i) { return static_cast<std::size_t>(i); }
+std::size_t ix(int i)
+{
+    return static_cast<std::size_t>(i);
+}
 
-std::string datei(int art) { return "Anschriften" + std::to_string(art) + ".htm"; }
+std::string datei(int art)
+{
+    return "Anschriften" + std::to_string(art) + ".htm";
+}
 
 std::string zelle(const std::string& inhalt)
 {
@@ -97,7 +103,7 @@ void seite(HtmlKontext& k, int art, const std::vector<HtmlEintrag>& eintraege)
     k.schreiben(k.site / "Team" / datei(art), s);
 }
 
-} // namespace
+}  // namespace
 
 int ersteAnschriftenArt(const LigaDaten& liga)
 {
@@ -125,4 +131,4 @@ void htmlAnschriften(HtmlKontext& k)
         seite(k, art, eintraege);
 }
 
-} // namespace brax
+}  // namespace brax

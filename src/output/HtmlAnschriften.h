@@ -19,4 +19,4 @@ void htmlAnschriften(HtmlKontext& k);
 // The first kind with a caption, whose page the site links; 0 when none has one.
 int ersteAnschriftenArt(const LigaDaten& liga);
 
-} // namespace brax
+}  // namespace brax

@@ -20,7 +20,10 @@ namespace fs = std::filesystem;
 
 using Paare = Feld<DoppelPaarEintrag, kSpieler>;
 
-bool gleichesPaar(int a, int b, int x, int y) { return (a == x && b == y) || (a == y && b == x); }
+bool gleichesPaar(int a, int b, int x, int y)
+{
+    return (a == x && b == y) || (a == y && b == x);
+}
 
 // Pair indexes differ between builds; a half's figures are found by the players.
 const DoppelPaarEintrag* paarIn(const Paare& paare, const DoppelPaarEintrag& p)
@@ -86,18 +89,17 @@ void doppelSeite(const HtmlKontext& k, const std::array<Paare, 3>& paare, int in
     const int doppel = k.sitzung.aktiv.AnzahlDoppel;
     for (int nummer = 0; nummer <= (doppel > 1 ? doppel : 0); ++nummer)
         bilanzZeile(s, nummer == 0 ? "Gesamt" : "Als Doppel " + std::to_string(nummer),
-                    {werte(je[0], nummer), werte(je[1], nummer), werte(je[2], nummer)});
+            {werte(je[0], nummer), werte(je[1], nummer), werte(je[2], nummer)});
     s.zeile("  </table>");
     s.zeile("  <br>");
-    spielBloecke(k, s, [&](int half, int m, int g, SeitenSpiel& spiel) {
-        return spielDesPaares(k, paar, half, m, g, spiel);
-    });
+    spielBloecke(
+        k, s, [&](int half, int m, int g, SeitenSpiel& spiel) { return spielDesPaares(k, paar, half, m, g, spiel); });
     s.zeile("  </div>");
     fusszeile(k, s);
     k.schreiben(k.site / "Doppel" / (htmlNummer3(index) + ".htm"), s);
 }
 
-} // namespace
+}  // namespace
 
 void htmlDoppelSeiten(HtmlKontext& k)
 {
@@ -118,4 +120,4 @@ void htmlDoppelSeiten(HtmlKontext& k)
     }
 }
 
-} // namespace brax
+}  // namespace brax

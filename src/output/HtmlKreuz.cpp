@@ -46,11 +46,19 @@ bool gewaehlt(const HtmlKontext& k, Variante v)
     return false;
 }
 
-bool gewertet(const TeamEintrag& t) { return t.Zurueckgezogen != 1 && t.Gestrichen != 1; }
+bool gewertet(const TeamEintrag& t)
+{
+    return t.Zurueckgezogen != 1 && t.Gestrichen != 1;
+}
 
 class KreuzTabelle {
 public:
-    explicit KreuzTabelle(HtmlKontext& k) : k_(k), liga_(k.liga()), n_(k.sitzung.aktiv.KampflosPunkte) {}
+    explicit KreuzTabelle(HtmlKontext& k)
+        : k_(k)
+        , liga_(k.liga())
+        , n_(k.sitzung.aktiv.KampflosPunkte)
+    {
+    }
 
     void reihenfolgeBestimmen()
     {
@@ -95,7 +103,8 @@ public:
         }
         s.zeile("  </table>");
         if (kampflos_)
-            s.zeile("  <br><span class=\"TabelleFelderC\">* Das Spiel wurde vom Staffelleiter kampflos gewertet.</span>");
+            s.zeile(
+                "  <br><span class=\"TabelleFelderC\">* Das Spiel wurde vom Staffelleiter kampflos gewertet.</span>");
         s.zeile("  </div>");
         s.zeile("</form>");
         fusszeile(k_, s);
@@ -131,8 +140,8 @@ private:
         const int team = teams_[r];
         const bool wertung = gewertet(liga_.Teams[static_cast<std::size_t>(team)]);
         s.zeile("  <tr>");
-        s.zeile("   <td class=\"TabelleFelderC\">" + (wertung ? std::to_string(r + 1) + "." : std::string("--"))
-                + "</td>");
+        s.zeile(
+            "   <td class=\"TabelleFelderC\">" + (wertung ? std::to_string(r + 1) + "." : std::string("--")) + "</td>");
         s.zeile("   <td class=\"TabelleFelder\">" + (wertung ? teamLink(liga_, team, "") : teamLabelKurz(liga_, team))
                 + "</td>");
         for (std::size_t c = 0; c < teams_.size(); ++c) {
@@ -191,7 +200,7 @@ private:
     }
 };
 
-} // namespace
+}  // namespace
 
 void htmlKreuz(HtmlKontext& k)
 {
@@ -222,4 +231,4 @@ void htmlKreuz(HtmlKontext& k)
     }
 }
 
-} // namespace brax
+}  // namespace brax

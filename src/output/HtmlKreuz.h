@@ -8,4 +8,4 @@ struct HtmlKontext;
 // when row 2 is off), KreuzHR.htm (row 2), KreuzZus.htm (row 3).
 void htmlKreuz(HtmlKontext& k);
 
-} // namespace brax
+}  // namespace brax

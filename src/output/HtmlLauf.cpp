@@ -83,8 +83,8 @@ bool vorlageKopieren(const Sitzung& sitzung, const fs::path& site, const std::st
     std::error_code fehler;
     if (fs::exists(site / name, fehler))
         return true;
-    for (const fs::path& quelle : {sitzung.ordner.HTMLPfad / "Vorlage" / name,
-                                   sitzung.ordner.ProgrammPfad / "HTML" / "Vorlage" / name}) {
+    for (const fs::path& quelle :
+        {sitzung.ordner.HTMLPfad / "Vorlage" / name, sitzung.ordner.ProgrammPfad / "HTML" / "Vorlage" / name}) {
         std::error_code f;
         if (fs::is_regular_file(quelle, f) && fs::copy_file(quelle, site / name, fs::copy_options::skip_existing, f))
             return true;
@@ -92,7 +92,7 @@ bool vorlageKopieren(const Sitzung& sitzung, const fs::path& site, const std::st
     return false;
 }
 
-} // namespace
+}  // namespace
 
 bool htmlSiteVorbereiten(Sitzung& sitzung, const fs::path& site)
 {
@@ -106,8 +106,8 @@ bool htmlSiteVorbereiten(Sitzung& sitzung, const fs::path& site)
     }
     for (const char* name : {"index.htm", "Style.css"})
         if (!vorlageKopieren(sitzung, site, name))
-            sitzung.dialoge().fehler(std::string("Die Datei ") + name
-                                     + " konnte nicht aus dem Vorlagen-Verzeichnis kopiert werden !");
+            sitzung.dialoge().fehler(
+                std::string("Die Datei ") + name + " konnte nicht aus dem Vorlagen-Verzeichnis kopiert werden !");
     return true;
 }
 
@@ -125,7 +125,7 @@ std::optional<fs::path> siteVorbereitet(Sitzung& sitzung)
     return site;
 }
 
-} // namespace
+}  // namespace
 
 std::optional<fs::path> htmlErstellen(Sitzung& sitzung, HtmlArt art, HtmlFortschritt fortschritt)
 {
@@ -178,4 +178,4 @@ std::optional<fs::path> htmlAllesErstellen(Sitzung& sitzung, HtmlFortschritt for
     return k.letzteSeite;
 }
 
-} // namespace brax
+}  // namespace brax

@@ -31,4 +31,4 @@ std::optional<std::filesystem::path> htmlErstellen(Sitzung& sitzung, HtmlArt art
 // The whole site by the HTML Frame choices, navigation last; index.htm to show.
 std::optional<std::filesystem::path> htmlAllesErstellen(Sitzung& sitzung, HtmlFortschritt fortschritt = {});
 
-} // namespace brax
+}  // namespace brax

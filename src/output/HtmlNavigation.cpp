@@ -11,7 +11,10 @@ namespace brax {
 
 namespace {
 
-std::string regionLiga(const LigaDaten& liga) { return htmlEscape(liga.Region.text() + " - " + liga.Liga.text()); }
+std::string regionLiga(const LigaDaten& liga)
+{
+    return htmlEscape(liga.Region.text() + " - " + liga.Liga.text());
+}
 
 void navi(HtmlKontext& k)
 {
@@ -39,11 +42,16 @@ void navi(HtmlKontext& k)
         const char* text;
     };
     static constexpr std::array<Link, 11> links{{
-        {7, 1, "Allgemein.htm", "Allgemein"}, {4, 8, "Team/Ubersicht.htm", "Aufstellung"},
-        {7, 4, "Vereine.htm", "Vereine"},     {7, 3, "Spielplan.htm", "Spielplan"},
-        {7, 2, "Tabelle.htm", "Tabelle"},     {7, 5, "Einzel.htm", "Einzel"},
-        {7, 6, "Doppel.htm", "Doppel"},       {7, 7, "Besten4.htm", "Top4"},
-        {7, 8, "Letzten4.htm", "Last4"},      {7, 9, "Kreuz.htm", "Matrix"},
+        {7, 1, "Allgemein.htm", "Allgemein"},
+        {4, 8, "Team/Ubersicht.htm", "Aufstellung"},
+        {7, 4, "Vereine.htm", "Vereine"},
+        {7, 3, "Spielplan.htm", "Spielplan"},
+        {7, 2, "Tabelle.htm", "Tabelle"},
+        {7, 5, "Einzel.htm", "Einzel"},
+        {7, 6, "Doppel.htm", "Doppel"},
+        {7, 7, "Besten4.htm", "Top4"},
+        {7, 8, "Letzten4.htm", "Last4"},
+        {7, 9, "Kreuz.htm", "Matrix"},
         {7, 10, "Sonst.htm", "Sonst"},
     }};
     for (const Link& l : links)
@@ -118,7 +126,8 @@ void index(HtmlKontext& k)
     s.zeile("");
     s.zeile("<frameset rows=\"40,30,*\" border=0 frameborder=0 framespacing=0>");
     s.zeile("    <frame src=\"Top.htm\" name=\"Top\" frameborder=\"0\" framespacing=\"0\" noresize scrolling=\"no\">");
-    s.zeile("    <frame src=\"Navi.htm\" name=\"Navi\" frameborder=\"0\" framespacing=\"0\" noresize scrolling=\"no\">");
+    s.zeile(
+        "    <frame src=\"Navi.htm\" name=\"Navi\" frameborder=\"0\" framespacing=\"0\" noresize scrolling=\"no\">");
     s.zeile("    <frame src=\"Start.htm\" name=\"Main\" frameborder=\"0\" framespacing=\"0\" noresize>");
     s.zeile("</frameset>");
     s.zeile("<BODY>");
@@ -175,7 +184,7 @@ void allgemein(HtmlKontext& k)
     k.schreiben(k.site / "Allgemein.htm", s);
 }
 
-} // namespace
+}  // namespace
 
 void htmlNavFrame(HtmlKontext& k)
 {
@@ -192,4 +201,4 @@ void htmlNavFrame(HtmlKontext& k)
     k.letzteSeite = k.site / "index.htm";
 }
 
-} // namespace brax
+}  // namespace brax

@@ -9,4 +9,4 @@ struct HtmlKontext;
 // becomes index.htm.
 void htmlNavFrame(HtmlKontext& k);
 
-} // namespace brax
+}  // namespace brax

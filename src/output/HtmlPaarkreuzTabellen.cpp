@@ -19,7 +19,10 @@ namespace brax {
 
 namespace {
 
-std::size_t ix(int i) { return static_cast<std::size_t>(i); }
+std::size_t ix(int i)
+{
+    return static_cast<std::size_t>(i);
+}
 
 struct Bilanz {
     int gewonnen = 0;
@@ -33,11 +36,17 @@ struct TeamZahlen {
     std::array<Bilanz, 4> doppel{};
 };
 
-bool gewertet(const TeamEintrag& t) { return !t.Name.leer() && t.Zurueckgezogen != 1 && t.Gestrichen != 1; }
+bool gewertet(const TeamEintrag& t)
+{
+    return !t.Name.leer() && t.Zurueckgezogen != 1 && t.Gestrichen != 1;
+}
 
 // Four single places are folded into two pair crosses, as the engine does
 // with group mode 1; one group means no pair crosses at all.
-int einzelGruppen(int paarkreuze) { return paarkreuze == 4 ? 2 : std::clamp(paarkreuze, 1, 3); }
+int einzelGruppen(int paarkreuze)
+{
+    return paarkreuze == 4 ? 2 : std::clamp(paarkreuze, 1, 3);
+}
 
 TeamZahlen zaehlen(Statistik& st, int team, int positionen)
 {
@@ -71,8 +80,8 @@ std::string zelle(const std::string& klasse, const std::string& inhalt, int brei
 
 using Auswahl = std::array<Bilanz, 4> TeamZahlen::*;
 
-void tabelle(HtmlSeite& s, const LigaDaten& liga, std::vector<TeamZahlen> teams, Auswahl feld, int i,
-             const std::string& titel)
+void tabelle(
+    HtmlSeite& s, const LigaDaten& liga, std::vector<TeamZahlen> teams, Auswahl feld, int i, const std::string& titel)
 {
     const auto wert = [&](const TeamZahlen& z) { return (z.*feld)[ix(i)]; };
     std::stable_sort(teams.begin(), teams.end(), [&](const TeamZahlen& a, const TeamZahlen& b) {
@@ -92,8 +101,8 @@ void tabelle(HtmlSeite& s, const LigaDaten& liga, std::vector<TeamZahlen> teams,
     s.zeile("  </tr>");
     for (std::size_t r = 0; r < teams.size(); ++r) {
         const Bilanz b = wert(teams[r]);
-        const bool gleich = r > 0 && wert(teams[r - 1]).gewonnen == b.gewonnen
-                            && wert(teams[r - 1]).verloren == b.verloren;
+        const bool gleich
+            = r > 0 && wert(teams[r - 1]).gewonnen == b.gewonnen && wert(teams[r - 1]).verloren == b.verloren;
         s.zeile("  <tr>");
         s.zeile(zelle("TabelleFelderC", gleich ? "&nbsp;" : std::to_string(r + 1) + "."));
         s.zeile(zelle("TabelleFelder", teamLink(liga, teams[r].team, "")));
@@ -105,7 +114,7 @@ void tabelle(HtmlSeite& s, const LigaDaten& liga, std::vector<TeamZahlen> teams,
     s.zeile("  <br>");
 }
 
-} // namespace
+}  // namespace
 
 void htmlPaarkreuzTabellen(HtmlKontext& k, const std::vector<HtmlEintrag>& auswahl)
 {
@@ -138,4 +147,4 @@ void htmlPaarkreuzTabellen(HtmlKontext& k, const std::vector<HtmlEintrag>& auswa
     k.schreiben(k.site / sonstigesDatei(5), s);
 }
 
-} // namespace brax
+}  // namespace brax

@@ -67,7 +67,12 @@ std::string dateiName(int half, int m, bool saetze)
 
 class PaarungsSeite {
 public:
-    PaarungsSeite(HtmlKontext& k, int half, int m) : k_(k), liga_(k.liga()), p_(paarung(liga_, half, m)), half_(half), m_(m)
+    PaarungsSeite(HtmlKontext& k, int half, int m)
+        : k_(k)
+        , liga_(k.liga())
+        , p_(paarung(liga_, half, m))
+        , half_(half)
+        , m_(m)
     {
         bericht_ = berichtLesen(k.sitzung, half, m);
     }
@@ -215,7 +220,7 @@ std::vector<std::pair<int, int>> faelligePaarungen(const HtmlKontext& k)
     return faellig;
 }
 
-} // namespace
+}  // namespace
 
 bool paarungsSeiteFaellig(const HtmlKontext& k, int half, int m)
 {
@@ -244,8 +249,8 @@ bool paarungsSeitenFreigeben(HtmlKontext& k)
 {
     const std::size_t n = k.auswahl(1, 4) ? faelligePaarungen(k).size() : 0;
     return n == 0
-           || k.sitzung.dialoge().frageOkAbbrechen("Es werden jetzt " + std::to_string(n)
-                                                   + " Spielberichte generiert !");
+           || k.sitzung.dialoge().frageOkAbbrechen(
+               "Es werden jetzt " + std::to_string(n) + " Spielberichte generiert !");
 }
 
 void htmlPaarungsSeiten(HtmlKontext& k)
@@ -276,8 +281,8 @@ void htmlSpielBerichte(HtmlKontext& k)
     const LigaDaten& liga = k.liga();
     const auto eintraege = spielplanEintraege(k);
     HtmlSeite s;
-    seitenAnfang(k, s, "", "Spielberichte in Textform", false, eintraege.size() > 1 ? &eintraege : nullptr,
-                 "SpielBerichte.htm");
+    seitenAnfang(
+        k, s, "", "Spielberichte in Textform", false, eintraege.size() > 1 ? &eintraege : nullptr, "SpielBerichte.htm");
     s.zeile("<div align=\"center\" class=\"Uberschrift\">Spielberichte in Textform</div>");
     s.zeile("<br>");
     k.statistik.sortFixturesByDate();
@@ -312,4 +317,4 @@ void htmlSpielBerichte(HtmlKontext& k)
     k.schreiben(k.site / "SpielBerichte.htm", s);
 }
 
-} // namespace brax
+}  // namespace brax

@@ -31,4 +31,4 @@ void htmlPaarungsSeiten(HtmlKontext& k);
 // SpielBerichte.htm (Spielplan row 8): every fixture with a report file.
 void htmlSpielBerichte(HtmlKontext& k);
 
-} // namespace brax
+}  // namespace brax

@@ -9,7 +9,10 @@
 
 namespace brax {
 
-const LigaDaten& HtmlKontext::liga() const { return sitzung.liga(); }
+const LigaDaten& HtmlKontext::liga() const
+{
+    return sitzung.liga();
+}
 
 bool HtmlKontext::auswahl(int art, int zeile) const
 {
@@ -60,7 +63,7 @@ std::vector<std::string> scriptZeilen(const HtmlKontext& k)
     return zeilen;
 }
 
-} // namespace
+}  // namespace
 
 void kopfMitScript(const HtmlKontext& k, HtmlSeite& seite, const std::string& prefix, const std::string& titel)
 {
@@ -108,7 +111,7 @@ void zurueckLink(HtmlSeite& seite)
 }
 
 void seitenAnfang(const HtmlKontext& k, HtmlSeite& seite, const std::string& prefix, const std::string& titel,
-                  bool zurueck, const std::vector<HtmlEintrag>* auswahl, const std::string& aktuell)
+    bool zurueck, const std::vector<HtmlEintrag>* auswahl, const std::string& aktuell)
 {
     kopfMitScript(k, seite, prefix, titel);
     if (auswahl)
@@ -143,7 +146,7 @@ std::string mitNummer(const std::string& name, const TeamEintrag& t, int nummeri
     return htmlEscape(name + " " + teamNumeral(t.TeamNr > 1 ? t.TeamNr : 0, nummerierung));
 }
 
-} // namespace
+}  // namespace
 
 std::string teamLabelLang(const LigaDaten& liga, int team)
 {
@@ -170,4 +173,4 @@ std::string teamLink(const LigaDaten& liga, int team, const std::string& prefix)
     return "<a href=\"" + prefix + "Team/" + htmlNummer2(team) + ".htm\">" + teamLabelLang(liga, team) + "</a>";
 }
 
-} // namespace brax
+}  // namespace brax

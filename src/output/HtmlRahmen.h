@@ -21,9 +21,9 @@ using HtmlFortschritt = std::function<void(int position, int maximum)>;
 struct HtmlKontext {
     Sitzung& sitzung;
     Statistik& statistik;
-    std::filesystem::path site;        // the league's site folder
-    HtmlFortschritt fortschritt;       // may be empty
-    std::filesystem::path letzteSeite; // the page to show after the run
+    std::filesystem::path site;  // the league's site folder
+    HtmlFortschritt fortschritt;  // may be empty
+    std::filesystem::path letzteSeite;  // the page to show after the run
 
     const LigaDaten& liga() const;
     bool auswahl(int art, int zeile) const;  // HTMLAuswahl[art][zeile] is on
@@ -50,7 +50,7 @@ void zurueckLink(HtmlSeite& seite);
 // A page up to its heading: head with script, body, the back link when asked
 // and, with auswahl, the sibling pages' drop-down (opening the form).
 void seitenAnfang(const HtmlKontext& k, HtmlSeite& seite, const std::string& prefix, const std::string& titel,
-                  bool zurueck, const std::vector<HtmlEintrag>* auswahl, const std::string& aktuell);
+    bool zurueck, const std::vector<HtmlEintrag>* auswahl, const std::string& aktuell);
 void fusszeile(const HtmlKontext& k, HtmlSeite& seite);
 
 // Team label for ranked teams (NameLang + numeral) and for withdrawn or struck
@@ -59,4 +59,4 @@ std::string teamLabelLang(const LigaDaten& liga, int team);
 std::string teamLabelKurz(const LigaDaten& liga, int team);
 std::string teamLink(const LigaDaten& liga, int team, const std::string& prefix);
 
-} // namespace brax
+}  // namespace brax

@@ -52,7 +52,9 @@ constexpr std::array<RanglistenSeite, 4> kDoppelSeiten{{
 
 EinzelVariante varianteVon(int zeile)
 {
-    return zeile >= 7 ? EinzelVariante::Quotient : zeile >= 4 ? EinzelVariante::OhnePaarkreuz : EinzelVariante::Paarkreuz;
+    return zeile >= 7   ? EinzelVariante::Quotient
+           : zeile >= 4 ? EinzelVariante::OhnePaarkreuz
+                        : EinzelVariante::Paarkreuz;
 }
 
 // A page is written when its row is chosen and the panel still offers that
@@ -148,8 +150,9 @@ void einzelBlock(HtmlSeite& s, const LigaDaten& liga, const Statistik& stat, con
         zelle(s, "TabelleFelder", teamZelle(liga, ranglistenTeam(liga, id)));
         zelle(s, "TabelleFelderC", std::to_string(einsaetze));
         zelle(s, "TabelleFelderC", std::to_string(siege) + ":" + std::to_string(niederlagen));
-        zelle(s, "TabelleFelderC", quotient ? quotientText(liga.ExtraQuotient, liga.QuotientBasis, b.Quotient)
-                                            : htmlVorzeichen(siege - niederlagen));
+        zelle(s, "TabelleFelderC",
+            quotient ? quotientText(liga.ExtraQuotient, liga.QuotientBasis, b.Quotient)
+                     : htmlVorzeichen(siege - niederlagen));
         s.zeile("  </tr>");
     }
     s.zeile("  </table>");
@@ -169,8 +172,8 @@ int seitenNummer(const Paare& saison, const DoppelPaarEintrag& p)
     return 0;
 }
 
-void doppelBlock(HtmlSeite& s, const LigaDaten& liga, const Statistik& stat, const DoppelRanglistenArt& art,
-                 const Paare& saison)
+void doppelBlock(
+    HtmlSeite& s, const LigaDaten& liga, const Statistik& stat, const DoppelRanglistenArt& art, const Paare& saison)
 {
     if (!art.titel.empty())
         s.zeile("\t<div class=\"NormalFett\">" + art.titel + "</div>");
@@ -181,7 +184,7 @@ void doppelBlock(HtmlSeite& s, const LigaDaten& liga, const Statistik& stat, con
         const std::string namen = htmlEscape(paarNamen(liga, *z.paar));
         const int nummer = seitenNummer(saison, *z.paar);
         zelle(s, "TabelleFelder",
-              nummer == 0 ? namen : "<a href=\"Doppel/" + htmlNummer3(nummer) + ".htm\">" + namen + "</a>");
+            nummer == 0 ? namen : "<a href=\"Doppel/" + htmlNummer3(nummer) + ".htm\">" + namen + "</a>");
         zelle(s, "TabelleFelder", teamZelle(liga, z.paar->Team));
         zelle(s, "TabelleFelderC", std::to_string(z.einsaetze));
         zelle(s, "TabelleFelderC", std::to_string(z.siege) + ":" + std::to_string(z.niederlagen));
@@ -192,7 +195,7 @@ void doppelBlock(HtmlSeite& s, const LigaDaten& liga, const Statistik& stat, con
     s.zeile("  <br>");
 }
 
-} // namespace
+}  // namespace
 
 void htmlEinzel(HtmlKontext& k)
 {
@@ -240,4 +243,4 @@ void htmlDoppel(HtmlKontext& k)
     k.letzteSeite = k.site / "Doppel.htm";
 }
 
-} // namespace brax
+}  // namespace brax

@@ -11,4 +11,4 @@ void htmlEinzel(HtmlKontext& k);
 // The chosen doubles ranking pages, Doppel.htm last and shown.
 void htmlDoppel(HtmlKontext& k);
 
-} // namespace brax
+}  // namespace brax

@@ -40,11 +40,17 @@ bool gewaehlt(const HtmlKontext& k, int n)
     return n <= 5 || k.liga().GebDatPflicht == 1;
 }
 
-} // namespace
+}  // namespace
 
-const char* sonstigesLabel(int n) { return kLabels[static_cast<std::size_t>(n)]; }
+const char* sonstigesLabel(int n)
+{
+    return kLabels[static_cast<std::size_t>(n)];
+}
 
-std::string sonstigesDatei(int n) { return "Sonstige" + std::to_string(n) + ".htm"; }
+std::string sonstigesDatei(int n)
+{
+    return "Sonstige" + std::to_string(n) + ".htm";
+}
 
 std::string sonstigesZelle(const std::string& klasse, const std::string& inhalt)
 {
@@ -53,7 +59,7 @@ std::string sonstigesZelle(const std::string& klasse, const std::string& inhalt)
 
 // Head, back link, drop-down and heading; true when a form was opened.
 bool sonstigesKopf(const HtmlKontext& k, HtmlSeite& s, int n, const std::vector<HtmlEintrag>& eintraege,
-                   const std::string& ueberschrift)
+    const std::string& ueberschrift)
 {
     const bool mehrere = eintraege.size() > 1;
     seitenAnfang(k, s, "", sonstigesLabel(n), true, mehrere ? &eintraege : nullptr, sonstigesDatei(n));
@@ -81,7 +87,10 @@ struct ListenEintrag {
 
 class SpielerListe {
 public:
-    SpielerListe(HtmlKontext& k, int seite) : k_(k), liga_(k.liga()), seite_(seite)
+    SpielerListe(HtmlKontext& k, int seite)
+        : k_(k)
+        , liga_(k.liga())
+        , seite_(seite)
     {
         gruppen_ = std::clamp<int>(k.sitzung.aktiv.Paarkreuze, 1, 4);
         mitDatum_ = seite >= 6 || liga_.GebDatPflicht == 1;
@@ -156,7 +165,8 @@ private:
             st.teamPlayerBalance(e.bilanzTeam, e.spieler);
         for (std::size_t g = 1; g <= static_cast<std::size_t>(gruppen_); ++g) {
             if (e.bilanzTeam != 0)
-                s.zeile(sonstigesZelle("TabelleFelderC", bilanz(st.SpielerTeamBilanz.Siege[g], st.SpielerTeamBilanz.Niederlagen[g])));
+                s.zeile(sonstigesZelle(
+                    "TabelleFelderC", bilanz(st.SpielerTeamBilanz.Siege[g], st.SpielerTeamBilanz.Niederlagen[g])));
             else {
                 const SpielerBilanzEintrag& b = st.SpielerBilanz[static_cast<std::size_t>(e.spieler)];
                 s.zeile(sonstigesZelle("TabelleFelderC", bilanz(b.Siege[g], b.Niederlagen[g])));
@@ -184,8 +194,8 @@ private:
                 s.zeile("  <tr>");
                 s.zeile(sonstigesZelle("TabelleFelder", htmlEscape(team.Sperrliste[i].text())));
                 s.zeile(sonstigesZelle("TabelleFelder", teamLabelLang(liga_, t)));
-                s.zeile(sonstigesZelle("TabelleFelderC", team.SperrlisteNr[i].leer() ? "&nbsp;"
-                                                                         : htmlEscape(team.SperrlisteNr[i].text())));
+                s.zeile(sonstigesZelle("TabelleFelderC",
+                    team.SperrlisteNr[i].leer() ? "&nbsp;" : htmlEscape(team.SperrlisteNr[i].text())));
                 s.zeile("  </tr>");
             }
         }
@@ -309,7 +319,7 @@ void uebersicht(HtmlKontext& k)
     k.schreiben(k.site / "Sonst.htm", s);
 }
 
-} // namespace
+}  // namespace
 
 bool htmlSonstiges(HtmlKontext& k)
 {
@@ -343,4 +353,4 @@ bool htmlSonstiges(HtmlKontext& k)
     return true;
 }
 
-} // namespace brax
+}  // namespace brax

@@ -10,4 +10,4 @@ struct HtmlKontext;
 // eine Statistik aus !", no page, and false.
 bool htmlSonstiges(HtmlKontext& k);
 
-} // namespace brax
+}  // namespace brax

@@ -68,7 +68,7 @@ void bilanzZeile(HtmlSeite& s, const std::vector<Ergebnis>& liste, const char* n
         (eigene > andere ? sieg : eigene < andere ? niederlage : unentschieden)++;
     }
     zeile(s, {name, std::to_string(sieg), std::to_string(unentschieden), std::to_string(niederlage),
-              std::to_string(sieg + unentschieden + niederlage)});
+                 std::to_string(sieg + unentschieden + niederlage)});
 }
 
 void bilanz(HtmlSeite& s, const std::vector<Ergebnis>& liste)
@@ -112,13 +112,14 @@ void anzahlErgebnisse(HtmlSeite& s, const std::vector<Ergebnis>& liste)
     });
     tabelleAuf(s, "Anzahl von Ergebnissen");
     for (const auto& [ergebnis, n] : folge)
-        zeile(s, {std::to_string(n) + " mal " + std::to_string(ergebnis.first) + ":" + std::to_string(ergebnis.second)});
+        zeile(
+            s, {std::to_string(n) + " mal " + std::to_string(ergebnis.first) + ":" + std::to_string(ergebnis.second)});
     s.zeile("  </table>");
 }
 
 template <typename Filter, typename Vorher>
 void besondere(HtmlSeite& s, const LigaDaten& liga, const std::vector<Ergebnis>& liste, const std::string& titel,
-               std::size_t maximal, Filter filter, Vorher vorher)
+    std::size_t maximal, Filter filter, Vorher vorher)
 {
     std::vector<Ergebnis> auswahl;
     std::copy_if(liste.begin(), liste.end(), std::back_inserter(auswahl), filter);
@@ -128,7 +129,7 @@ void besondere(HtmlSeite& s, const LigaDaten& liga, const std::vector<Ergebnis>&
     s.zeile("  <tr><td colspan=\"3\" class=\"TabelleTop\">" + titel + "</td></tr>");
     for (const Ergebnis& e : auswahl)
         zeile(s, {teamLink(liga, e.heim, ""), teamLink(liga, e.gast, ""),
-                  std::to_string(e.punkteHeim) + " : " + std::to_string(e.punkteGast)});
+                     std::to_string(e.punkteHeim) + " : " + std::to_string(e.punkteGast)});
 }
 
 void besondereErgebnisse(HtmlSeite& s, const LigaDaten& liga, const std::vector<Ergebnis>& liste)
@@ -136,16 +137,19 @@ void besondereErgebnisse(HtmlSeite& s, const LigaDaten& liga, const std::vector<
     const auto marge = [](const Ergebnis& e) { return e.punkteHeim - e.punkteGast; };
     const auto verlierer = [](const Ergebnis& e) { return std::min(e.punkteHeim, e.punkteGast); };
     tabelleAuf(s, "Besondere Spielergebnisse");
-    besondere(s, liga, liste, "Höchste Heimssiege (maximal 8)", 8, [&](const Ergebnis& e) { return marge(e) > 0; },
-              [&](const Ergebnis& a, const Ergebnis& b) { return marge(a) > marge(b); });
-    besondere(s, liga, liste, "Höchste Auswärtssiege (maximal 8)", 8, [&](const Ergebnis& e) { return marge(e) < 0; },
-              [&](const Ergebnis& a, const Ergebnis& b) { return marge(a) < marge(b); });
-    besondere(s, liga, liste, "Knappsten Spiele (maximal 10)", 10, [&](const Ergebnis& e) { return marge(e) != 0; },
-              [&](const Ergebnis& a, const Ergebnis& b) { return verlierer(a) > verlierer(b); });
+    besondere(
+        s, liga, liste, "Höchste Heimssiege (maximal 8)", 8, [&](const Ergebnis& e) { return marge(e) > 0; },
+        [&](const Ergebnis& a, const Ergebnis& b) { return marge(a) > marge(b); });
+    besondere(
+        s, liga, liste, "Höchste Auswärtssiege (maximal 8)", 8, [&](const Ergebnis& e) { return marge(e) < 0; },
+        [&](const Ergebnis& a, const Ergebnis& b) { return marge(a) < marge(b); });
+    besondere(
+        s, liga, liste, "Knappsten Spiele (maximal 10)", 10, [&](const Ergebnis& e) { return marge(e) != 0; },
+        [&](const Ergebnis& a, const Ergebnis& b) { return verlierer(a) > verlierer(b); });
     s.zeile("  </table>");
 }
 
-} // namespace
+}  // namespace
 
 void htmlLigaStatistik(HtmlKontext& k, const std::vector<HtmlEintrag>& auswahl)
 {
@@ -163,4 +167,4 @@ void htmlLigaStatistik(HtmlKontext& k, const std::vector<HtmlEintrag>& auswahl)
     k.schreiben(k.site / sonstigesDatei(4), s);
 }
 
-} // namespace brax
+}  // namespace brax

@@ -13,8 +13,8 @@
 
 #include <algorithm>
 #include <array>
-#include <memory>
 #include <filesystem>
+#include <memory>
 
 namespace brax {
 
@@ -72,7 +72,8 @@ std::vector<int> spielerIds(const LigaDaten& liga, int id)
     return {id};
 }
 
-std::pair<int, int> summe(const Halbzeiten::value_type& b, const std::vector<int>& ids, std::size_t von, std::size_t bis)
+std::pair<int, int> summe(
+    const Halbzeiten::value_type& b, const std::vector<int>& ids, std::size_t von, std::size_t bis)
 {
     int sieg = 0, niederlage = 0;
     for (const int id : ids)
@@ -154,15 +155,14 @@ void spielerSeite(const HtmlKontext& k, const Halbzeiten& h, int id, int gruppen
     s.zeile("  <br>");
     s.zeile("  <div align=\"center\">");
     bilanzTabelle(s, h, ids, gruppen);
-    spielBloecke(k, s, [&](int half, int m, int g, SeitenSpiel& spiel) {
-        return spielDesSpielers(k, ids, half, m, g, spiel);
-    });
+    spielBloecke(
+        k, s, [&](int half, int m, int g, SeitenSpiel& spiel) { return spielDesSpielers(k, ids, half, m, g, spiel); });
     s.zeile("  </div>");
     fusszeile(k, s);
     k.schreiben(k.site / "Spieler" / (htmlNummer3(id) + ".htm"), s);
 }
 
-} // namespace
+}  // namespace
 
 bool spielerSeitenFreigeben(HtmlKontext& k)
 {
@@ -170,8 +170,8 @@ bool spielerSeitenFreigeben(HtmlKontext& k)
     for (int id = 1; id <= kSpieler; ++id)
         m += k.liga().Spieler[static_cast<std::size_t>(id)].Nachname.leer() ? 0 : 1;
     return m == 0
-           || k.sitzung.dialoge().frageOkAbbrechen("Es werden jetzt " + std::to_string(m)
-                                                   + " Spielerseiten generiert !");
+           || k.sitzung.dialoge().frageOkAbbrechen(
+               "Es werden jetzt " + std::to_string(m) + " Spielerseiten generiert !");
 }
 
 void htmlSpielerSeiten(HtmlKontext& k)
@@ -205,4 +205,4 @@ void htmlSpielerSeiten(HtmlKontext& k)
     }
 }
 
-} // namespace brax
+}  // namespace brax

@@ -17,4 +17,4 @@ void htmlSpielerSeiten(HtmlKontext& k);
 // step per pair.
 void htmlDoppelSeiten(HtmlKontext& k);
 
-} // namespace brax
+}  // namespace brax

@@ -14,7 +14,10 @@ namespace brax {
 namespace {
 
 // Code as seen by the side: the guest reads the home result mirrored.
-int sichtCode(int code, bool heim) { return heim || code == 0 ? code : 7 - code; }
+int sichtCode(int code, bool heim)
+{
+    return heim || code == 0 ? code : 7 - code;
+}
 
 std::string spielstand(const HtmlKontext& k, const PaarungEintrag& p)
 {
@@ -25,7 +28,7 @@ std::string spielstand(const HtmlKontext& k, const PaarungEintrag& p)
     case 3: return "0 : 0 *";
     default:
         return p.Status == 0 || p.Status == 5 ? std::to_string(p.PunkteHeim) + " : " + std::to_string(p.PunkteGast)
-                                               : std::string{};
+                                              : std::string{};
     }
 }
 
@@ -62,7 +65,7 @@ void spielZeile(const HtmlKontext& k, HtmlSeite& s, const SeitenSpiel& spiel)
     s.zeile("  </tr>");
 }
 
-} // namespace
+}  // namespace
 
 void spielBloecke(const HtmlKontext& k, HtmlSeite& s, const SpielFilter& filter)
 {
@@ -99,8 +102,9 @@ void bilanzZeile(HtmlSeite& s, const std::string& titel, const std::vector<std::
     s.zeile("  <tr>");
     s.zeile("       <td class=\"TabelleFelder\">" + titel + "</td>");
     for (const auto& [sieg, niederlage] : werte)
-        s.zeile("       <td class=\"TabelleFelderC\">" + std::to_string(sieg) + ":" + std::to_string(niederlage) + "</td>");
+        s.zeile(
+            "       <td class=\"TabelleFelderC\">" + std::to_string(sieg) + ":" + std::to_string(niederlage) + "</td>");
     s.zeile("  </tr>");
 }
 
-} // namespace brax
+}  // namespace brax

@@ -30,4 +30,4 @@ void spielBloecke(const HtmlKontext& k, HtmlSeite& s, const SpielFilter& filter)
 // "1:0" / "0:1" rows of a balance table: title and won:lost per column.
 void bilanzZeile(HtmlSeite& s, const std::string& titel, const std::vector<std::pair<int, int>>& werte);
 
-} // namespace brax
+}  // namespace brax

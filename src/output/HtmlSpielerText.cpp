@@ -9,7 +9,10 @@ namespace brax {
 
 namespace {
 
-bool istKampflos(const SpielerEintrag& s) { return s.Nachname.text() == "Kampflos"; }
+bool istKampflos(const SpielerEintrag& s)
+{
+    return s.Nachname.text() == "Kampflos";
+}
 
 bool istErsatz(const LigaDaten& liga, int team, int spielerId)
 {
@@ -21,7 +24,7 @@ bool istErsatz(const LigaDaten& liga, int team, int spielerId)
     return false;
 }
 
-} // namespace
+}  // namespace
 
 std::string spielerLabelHtml(const LigaDaten& liga, int spielerId)
 {
@@ -65,4 +68,4 @@ std::string spielerMarken(const LigaDaten& liga, int team, int spielerId, Marken
     });
 }
 
-} // namespace brax
+}  // namespace brax

@@ -17,4 +17,4 @@ enum class MarkenArt { Paarung, Team };
 // roster of `team`.
 std::string spielerMarken(const LigaDaten& liga, int team, int spielerId, MarkenArt art);
 
-} // namespace brax
+}  // namespace brax

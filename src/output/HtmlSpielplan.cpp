@@ -16,9 +16,12 @@ namespace brax {
 
 namespace {
 
-const char* halbName(int half) { return half == 1 ? "Hinrunde" : "Rückrunde"; }
+const char* halbName(int half)
+{
+    return half == 1 ? "Hinrunde" : "Rückrunde";
+}
 
-} // namespace
+}  // namespace
 
 std::string paarungsErgebnis(const PaarungEintrag& p, int kampflosPunkte, bool kompakt)
 {
@@ -63,14 +66,19 @@ namespace {
 
 class PlanSeite {
 public:
-    PlanSeite(HtmlKontext& k, const SpielplanSeite& plan) : k_(k), plan_(plan), spalten_(plan.half == 2 ? 7 : 6) {}
+    PlanSeite(HtmlKontext& k, const SpielplanSeite& plan)
+        : k_(k)
+        , plan_(plan)
+        , spalten_(plan.half == 2 ? 7 : 6)
+    {
+    }
 
     void schreiben(const std::vector<HtmlEintrag>& eintraege)
     {
         const std::string art = plan_.nachTeams ? " nach Teams sortiert" : "";
         HtmlSeite& s = s_;
         seitenAnfang(k_, s, "", std::string("Der ") + halbName(plan_.half) + "nspielplan" + art, false,
-                     eintraege.size() > 1 ? &eintraege : nullptr, plan_.datei);
+            eintraege.size() > 1 ? &eintraege : nullptr, plan_.datei);
         s.zeile(std::string("<div align=\"center\" class=\"Uberschrift\">Spielplan ") + halbName(plan_.half) + art
                 + "</div>");
         s.zeile("<br>");
@@ -92,7 +100,12 @@ private:
         s_.zeile("<table cellpadding=\"1\" cellspacing=\"0\" border=\"1\">");
         s_.zeile("  <tr>");
         static constexpr std::array<std::pair<const char*, const char*>, 7> spalten{{
-            {"25", "Nr."}, {"130", "Datum"}, {"50", "Zeit"}, {"150", "Heim"}, {"150", "Gast"}, {"50", "Spiele"},
+            {"25", "Nr."},
+            {"130", "Datum"},
+            {"50", "Zeit"},
+            {"150", "Heim"},
+            {"150", "Gast"},
+            {"50", "Spiele"},
             {"30", "Hin"},
         }};
         for (int i = 0; i < spalten_; ++i)
@@ -101,15 +114,11 @@ private:
         s_.zeile("  </tr>");
     }
 
-    void trennzeile()
-    {
-        s_.zeile("  <tr><td height=\"10\" colspan=\"" + std::to_string(spalten_) + "\"></td></tr>");
-    }
+    void trennzeile() { s_.zeile("  <tr><td height=\"10\" colspan=\"" + std::to_string(spalten_) + "\"></td></tr>"); }
 
     void zelle(const std::string& inhalt, const char* klasse = "TabelleFelder")
     {
-        s_.zeile(std::string("       <td class=\"") + klasse + "\">" + (inhalt.empty() ? "&nbsp;" : inhalt)
-                 + "</td>");
+        s_.zeile(std::string("       <td class=\"") + klasse + "\">" + (inhalt.empty() ? "&nbsp;" : inhalt) + "</td>");
     }
 
     // Calendar entries after `von` (exclusive) and up to `bis`.
@@ -215,7 +224,7 @@ private:
     HtmlSeite s_;
 };
 
-} // namespace
+}  // namespace
 
 namespace {
 
@@ -228,7 +237,7 @@ bool mehrereSeiten(const HtmlKontext& k)
     return an > 1 && (a || b);
 }
 
-} // namespace
+}  // namespace
 
 std::vector<SpielplanSeite> spielplanSeiten(const HtmlKontext& k)
 {
@@ -280,4 +289,4 @@ void htmlSpielplan(HtmlKontext& k)
     }
 }
 
-} // namespace brax
+}  // namespace brax

@@ -41,4 +41,4 @@ std::string spielplanDatum(const Datum& d);
 // "Verlegt" for a moved fixture, " B" when a report exists; empty when none applies.
 std::string spielplanErgebnis(const HtmlKontext& k, int half, int m, const std::string& prefix);
 
-} // namespace brax
+}  // namespace brax

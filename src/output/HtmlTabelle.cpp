@@ -30,9 +30,15 @@ constexpr std::array<TabellenVariante, 9> kVarianten{{
     {"TabelleRuAu.htm", "Rückrundentabelle (Auswärtsspiele)", 2, 2},
 }};
 
-bool gewaehlt(const HtmlKontext& k, int zeile) { return zeile == 1 || k.auswahl(0, zeile); }
+bool gewaehlt(const HtmlKontext& k, int zeile)
+{
+    return zeile == 1 || k.auswahl(0, zeile);
+}
 
-bool istGewertet(const TeamEintrag& t) { return t.Zurueckgezogen != 1 && t.Gestrichen != 1; }
+bool istGewertet(const TeamEintrag& t)
+{
+    return t.Zurueckgezogen != 1 && t.Gestrichen != 1;
+}
 
 std::string markierung(const LigaDaten& liga, int tabellenPlatz, int rang)
 {
@@ -58,8 +64,15 @@ void kopfzeile(HtmlSeite& s, bool mitPlatz)
     if (mitPlatz)
         s.zeile("       <td width=\"20\" class=\"TabelleTop\">Platz</td>");
     static constexpr std::array<std::pair<const char*, const char*>, 9> spalten{{
-        {"200", "Team"}, {"40", "Spiele"}, {"20", "S"}, {"20", "U"}, {"20", "N"},
-        {"45", "Sätze"}, {"60", "Spiele"}, {"40", "+/-"}, {"50", "Punkte"},
+        {"200", "Team"},
+        {"40", "Spiele"},
+        {"20", "S"},
+        {"20", "U"},
+        {"20", "N"},
+        {"45", "Sätze"},
+        {"60", "Spiele"},
+        {"40", "+/-"},
+        {"50", "Punkte"},
     }};
     for (const auto& [breite, text] : spalten)
         s.zeile(std::string("       <td width=\"") + breite + "\" class=\"TabelleTop\">" + text + "</td>");
@@ -72,7 +85,7 @@ struct ZeilenArt {
 };
 
 void teamZeile(HtmlSeite& s, const LigaDaten& liga, const TeamBilanzEintrag& b, int team, const std::string& platz,
-               const std::string& marke, const ZeilenArt& art)
+    const std::string& marke, const ZeilenArt& art)
 {
     s.zeile("  <tr" + marke + ">");
     if (art.mitPlatz)
@@ -85,13 +98,14 @@ void teamZeile(HtmlSeite& s, const LigaDaten& liga, const TeamBilanzEintrag& b, 
     zelle(s, "TabelleFelderC", htmlVorzeichen(b.SaetzeGewonnen - b.SaetzeVerloren));
     zelle(s, "TabelleFelderC", std::to_string(b.SpieleGewonnen) + ":" + std::to_string(b.SpieleVerloren));
     zelle(s, "TabelleFelderC", htmlVorzeichen(b.SpieleGewonnen - b.SpieleVerloren));
-    zelle(s, "TabelleFelderC", liga.Punkte == 1 ? std::to_string(b.PlusPunkte) + ":" + std::to_string(b.MinusPunkte)
-                                                : std::to_string(b.PlusPunkte));
+    zelle(s, "TabelleFelderC",
+        liga.Punkte == 1 ? std::to_string(b.PlusPunkte) + ":" + std::to_string(b.MinusPunkte)
+                         : std::to_string(b.PlusPunkte));
     s.zeile("  </tr>");
 }
 
-void ausgeschiedeneZeilen(HtmlSeite& s, const LigaDaten& liga, const Statistik& st, bool zurueckgezogen,
-                          int letzterRang)
+void ausgeschiedeneZeilen(
+    HtmlSeite& s, const LigaDaten& liga, const Statistik& st, bool zurueckgezogen, int letzterRang)
 {
     for (int i = 1; i <= st.TabellenAnzahl; ++i) {
         const int team = st.Tabellenplatz[static_cast<std::size_t>(i)];
@@ -110,8 +124,8 @@ void ausgeschiedeneZeilen(HtmlSeite& s, const LigaDaten& liga, const Statistik& 
 
 // The ranked teams in table order, or the four teams of a comparison (no
 // place, no marks); the last rank given.
-int gewerteteZeilen(HtmlSeite& s, const LigaDaten& liga, const Statistik& st, const ZeilenArt& art,
-                    const std::array<int, 4>* vier)
+int gewerteteZeilen(
+    HtmlSeite& s, const LigaDaten& liga, const Statistik& st, const ZeilenArt& art, const std::array<int, 4>* vier)
 {
     int rang = 0;
     int vorherTeam = 0;
@@ -125,7 +139,7 @@ int gewerteteZeilen(HtmlSeite& s, const LigaDaten& liga, const Statistik& st, co
         const TeamBilanzEintrag& b = st.TeamBilanz[static_cast<std::size_t>(team)];
         const bool gleich = vorherTeam != 0 && gleichAuf(b, st.TeamBilanz[static_cast<std::size_t>(vorherTeam)]);
         teamZeile(s, liga, b, team, gleich ? "&nbsp;" : std::to_string(rang) + ".",
-                  vier ? std::string{} : markierung(liga, i, rang), art);
+            vier ? std::string{} : markierung(liga, i, rang), art);
         vorherTeam = team;
     }
     return rang;
@@ -133,7 +147,7 @@ int gewerteteZeilen(HtmlSeite& s, const LigaDaten& liga, const Statistik& st, co
 
 // One page from the table the engine holds; vier = the four teams of a comparison.
 void tabellenSeite(HtmlKontext& k, const std::string& datei, const std::string& titel, bool mitDropDown,
-                   const std::array<int, 4>* vier)
+    const std::array<int, 4>* vier)
 {
     const LigaDaten& liga = k.liga();
     const Statistik& st = k.statistik;
@@ -167,7 +181,7 @@ void tabellenSeite(HtmlKontext& k, const std::string& datei, const std::string& 
     k.schreiben(k.site / datei, s);
 }
 
-} // namespace
+}  // namespace
 
 void htmlTabellenZeilen(HtmlSeite& s, const LigaDaten& liga, const Statistik& st, const std::string& prefix)
 {
@@ -198,4 +212,4 @@ void htmlTabellen(HtmlKontext& k)
     k.letzteSeite = k.site / "Tabelle.htm";
 }
 
-} // namespace brax
+}  // namespace brax

@@ -18,4 +18,4 @@ void htmlTabellen(HtmlKontext& k);
 // withdrawn and the struck teams.
 void htmlTabellenZeilen(HtmlSeite& s, const LigaDaten& liga, const Statistik& st, const std::string& prefix);
 
-} // namespace brax
+}  // namespace brax

@@ -2,6 +2,7 @@
 
 #include "core/LigaDaten.h"
 #include "core/Sitzung.h"
+#include "output/AusgabeZellen.h"
 #include "output/HtmlAnschriften.h"
 #include "output/HtmlPaarung.h"
 #include "output/HtmlRahmen.h"
@@ -17,7 +18,6 @@
 #include "systems/SystemKatalog.h"
 #include "teams/Kader.h"
 #include "teams/Vermerke.h"
-#include "output/AusgabeZellen.h"
 
 #include <sstream>
 
@@ -37,8 +37,12 @@ const char* halbZusatz(int half)
 
 class TeamSeite {
 public:
-    TeamSeite(HtmlKontext& k, int team, int half) : k_(k), liga_(k.liga()), t_(liga_.Teams[idx(team)]), team_(team),
-                                                     half_(half)
+    TeamSeite(HtmlKontext& k, int team, int half)
+        : k_(k)
+        , liga_(k.liga())
+        , t_(liga_.Teams[idx(team)])
+        , team_(team)
+        , half_(half)
     {
     }
 
@@ -282,7 +286,7 @@ private:
     HtmlSeite s_;
 };
 
-} // namespace
+}  // namespace
 
 void htmlVereine(HtmlKontext& k)
 {
@@ -349,4 +353,4 @@ void htmlTeams(HtmlKontext& k)
         htmlAnschriften(k);
 }
 
-} // namespace brax
+}  // namespace brax

@@ -17,4 +17,4 @@ void htmlTeamSeite(HtmlKontext& k, int team, int half);
 // pages. Vereine.htm is the page to show.
 void htmlTeams(HtmlKontext& k);
 
-} // namespace brax
+}  // namespace brax

@@ -3,9 +3,9 @@
 #include "core/LigaDaten.h"
 #include "core/Sitzung.h"
 #include "core/TeamAnzeige.h"
+#include "output/AusgabeZellen.h"
 #include "output/HtmlRahmen.h"
 #include "stats/Statistik.h"
-#include "output/AusgabeZellen.h"
 
 #include <algorithm>
 #include <memory>
@@ -19,7 +19,10 @@ using Paare = Feld<DoppelPaarEintrag, kSpieler>;
 
 constexpr int kNummern = 3;
 
-std::size_t ix(int i) { return static_cast<std::size_t>(i); }
+std::size_t ix(int i)
+{
+    return static_cast<std::size_t>(i);
+}
 
 std::string zelle(const std::string& inhalt, const char* klasse = "TabelleFelderC")
 {
@@ -52,7 +55,11 @@ int nummernSpalten(const Paare& paare, int anzahlDoppel)
 
 class TeamDoppel {
 public:
-    TeamDoppel(const HtmlKontext& k, HtmlSeite& s) : k_(k), s_(s) {}
+    TeamDoppel(const HtmlKontext& k, HtmlSeite& s)
+        : k_(k)
+        , s_(s)
+    {
+    }
 
     void schreiben(const Paare& saison, const Paare& paare, const KampflosZaehler& kampflos)
     {
@@ -103,7 +110,7 @@ private:
         s_.zeile("  <tr>");
         s_.zeile(zelle(std::to_string(nr)));
         s_.zeile(zelle(seite == 0 ? namen : "<a href=\"../Doppel/" + htmlNummer3(seite) + ".htm\">" + namen + "</a>",
-                       "TabelleFelder"));
+            "TabelleFelder"));
         s_.zeile(zelle(std::to_string(einsaetze)));
         for (int d = 1; einzeln() && d <= nummern_; ++d)
             s_.zeile(zelle(bilanzPaar(p.Siege[ix(d)], p.Niederlagen[ix(d)], " : ")));
@@ -112,8 +119,8 @@ private:
     }
 
     // Empty per-number figures leave those cells blank.
-    void summenZeile(const char* name, const std::vector<int>& siege, const std::vector<int>& niederlagen, int sg,
-                     int ng)
+    void summenZeile(
+        const char* name, const std::vector<int>& siege, const std::vector<int>& niederlagen, int sg, int ng)
     {
         s_.zeile("  <tr bgcolor=\"#D6D6D6\">");
         s_.zeile(zelle("&nbsp;"));
@@ -133,7 +140,7 @@ private:
     int nummern_ = 0;
 };
 
-} // namespace
+}  // namespace
 
 void htmlTeamDoppel(const HtmlKontext& k, HtmlSeite& s, int team, int half)
 {
@@ -146,4 +153,4 @@ void htmlTeamDoppel(const HtmlKontext& k, HtmlSeite& s, int team, int half)
     TeamDoppel(k, s).schreiben(*saison, st->DoppelPaar, st->TeamDoppelKampflos[ix(team)]);
 }
 
-} // namespace brax
+}  // namespace brax

@@ -12,4 +12,4 @@ class HtmlSeite;
 // shared engine of the run is left as it was.
 void htmlTeamDoppel(const HtmlKontext& k, HtmlSeite& s, int team, int half);
 
-} // namespace brax
+}  // namespace brax

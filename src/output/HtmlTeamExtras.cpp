@@ -93,9 +93,8 @@ void bilanzTabelle(HtmlKontext& k, HtmlSeite& s, int team)
     zeile(s, {"&nbsp;", "Sieg", "Unentsch.", "Niederlage", "Spiele"}, "TabelleTop");
     for (const Teil& t : teile) {
         const TeamBilanzEintrag b = saisonBilanz(k, team, t.half, t.kind);
-        zeile(s,
-            {t.name, std::to_string(b.Siege), std::to_string(b.Unentschieden), std::to_string(b.Niederlagen),
-                std::to_string(b.Spiele)});
+        zeile(s, {t.name, std::to_string(b.Siege), std::to_string(b.Unentschieden), std::to_string(b.Niederlagen),
+                     std::to_string(b.Spiele)});
     }
     s.zeile("  </table>");
 }
@@ -157,9 +156,8 @@ void besondereListe(HtmlSeite& s, const LigaDaten& liga, const std::vector<Ergeb
     std::stable_sort(auswahl.begin(), auswahl.end(), vorher);
     s.zeile(std::string("  <tr><td colspan=\"3\" class=\"TabelleTop\">") + titel + "</td></tr>");
     for (const Ergebnis& e : auswahl)
-        zeile(s,
-            {teamLink(liga, e.heim, "../"), teamLink(liga, e.gast, "../"),
-                std::to_string(e.punkteHeim) + " : " + std::to_string(e.punkteGast)});
+        zeile(s, {teamLink(liga, e.heim, "../"), teamLink(liga, e.gast, "../"),
+                     std::to_string(e.punkteHeim) + " : " + std::to_string(e.punkteGast)});
 }
 
 void besondereErgebnisse(HtmlKontext& k, HtmlSeite& s, int team)
@@ -249,7 +247,7 @@ private:
         zeile(s_, {"Nr.", "Team"}, "TabelleTop");
         for (std::size_t i = 0; i < gegner_.size(); ++i)
             s_.zeile("  <tr>" + zelle(std::to_string(i + 1))
-                + zelle(teamLink(liga_, gegner_[i], "../"), "TabelleFelder") + "</tr>");
+                     + zelle(teamLink(liga_, gegner_[i], "../"), "TabelleFelder") + "</tr>");
         s_.zeile("  </table>");
     }
 
@@ -434,7 +432,7 @@ private:
         s_.zeile(zelle("&nbsp;", "TabelleTop"));
         for (const Spalte& sp : liste)
             s_.zeile("       <td width=\"45\" class=\"TabelleTop\" title=\"" + teamLabelLang(liga_, sp.gegner) + "\">"
-                + std::to_string(sp.nummer) + "</td>");
+                     + std::to_string(sp.nummer) + "</td>");
         s_.zeile("  </tr>");
         gridZeile("Spiel-Nr.", nummern);
         gridZeile("Heim/Ausw", heimAusw);

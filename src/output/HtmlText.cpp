@@ -74,4 +74,4 @@ bool htmlSeiteSchreiben(const std::filesystem::path& pfad, const HtmlSeite& seit
     return false;
 }
 
-} // namespace brax
+}  // namespace brax

@@ -38,4 +38,4 @@ private:
 // Datei " + path and returns false.
 bool htmlSeiteSchreiben(const std::filesystem::path& pfad, const HtmlSeite& seite, Dialoge& dialoge);
 
-} // namespace brax
+}  // namespace brax

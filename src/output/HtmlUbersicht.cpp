@@ -16,7 +16,10 @@ namespace {
 
 constexpr int kSpalten = 2;  // teams side by side in the grid
 
-std::size_t ix(int i) { return static_cast<std::size_t>(i); }
+std::size_t ix(int i)
+{
+    return static_cast<std::size_t>(i);
+}
 
 const std::array<HtmlEintrag, 3> kSeiten{{
     {"Ubersicht.htm", "Aufstellungen"},
@@ -24,7 +27,10 @@ const std::array<HtmlEintrag, 3> kSeiten{{
     {"UbersichtR.htm", "Aufstellungen (Rück)"},
 }};
 
-const char* halbZusatz(int half) { return half == 1 ? " (Hinrunde)" : half == 2 ? " (Rückrunde)" : ""; }
+const char* halbZusatz(int half)
+{
+    return half == 1 ? " (Hinrunde)" : half == 2 ? " (Rückrunde)" : "";
+}
 
 // The roster place of the player; the last one counts, as in the list editor.
 int platzVon(const TeamEintrag& t, int spielerId)
@@ -60,10 +66,18 @@ std::string marken(const LigaDaten& liga, const KaderPlatz& kp)
 {
     const SpielerEintrag& s = liga.Spieler[ix(kp.SpielerId)];
     const std::pair<bool, const char*> liste[] = {
-        {s.VereinsWechsel > 0, " (HR)"}, {s.VereinsWechsel < 0, " (RR)"}, {kp.Ersatz != 0, " (ERS)"},
-        {s.JES == 1, " (JES)"},          {s.Jugend == 1, " (JFG)"},       {s.Sperrvermerk == 1, " (SPV)"},
-        {s.Reserve == 1, " (RES)"},      {s.SES == 1, " (SES)"},          {s.Weiblich == 1, " (w)"},
-        {s.JuFo == 1, " (JFö)"},         {s.HES == 1, " (HES)"},          {s.WenigSpiele == 1, " (WSp)"},
+        {s.VereinsWechsel > 0, " (HR)"},
+        {s.VereinsWechsel < 0, " (RR)"},
+        {kp.Ersatz != 0, " (ERS)"},
+        {s.JES == 1, " (JES)"},
+        {s.Jugend == 1, " (JFG)"},
+        {s.Sperrvermerk == 1, " (SPV)"},
+        {s.Reserve == 1, " (RES)"},
+        {s.SES == 1, " (SES)"},
+        {s.Weiblich == 1, " (w)"},
+        {s.JuFo == 1, " (JFö)"},
+        {s.HES == 1, " (HES)"},
+        {s.WenigSpiele == 1, " (WSp)"},
     };
     std::string text;
     for (const auto& [an, marke] : liste)
@@ -128,7 +142,7 @@ void raster(HtmlSeite& s, const LigaDaten& liga, int half)
     s.zeile("</table>");
 }
 
-} // namespace
+}  // namespace
 
 void htmlUbersicht(HtmlKontext& k, int half)
 {
@@ -137,8 +151,8 @@ void htmlUbersicht(HtmlKontext& k, int half)
     HtmlSeite s;
     const std::vector<HtmlEintrag> seiten(kSeiten.begin(), kSeiten.end());
     seitenAnfang(k, s, "../", std::string("Teamübersicht") + halbZusatz(half), true, &seiten, datei);
-    s.zeile(std::string("<div align=\"center\" class=\"Uberschrift\">Mannschaftsübersicht") + halbZusatz(half)
-            + "</div>");
+    s.zeile(
+        std::string("<div align=\"center\" class=\"Uberschrift\">Mannschaftsübersicht") + halbZusatz(half) + "</div>");
     s.zeile("<br>");
     raster(s, k.liga(), half);
     s.zeile("</form>");
@@ -148,4 +162,4 @@ void htmlUbersicht(HtmlKontext& k, int half)
     k.schreiben(k.site / "Team" / datei, s);
 }
 
-} // namespace brax
+}  // namespace brax

@@ -10,4 +10,4 @@ struct HtmlKontext;
 // order, otherwise the whole roster.
 void htmlUbersicht(HtmlKontext& k, int half);
 
-} // namespace brax
+}  // namespace brax

@@ -33,9 +33,9 @@ void tabelle(KatalogPanel& p, Ausgabeart a)
     p.ueberschrift = "Tabellen";
     p.startKnopf = "Tabelle erstellen";
     p.zeilen = nummeriert({"Tabelle", "Tabelle (Heimspiele)", "Tabelle (Auswärtsspiele)", "Hinrundentabelle",
-                           "Hinrundentabelle (Heimspiele)", "Hinrundentabelle (Auswärtsspiele)", "Rückrundentabelle",
-                           "Rückrundentabelle (Heimspiele)", "Rückrundentabelle (Auswärtsspiele)",
-                           "Viererwertung der ersten 4", "Viererwertung der letzten 4"});
+        "Hinrundentabelle (Heimspiele)", "Hinrundentabelle (Auswärtsspiele)", "Rückrundentabelle",
+        "Rückrundentabelle (Heimspiele)", "Rückrundentabelle (Auswärtsspiele)", "Viererwertung der ersten 4",
+        "Viererwertung der letzten 4"});
     if (a == Ausgabeart::HTML)
         p.zeilen.resize(9);
 }
@@ -45,22 +45,16 @@ void spielplan(KatalogPanel& p, Ausgabeart a)
     p.startKnopf = "Plan erstellen";
     p.ueberschrift = a == Ausgabeart::HTML ? "Spielplan / Spielberichte" : "Spielplan";
     if (a == Ausgabeart::HTML) {
-        p.zeilen = {{1, "Hinrunde"},
-                    {2, "Rückrunde"},
-                    {4, "Detailierte Spielberichte"},
-                    {5, "(Achtung, benötigt relativ viel Speicherplatz\rca. 8kb pro Spielbericht -> 100 Berichte = 0,8 MB)",
-                     false},
-                    {8, "Extra Übersicht für geschrieben Spielberichte"},
-                    {9, "Spielplan nach Teams sortiert"}};
+        p.zeilen = {{1, "Hinrunde"}, {2, "Rückrunde"}, {4, "Detailierte Spielberichte"},
+            {5, "(Achtung, benötigt relativ viel Speicherplatz\rca. 8kb pro Spielbericht -> 100 Berichte = 0,8 MB)",
+                false},
+            {8, "Extra Übersicht für geschrieben Spielberichte"}, {9, "Spielplan nach Teams sortiert"}};
         return;
     }
     const bool intern = a == Ausgabeart::Intern;
-    p.zeilen = {{1, intern ? "Hinrunde" : "Spielplan (Hinrunde)"},
-                {2, intern ? "Rückrunde" : "Spielplan (Rückrunde)"},
-                {4, "Rahmenplan (Hinrunde)"},
-                {5, "Rahmenplan (Rückrunde)"},
-                {7, "Hinrunde nach Teams sortiert"},
-                {8, "Rückrunde nach Teams sortiert"}};
+    p.zeilen = {{1, intern ? "Hinrunde" : "Spielplan (Hinrunde)"}, {2, intern ? "Rückrunde" : "Spielplan (Rückrunde)"},
+        {4, "Rahmenplan (Hinrunde)"}, {5, "Rahmenplan (Rückrunde)"}, {7, "Hinrunde nach Teams sortiert"},
+        {8, "Rückrunde nach Teams sortiert"}};
     if (!intern) {
         p.zeilen.push_back({10, "Teamspielpläne (Hinrunde)"});
         p.zeilen.push_back({11, "Teamspielpläne (Rückrunde)"});
@@ -84,8 +78,8 @@ void einzel(KatalogPanel& p, const LigaDaten& liga)
     p.ueberschrift = "Einzel Rangliste";
     p.startKnopf = "Rangliste erstellen";
     p.zeilen = nummeriert({"Gesamt", "Hinrunde", "Rückrunde", "Nicht nach Paarkreuz getrennt",
-                           "Nicht nach Paarkreuz getrennt (Hin)", "Nicht nach Paarkreuz getrennt (Rück)",
-                           "Nach Bilanzpunkten", "Nach Bilanzpunkten (Hin)", "Nach Bilanzpunkten (Rück)"});
+        "Nicht nach Paarkreuz getrennt (Hin)", "Nicht nach Paarkreuz getrennt (Rück)", "Nach Bilanzpunkten",
+        "Nach Bilanzpunkten (Hin)", "Nach Bilanzpunkten (Rück)"});
     if (liga.ExtraQuotient == 0)
         p.zeilen.resize(6);
 }
@@ -98,7 +92,7 @@ void doppel(KatalogPanel& p, Ausgabeart a)
         p.zeilen = {{1, "Gesamt"}, {2, "Hinrunde"}, {3, "Rückrunde"}, {5, "Nach Doppelpaarkreuz getrennt"}};
     else
         p.zeilen = nummeriert({"Gesamt", "Hinrunde", "Rückrunde", "Gesamt (Nach DoppelPK getrennt)",
-                               "Hinrunde (Nach DoppelPK getrennt)", "Rückrunde (Nach DoppelPK getrennt)"});
+            "Hinrunde (Nach DoppelPK getrennt)", "Rückrunde (Nach DoppelPK getrennt)"});
 }
 
 void bilanzen(KatalogPanel& p, Ausgabeart a, const LigaDaten& liga)
@@ -106,22 +100,18 @@ void bilanzen(KatalogPanel& p, Ausgabeart a, const LigaDaten& liga)
     p.ueberschrift = "Spielerbilanzen in den Mannschaften";
     p.startKnopf = "Bilanzen erstellen";
     if (a == Ausgabeart::HTML) {
-        p.zeilen = {{1, "Standardteamstatistik"},
-                    {2, "+ Adressdaten und Sporthalle"},
-                    {3, "+ Spielerbilanzen im Einzel und Doppel"},
-                    {4, "Extra Seiten für Hin-/Rückrunde"},
-                    {5, "Seite mit besonderen Teamstatistiken"},
-                    {6, "Übersicht Spiele zu gegenerischen Vereinen"},
-                    {8, "Übersichtsseite (alle Teams)"},
-                    {9, "Anschriften aller Teams"},
-                    {11, "Detaillierte Spieler-/Doppelstatistiken"},
-                    {12, "(Achtung, benötigt relativ viel Speicherplatz\rca. 10kb pro Spieler -> 100 Spieler=1MB)", false}};
+        p.zeilen = {{1, "Standardteamstatistik"}, {2, "+ Adressdaten und Sporthalle"},
+            {3, "+ Spielerbilanzen im Einzel und Doppel"}, {4, "Extra Seiten für Hin-/Rückrunde"},
+            {5, "Seite mit besonderen Teamstatistiken"}, {6, "Übersicht Spiele zu gegenerischen Vereinen"},
+            {8, "Übersichtsseite (alle Teams)"}, {9, "Anschriften aller Teams"},
+            {11, "Detaillierte Spieler-/Doppelstatistiken"},
+            {12, "(Achtung, benötigt relativ viel Speicherplatz\rca. 10kb pro Spieler -> 100 Spieler=1MB)", false}};
         return;
     }
-    p.zeilen = nummeriert({"Spielerliste", "Spielerliste mit Spielerbilanzen",
-                           "Spielerliste mit Spielerbilanzen (Hinrunde)", "Spielerliste mit Spielerbilanzen (Rückrunde)",
-                           "Spielerliste mit Geburtsdatum", "Aufstellung Hinrunde (nur wenn eingetragen)",
-                           "Aufstellung Rückrunde (nur wenn eingetragen)"});
+    p.zeilen
+        = nummeriert({"Spielerliste", "Spielerliste mit Spielerbilanzen", "Spielerliste mit Spielerbilanzen (Hinrunde)",
+            "Spielerliste mit Spielerbilanzen (Rückrunde)", "Spielerliste mit Geburtsdatum",
+            "Aufstellung Hinrunde (nur wenn eingetragen)", "Aufstellung Rückrunde (nur wenn eingetragen)"});
     if (!liga.GebDatPflicht)
         p.zeilen.erase(p.zeilen.begin() + 4);
 }
@@ -131,20 +121,19 @@ void sonstiges(KatalogPanel& p, Ausgabeart a, const LigaDaten& liga)
     p.ueberschrift = "Sonstige Statistiken";
     if (a == Ausgabeart::HTML) {
         p.startKnopf = "Listen erstellen";
-        p.zeilen = nummeriert({"Liste der Jugendspieler", "Liste der Ersatzspieler",
-                               "Liste der Spieler mit Sperrvermerk", "Allgemeine Statistiken zur Liga",
-                               "Tabellen der Teams nach Paarkreuzergebnissen", "Geburtstagsliste (Nach Alter sortiert)",
-                               "Geburtstagsliste (Jahresübersicht)", "Altersdurchschnitt"});
+        p.zeilen
+            = nummeriert({"Liste der Jugendspieler", "Liste der Ersatzspieler", "Liste der Spieler mit Sperrvermerk",
+                "Allgemeine Statistiken zur Liga", "Tabellen der Teams nach Paarkreuzergebnissen",
+                "Geburtstagsliste (Nach Alter sortiert)", "Geburtstagsliste (Jahresübersicht)", "Altersdurchschnitt"});
         if (!liga.GebDatPflicht)
             p.zeilen.resize(5);
         return;
     }
     p.startKnopf = "Liste erstellen";
     p.zeilen = nummeriert({"Liste der Jugendspieler (JFG/JES)", "Liste der Jugendspieler (mit Bilanzen)",
-                           "Liste der Ersatzspieler", "Liste der Ersatzspieler (mit Bilanzen)",
-                           "Liste der Spieler mit Sperrvermerk", "Liste der Spieler mit Sperrvermerk (mit Bilanzen)",
-                           "Geburtstagsliste (Nach Alter sortiert)", "Geburtstagsliste (Jahresübersichts)",
-                           "Altersdurchschnitt"});
+        "Liste der Ersatzspieler", "Liste der Ersatzspieler (mit Bilanzen)", "Liste der Spieler mit Sperrvermerk",
+        "Liste der Spieler mit Sperrvermerk (mit Bilanzen)", "Geburtstagsliste (Nach Alter sortiert)",
+        "Geburtstagsliste (Jahresübersichts)", "Altersdurchschnitt"});
     if (!liga.GebDatPflicht)
         p.zeilen.resize(6);
 }
@@ -162,18 +151,17 @@ void kreuz(KatalogPanel& p, Ausgabeart a)
     if (a == Ausgabeart::HTML)
         p.zeilen = nummeriert({"Kastentabelle", "Kastentabelle (Hin-/Rückrunde)", "Kastentabelle zusammen addiert"});
     else
-        p.zeilen = {{1, "Gesamtpunkte nach Heim/Ausw getrennt"},
-                    {2, "Gesamtpunkte zusammen addiert"},
-                    {4, "Gesamtpunkte nach Hinrunde/Rückrunde"}};
+        p.zeilen = {{1, "Gesamtpunkte nach Heim/Ausw getrennt"}, {2, "Gesamtpunkte zusammen addiert"},
+            {4, "Gesamtpunkte nach Hinrunde/Rückrunde"}};
 }
 
 void htmlFrame(KatalogPanel& p)
 {
     p.ueberschrift = "HTML Frame (Navigationsbuttons)";
     p.startKnopf = "Nur Navigation erstellen";
-    p.zeilen = nummeriert({"Allgemein mit Staffelleiteradresse", "Tabelle", "Spielplan", "Spielerbilanzen Einzel+Doppel",
-                           "Paarkreuzrangliste", "Doppelrangliste", "Viererwertung der besten 4 Teams",
-                           "Viererwertung der letzten 4 Teams", "Kastentabelle", "Sonstige Statistiken"});
+    p.zeilen = nummeriert({"Allgemein mit Staffelleiteradresse", "Tabelle", "Spielplan",
+        "Spielerbilanzen Einzel+Doppel", "Paarkreuzrangliste", "Doppelrangliste", "Viererwertung der besten 4 Teams",
+        "Viererwertung der letzten 4 Teams", "Kastentabelle", "Sonstige Statistiken"});
 }
 
 void bericht(KatalogPanel& p, Datum heute)
@@ -182,8 +170,8 @@ void bericht(KatalogPanel& p, Datum heute)
     p.startKnopf = "Bilanzen erstellen";
     const BerichtZeitraum z = berichtZeitraum(heute);
     const Datum w = z.wochenStart;
-    p.zeilen = nummeriert({"Abschlussbericht (Gesamte Saison)", "Abschlussbericht (Hinrunde)",
-                           "Abschlussbericht (Rückrunde)"});
+    p.zeilen = nummeriert(
+        {"Abschlussbericht (Gesamte Saison)", "Abschlussbericht (Hinrunde)", "Abschlussbericht (Rückrunde)"});
     p.zeilen.push_back({4, "Monatsbericht " + std::string(monatsName(z.monat1))});
     p.zeilen.push_back({5, "Monatsbericht " + std::string(monatsName(z.monat2))});
     p.zeilen.push_back({6, "Wochenbericht (" + w.plusTage(-7).text() + " - " + w.plusTage(-1).text() + ")"});
@@ -191,7 +179,7 @@ void bericht(KatalogPanel& p, Datum heute)
     p.zeilen.push_back({9, ".. mit detaillierten Berichten (nur Woche/Monat)"});
 }
 
-} // namespace
+}  // namespace
 
 const KatalogZeile* KatalogPanel::finden(int zeile) const
 {
@@ -203,8 +191,8 @@ const KatalogZeile* KatalogPanel::finden(int zeile) const
 
 std::optional<Statistikart> statistikartLesen(std::string_view name)
 {
-    static constexpr std::array<std::string_view, 9> namen = {"tabelle", "spielplan", "anschriften", "einzel", "doppel",
-                                                               "bilanzen", "sonstiges", "kreuz", "bericht"};
+    static constexpr std::array<std::string_view, 9> namen
+        = {"tabelle", "spielplan", "anschriften", "einzel", "doppel", "bilanzen", "sonstiges", "kreuz", "bericht"};
     for (std::size_t i = 0; i < namen.size(); ++i)
         if (namen[i] == name)
             return static_cast<Statistikart>(i);
@@ -214,22 +202,15 @@ std::optional<Statistikart> statistikartLesen(std::string_view name)
 KnopfZustand knopfZustand(Ausgabeart ausgabe, Statistikart art)
 {
     switch (art) {
-    case Statistikart::Tabelle:
-        return {"Tabelle", true};
-    case Statistikart::Spielplan:
-        return {"Spielplan", true};
-    case Statistikart::Anschriften:
-        return {"Anschriften", ausgabe != Ausgabeart::HTML};
-    case Statistikart::Einzel:
-        return {"Einzel Rangliste", true};
-    case Statistikart::Doppel:
-        return {"Doppel Rangliste", true};
-    case Statistikart::Bilanzen:
-        return {ausgabe == Ausgabeart::HTML ? "Team Statistiken" : "Bilanzen", true};
+    case Statistikart::Tabelle: return {"Tabelle", true};
+    case Statistikart::Spielplan: return {"Spielplan", true};
+    case Statistikart::Anschriften: return {"Anschriften", ausgabe != Ausgabeart::HTML};
+    case Statistikart::Einzel: return {"Einzel Rangliste", true};
+    case Statistikart::Doppel: return {"Doppel Rangliste", true};
+    case Statistikart::Bilanzen: return {ausgabe == Ausgabeart::HTML ? "Team Statistiken" : "Bilanzen", true};
     case Statistikart::Sonstiges:
         return ausgabe == Ausgabeart::PDF ? KnopfZustand{"", false} : KnopfZustand{"Sonstiges", true};
-    case Statistikart::Kreuz:
-        return {"Kastentabelle", true};
+    case Statistikart::Kreuz: return {"Kastentabelle", true};
     case Statistikart::Bericht:
         if (ausgabe == Ausgabeart::Word)
             return {"Bericht", true};
@@ -299,4 +280,4 @@ BerichtZeitraum berichtZeitraum(Datum heute)
     return {m1, m1 % 12 + 1, heute.plusTage(-heute.wochentag()).nurTag()};
 }
 
-} // namespace brax
+}  // namespace brax

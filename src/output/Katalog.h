@@ -63,4 +63,4 @@ struct BerichtZeitraum {
 };
 BerichtZeitraum berichtZeitraum(Datum heute);
 
-} // namespace brax
+}  // namespace brax

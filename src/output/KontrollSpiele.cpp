@@ -133,10 +133,10 @@ KontrollInhalt kontrollErgebnisse(std::vector<GeladeneLiga>& ligen)
             g = 1;
             ergebnis += " MK";
         } else if (p.Status == AufstellungUnvollstaendig || p.Status == ErgebnisUnvollstaendig
-            || p.Status == DatumAusserhalb) {
+                   || p.Status == DatumAusserhalb) {
             g = 2;
             ergebnis = p.Status == AufstellungUnvollstaendig ? "Teamfehler"
-                : p.Status == ErgebnisUnvollstaendig         ? "Erg.fehler"
+                       : p.Status == ErgebnisUnvollstaendig  ? "Erg.fehler"
                                                              : "Datum !";
         } else if (p.Status == OhneErgebnis) {
             g = 3;
@@ -146,7 +146,7 @@ KontrollInhalt kontrollErgebnisse(std::vector<GeladeneLiga>& ligen)
             ++anzahl;
         }
     }
-    std::vector<std::pair<std::string, std::vector<SpielZeile>>> liste {{"Spiele mit Kampfloswertung", gruppen[0]},
+    std::vector<std::pair<std::string, std::vector<SpielZeile>>> liste{{"Spiele mit Kampfloswertung", gruppen[0]},
         {"Spiele mit Meldekopfwertung", gruppen[1]}, {"Spiele mit fehlerhafter Erfassung", gruppen[2]},
         {"Offene Spiele", gruppen[3]}};
     return {anzahl, [liste = std::move(liste)](DocxDokument& doc) {

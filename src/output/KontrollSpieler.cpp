@@ -78,12 +78,12 @@ std::vector<SpielerZeile> spielerZeilen(const std::vector<GeladeneLiga>& ligen)
                 continue;
             const KaderOrt ort = kaderOrt(liga, id);
             const TeamEintrag* team = ort.team != 0 ? &liga.Teams[idx(ort.team)] : nullptr;
-            zeilen.push_back({l, ort.team, ort.platz, team ? team->TeamNr : 0,
-                team ? sortierText(team->Name.text()) : std::string {}, sortierText(s.Nachname.text()),
-                sortierText(s.Vorname.text()),
-                {spielerName(liga, id), team ? wordTeamName(liga, ort.team) : std::string {},
-                    team ? position(*team, ort.platz) : std::string {}, attribute(s), s.GebDatum.text(),
-                    ligen[l].titel()}});
+            zeilen.push_back(
+                {l, ort.team, ort.platz, team ? team->TeamNr : 0, team ? sortierText(team->Name.text()) : std::string{},
+                    sortierText(s.Nachname.text()), sortierText(s.Vorname.text()),
+                    {spielerName(liga, id), team ? wordTeamName(liga, ort.team) : std::string{},
+                        team ? position(*team, ort.platz) : std::string{}, attribute(s), s.GebDatum.text(),
+                        ligen[l].titel()}});
         }
     }
     return zeilen;
@@ -99,10 +99,10 @@ void sortieren(std::vector<SpielerZeile>& zeilen, SpielerSortierung sortierung)
             return std::tuple(ohne, z.verein, z.teamNr, z.liga, z.team, z.platz, z.nachname + '\x01' + z.vorname);
         case SpielerSortierung::NachLiga:
             return std::tuple(
-                false, std::string {}, 0, z.liga, ohne ? kTeams + 1 : z.team, z.platz, z.nachname + '\x01' + z.vorname);
+                false, std::string{}, 0, z.liga, ohne ? kTeams + 1 : z.team, z.platz, z.nachname + '\x01' + z.vorname);
         case SpielerSortierung::Alphabetisch: break;
         }
-        return std::tuple(false, z.nachname + '\x01' + z.vorname, 0, z.liga, z.team, z.platz, std::string {});
+        return std::tuple(false, z.nachname + '\x01' + z.vorname, 0, z.liga, z.team, z.platz, std::string{});
     };
     std::ranges::stable_sort(
         zeilen, [&](const SpielerZeile& a, const SpielerZeile& b) { return schluessel(a) < schluessel(b); });
@@ -146,11 +146,11 @@ std::string sortierText(std::string_view utf8)
         const auto c = static_cast<unsigned char>(utf8[i]);
         if (c == 0xC3 && i + 1 < utf8.size()) {
             const auto d = static_cast<unsigned char>(utf8[i + 1]);
-            const char* basis = (d == 0xA4 || d == 0x84) ? "a"
-                : (d == 0xB6 || d == 0x96)               ? "o"
-                : (d == 0xBC || d == 0x9C)               ? "u"
-                : d == 0x9F                              ? "ss"
-                                                         : nullptr;
+            const char* basis = (d == 0xA4 || d == 0x84)   ? "a"
+                                : (d == 0xB6 || d == 0x96) ? "o"
+                                : (d == 0xBC || d == 0x9C) ? "u"
+                                : d == 0x9F                ? "ss"
+                                                           : nullptr;
             if (basis) {
                 s += basis;
                 ++i;
@@ -194,7 +194,7 @@ KontrollInhalt kontrollAdressen(const std::vector<GeladeneLiga>& ligen, int sort
     std::ranges::stable_sort(zeilen, [sortierung](const AdressZeile& a, const AdressZeile& b) {
         auto schluessel = [sortierung](const AdressZeile& z) {
             switch (sortierung) {
-            case 1: return std::tuple(0, std::string {}, z.liga, z.team, z.art);
+            case 1: return std::tuple(0, std::string{}, z.liga, z.team, z.art);
             case 2: return std::tuple(z.art, z.verein, z.liga, z.team, 0);
             default: return std::tuple(0, z.verein, z.liga, z.team, z.art);
             }

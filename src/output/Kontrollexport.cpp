@@ -60,7 +60,7 @@ KontrollInhalt teamstatistiken(std::vector<GeladeneLiga>& ligen)
                     wordTitel(doc, ligen[l].titel(), 14);
                     doc.absatz();
                     Statistik stat(*ligen[l].sitzung);
-                    WordKontext k {*ligen[l].sitzung, stat, doc};
+                    WordKontext k{*ligen[l].sitzung, stat, doc};
                     wordBilanzen(k, 2);
                 }
             }};
@@ -83,7 +83,7 @@ KontrollInhalt inhalt(KontrollListe liste, std::vector<GeladeneLiga>& ligen, con
 
 std::vector<std::string> kontrollAdressSortierungen(const LigaDaten& liga)
 {
-    std::vector<std::string> eintraege {"Nach Verein", "Nach Liga", "Nach Adressart"};
+    std::vector<std::string> eintraege{"Nach Verein", "Nach Liga", "Nach Adressart"};
     for (const auto& art : liga.AnschriftArten) {
         if (art.leer())
             break;

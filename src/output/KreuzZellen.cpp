@@ -33,7 +33,7 @@ KreuzZelle kreuzSpiel(const LigaDaten& liga, int half, int team, int gegner, boo
         const PaarungEintrag& p = paarungen[static_cast<std::size_t>(m)];
         if (!zwischen(p, team, gegner, nurHeim))
             continue;
-        KreuzZelle z {
+        KreuzZelle z{
             KreuzZelle::Stand::Offen, paarungsErgebnis(ausSicht(p, team), kampflosPunkte, true), false, half, m};
         if (!z.text.empty()) {
             z.stand = KreuzZelle::Stand::Ergebnis;

@@ -1,11 +1,11 @@
 #include "core/LigaDaten.h"
 #include "core/Sitzung.h"
 #include "core/TeamAnzeige.h"
-#include "output/TextBilanzen.h"
 #include "output/PdfHilfen.h"
 #include "output/PdfRahmen.h"
 #include "output/PdfSpielerListe.h"
 #include "output/PdfStatistiken.h"
+#include "output/TextBilanzen.h"
 
 #include <algorithm>
 #include <vector>
@@ -16,7 +16,7 @@ namespace {
 
 constexpr double kZeile = 13;
 constexpr double kSpalteBreite = 270;
-constexpr PdfSchrift kSchrift {10, false};
+constexpr PdfSchrift kSchrift{10, false};
 
 // One team's column: its label and the lines below it.
 struct Spalte {
@@ -26,11 +26,11 @@ struct Spalte {
 
 Spalte spalte(const LigaDaten& liga, int team, int liste)
 {
-    Spalte s {pdfTeam(liga, team), {}};
+    Spalte s{pdfTeam(liga, team), {}};
     const TeamEintrag& t = liga.Teams[static_cast<std::size_t>(team)];
-    const std::optional<std::vector<int>> ids = liste == 0
-        ? std::optional<std::vector<int>>(pdfStatistikSpieler(liga, team, 0))
-        : pdfGespeicherteListe(liga, team, liste + 1);
+    const std::optional<std::vector<int>> ids
+        = liste == 0 ? std::optional<std::vector<int>>(pdfStatistikSpieler(liga, team, 0))
+                     : pdfGespeicherteListe(liga, team, liste + 1);
     if (!ids || ids->empty()) {
         s.zeilen.emplace_back("", "Keine Aufstellung hinterlegt");
     } else {

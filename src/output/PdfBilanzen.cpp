@@ -1,13 +1,13 @@
 #include "core/LigaDaten.h"
 #include "core/Sitzung.h"
 #include "core/TeamAnzeige.h"
-#include "output/TextBilanzen.h"
 #include "output/AusgabeZellen.h"
 #include "output/PdfHilfen.h"
 #include "output/PdfRahmen.h"
 #include "output/PdfSpielerListe.h"
 #include "output/PdfStatistiken.h"
 #include "output/RanglistenZeilen.h"
+#include "output/TextBilanzen.h"
 #include "stats/Quotienten.h"
 #include "stats/Statistik.h"
 #include "systems/SystemKatalog.h"
@@ -19,9 +19,9 @@ namespace brax {
 namespace {
 
 constexpr double kZeile = 14;
-constexpr PdfSchrift kSchrift {10, false};
-constexpr PdfSchrift kFett {10, true};
-constexpr PdfSchrift kKlein {8, false};
+constexpr PdfSchrift kSchrift{10, false};
+constexpr PdfSchrift kFett{10, true};
+constexpr PdfSchrift kKlein{8, false};
 constexpr auto kRechts = PdfAusrichtung::Rechts;
 constexpr auto kMitte = PdfAusrichtung::Mitte;
 
@@ -179,7 +179,7 @@ private:
         Stand summe;
         for (const int i : paare) {
             const DoppelPaarEintrag& p = stat_.DoppelPaar[static_cast<std::size_t>(i)];
-            const Stand s {p.SiegeGesamt, p.NiederlagenGesamt};
+            const Stand s{p.SiegeGesamt, p.NiederlagenGesamt};
             summe += s;
             r_.vorschub(kZeile);
             r_.text(paarNamen(liga_, p), kName, kSp - kName - 5, kSchrift);
@@ -187,7 +187,7 @@ private:
             einzeiligerStand(std::to_string(p.Einsaetze[1] + p.Einsaetze[2] + p.Einsaetze[3]), s);
         }
         const KampflosZaehler& k = stat_.TeamDoppelKampflos[static_cast<std::size_t>(team)];
-        summe += Stand {k.Gewonnen, k.Verloren};
+        summe += Stand{k.Gewonnen, k.Verloren};
         r_.vorschub(kZeile);
         r_.text("Doppel gesamt", kName, 130, kFett);
         einzeiligerStand({}, summe);

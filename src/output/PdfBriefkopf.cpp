@@ -52,7 +52,7 @@ std::vector<KopfElement> kopfElemente(const LigaDaten& liga, bool individuell)
 {
     std::vector<KopfElement> elemente;
     for (int nr = 1; nr < kKopfBild; ++nr) {
-        KopfElement e {nr, kopfText(liga, nr), 0, 0, 0, {}, PdfAusrichtung::Links, true};
+        KopfElement e{nr, kopfText(liga, nr), 0, 0, 0, {}, PdfAusrichtung::Links, true};
         if (individuell) {
             const PDFKopfElement& k = liga.PDFKopf[static_cast<std::size_t>(nr)];
             e.links = k.Links;
@@ -85,7 +85,7 @@ std::optional<KopfBild> kopfBild(const LigaDaten& liga)
     std::error_code ec;
     if (!std::filesystem::is_regular_file(pfad, ec))
         return std::nullopt;
-    return KopfBild {pfad, static_cast<double>(k.Links), static_cast<double>(k.Oben)};
+    return KopfBild{pfad, static_cast<double>(k.Links), static_cast<double>(k.Oben)};
 }
 
 void briefkopfSchreiben(PdfDokument& dokument, const LigaDaten& liga)

@@ -25,7 +25,8 @@ PDFKopfElement* element(LigaDaten& liga, int nr, bool nurText)
     return &liga.PDFKopf[static_cast<std::size_t>(nr)];
 }
 
-template <std::size_t N> int indexIn(const std::array<int, N>& liste, int wert)
+template <std::size_t N>
+int indexIn(const std::array<int, N>& liste, int wert)
 {
     const auto it = std::find(liste.begin(), liste.end(), wert);
     return it == liste.end() ? -1 : static_cast<int>(it - liste.begin());
@@ -56,7 +57,7 @@ std::optional<fs::path> ligaDateiVon(const Sitzung& sitzung, const std::string& 
 
 KopfAnzeige kopfKomponenteWaehlen(const LigaDaten& liga, int nr)
 {
-    KopfAnzeige a {};
+    KopfAnzeige a{};
     if (nr < 1 || nr > kKopfBild)
         return a;
     const PDFKopfElement& e = liga.PDFKopf[static_cast<std::size_t>(nr)];

@@ -16,8 +16,8 @@ struct LigaDaten;
 // The operations of the letterhead designer. Every change goes straight into
 // PDFKopf / PDFKopf2 of the league; there is no cancel.
 
-inline constexpr std::array<int, 9> kKopfGroessen {8, 9, 10, 11, 12, 14, 16, 18, 20};
-inline constexpr std::array<int, 12> kKopfBreiten {50, 75, 100, 125, 150, 200, 250, 300, 350, 400, 500, 600};
+inline constexpr std::array<int, 9> kKopfGroessen{8, 9, 10, 11, 12, 14, 16, 18, 20};
+inline constexpr std::array<int, 12> kKopfBreiten{50, 75, 100, 125, 150, 200, 250, 300, 350, 400, 500, 600};
 // The arrow buttons repeat while held: first after 300 ms, then every 150 ms.
 inline constexpr int kKopfErsteWiederholungMs = 300;
 inline constexpr int kKopfWiederholungMs = 150;

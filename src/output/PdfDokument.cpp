@@ -165,7 +165,7 @@ PdfDokument::PdfDokument(const PdfBericht& bericht)
         const auto tag = bericht.erstellt.tag();
         const double bruch = bericht.erstellt.tage - std::floor(bericht.erstellt.tage);
         const int sekunden = std::min(86399, static_cast<int>(std::lround(bruch * 86400)));
-        HPDF_Date datum {};
+        HPDF_Date datum{};
         datum.year = static_cast<int>(tag.year());
         datum.month = static_cast<int>(static_cast<unsigned>(tag.month()));
         datum.day = static_cast<int>(static_cast<unsigned>(tag.day()));

@@ -83,7 +83,7 @@ private:
     Tabelle summen(int teil, int ort)
     {
         stat_.buildLeagueTable(teil, ort);
-        Tabelle t {};
+        Tabelle t{};
         for (const TabellenZeile& z : teams_) {
             const auto team = static_cast<std::size_t>(z.team);
             t[team] = kreuzSummen(liga_, stat_.TeamBilanz[team]);
@@ -161,10 +161,10 @@ private:
     Statistik stat_;
     int n_ = 0;
     std::vector<TabellenZeile> teams_;
-    Tabelle zeilenSummen_ {};
-    Tabelle spaltenSummen_ {};
+    Tabelle zeilenSummen_{};
+    Tabelle spaltenSummen_{};
     double spalte_ = 40;
-    PdfSchrift zelle_ {10, false};
+    PdfSchrift zelle_{10, false};
     bool kampflos_ = false;
 };
 

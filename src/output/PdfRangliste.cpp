@@ -77,7 +77,7 @@ std::filesystem::path PDFEinzel(Sitzung& sitzung, int teil, bool ohnePaarkreuz, 
     const LigaDaten& liga = sitzung.liga();
     Statistik stat(sitzung);
     const EinzelVariante variante = nachBilanzpunkten ? EinzelVariante::Quotient
-        : ohnePaarkreuz                               ? EinzelVariante::OhnePaarkreuz
+                                    : ohnePaarkreuz   ? EinzelVariante::OhnePaarkreuz
                                                       : EinzelVariante::Paarkreuz;
     const std::vector<EinzelBlock> bloecke = einzelRangliste(stat, sitzung, variante, teil);
 

@@ -1,7 +1,7 @@
-#include "core/Text.h"
 #include "core/Datum.h"
 #include "core/LigaDaten.h"
 #include "core/Sitzung.h"
+#include "core/Text.h"
 #include "output/HtmlSpielplan.h"
 #include "output/PdfHilfen.h"
 #include "output/PdfRahmen.h"
@@ -25,13 +25,13 @@ struct Spalte {
     double breite;
 };
 
-constexpr Spalte kNr {"Nr", 35, 45};
-constexpr Spalte kTag {"Tag", 85, 25};
-constexpr Spalte kDatum {"Datum", 112, 50};
-constexpr Spalte kZeit {"Zeit", 165, 35};
-constexpr Spalte kHeim {"Heimverein", 200, 140};
-constexpr Spalte kGast {"Gastverein", 345, 140};
-constexpr Spalte kErgebnis {"Ergebnis", 490, 50};
+constexpr Spalte kNr{"Nr", 35, 45};
+constexpr Spalte kTag{"Tag", 85, 25};
+constexpr Spalte kDatum{"Datum", 112, 50};
+constexpr Spalte kZeit{"Zeit", 165, 35};
+constexpr Spalte kHeim{"Heimverein", 200, 140};
+constexpr Spalte kGast{"Gastverein", 345, 140};
+constexpr Spalte kErgebnis{"Ergebnis", 490, 50};
 constexpr double kHinErgebnis = 540;
 
 class Plan {
@@ -80,7 +80,7 @@ public:
             if (datum) {
                 r_.text(wochentagKurz(datum->wochentag()), kTag.links, kTag.breite, kStil);
                 r_.text(zweiZiffern(static_cast<int>(datum->tagImMonat())) + "."
-                        + zweiZiffern(static_cast<int>(datum->monat())) + "." + zweiZiffern(datum->jahr()),
+                            + zweiZiffern(static_cast<int>(datum->monat())) + "." + zweiZiffern(datum->jahr()),
                     kDatum.links, kDatum.breite, kStil);
             }
             r_.text(p.Zeit.text(), kZeit.links, kZeit.breite, kStil);

@@ -53,9 +53,9 @@ public:
         r.balken(40, kompakt_ ? 340 : 470, 20);
         if (mitPlatz_)
             r.text("Plz", 50, 30, 2);
-        static constexpr std::array<Spalte, 9> voll {{{"Mannschaft", 80}, {"Sp", 240}, {"S", 270}, {"U", 290},
+        static constexpr std::array<Spalte, 9> voll{{{"Mannschaft", 80}, {"Sp", 240}, {"S", 270}, {"U", 290},
             {"N", 310}, {"Sätze", 340}, {"Spiele", 380}, {"Diff.", 430}, {"Punkte", 460}}};
-        static constexpr std::array<Spalte, 4> knapp {
+        static constexpr std::array<Spalte, 4> knapp{
             {{"Mannschaft", 80}, {"Sp", 240}, {"Spiele", 270}, {"Punkte", 320}}};
         if (kompakt_)
             for (const Spalte& s : knapp)

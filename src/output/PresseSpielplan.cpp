@@ -1,8 +1,8 @@
 #include "output/PresseSpielplan.h"
 
-#include "core/Text.h"
 #include "core/LigaDaten.h"
 #include "core/Sitzung.h"
+#include "core/Text.h"
 #include "output/HtmlSpielplan.h"
 #include "systems/SystemKatalog.h"
 
@@ -39,9 +39,9 @@ std::string titel(const LigaDaten& liga, const PresseZeitraum& z)
 {
     if (z.mitDaten())
         return "Spielplan (" + z.von.text() + " - " + z.bis.text() + ")";
-    const char* art = z.art == PresseZeitraum::Art::Hinrunde ? "Hinrundenspielplan"
-        : z.art == PresseZeitraum::Art::Rueckrunde           ? "Rückrundenspielplan"
-                                                             : "Gesamtspielplan";
+    const char* art = z.art == PresseZeitraum::Art::Hinrunde     ? "Hinrundenspielplan"
+                      : z.art == PresseZeitraum::Art::Rueckrunde ? "Rückrundenspielplan"
+                                                                 : "Gesamtspielplan";
     return std::string(art) + " " + std::to_string(liga.Saison) + "/" + std::to_string(liga.Saison + 1);
 }
 
@@ -61,8 +61,8 @@ void presseSpielplan(WordKontext& k, const PresseZeitraum& zeitraum, PresseDetai
     wordTitel(k.doc, titel(liga, zeitraum));
     k.doc.absatz();
 
-    std::vector<WordSpalte> spalten {{45}, {130}, {130}, {60, A::Mitte}};
-    std::vector<WordKopfZelle> kopf {{"Datum"}, {"Heimverein"}, {"Gastverein"}, {"Ergebnis"}};
+    std::vector<WordSpalte> spalten{{45}, {130}, {130}, {60, A::Mitte}};
+    std::vector<WordKopfZelle> kopf{{"Datum"}, {"Heimverein"}, {"Gastverein"}, {"Ergebnis"}};
     if (voll) {
         spalten = {{30, A::Rechts}, {22}, {44}, {30}, {140}, {140}, {52, A::Mitte}};
         kopf = {{"Nr"}, {"Tag"}, {"Datum"}, {"Zeit"}, {"Heimverein"}, {"Gastverein"}, {"Ergebnis"}};
@@ -74,9 +74,9 @@ void presseSpielplan(WordKontext& k, const PresseZeitraum& zeitraum, PresseDetai
         const PaarungEintrag& p = paarung(liga, half, nr);
         const std::optional<Datum> d = Datum::lesen(p.Datum.text());
         const std::string datum = d ? zweiZiffern(static_cast<int>(d->tagImMonat())) + "."
-                + zweiZiffern(static_cast<int>(d->monat())) + "." + zweiZiffern(d->jahr())
+                                          + zweiZiffern(static_cast<int>(d->monat())) + "." + zweiZiffern(d->jahr())
                                     : p.Datum.text();
-        std::vector<std::string> z {datum};
+        std::vector<std::string> z{datum};
         if (voll)
             z = {wordSpielNummer(liga, half, nr), d ? std::string(wochentagKurz(d->wochentag())) : "", datum,
                 p.Zeit.text()};

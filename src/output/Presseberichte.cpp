@@ -80,24 +80,24 @@ std::vector<Dokumentplan> plaene(
 {
     std::vector<Dokumentplan> p;
     const bool nachStaffeln = darstellung == PresseDarstellung::EinDokumentNachStaffeln
-        || darstellung == PresseDarstellung::DokumenteNachStaffeln;
+                              || darstellung == PresseDarstellung::DokumenteNachStaffeln;
     const bool mehrere = darstellung == PresseDarstellung::DokumenteNachStaffeln
-        || darstellung == PresseDarstellung::DokumenteNachStatistik;
+                         || darstellung == PresseDarstellung::DokumenteNachStatistik;
     const std::size_t aussen = nachStaffeln ? ligen.size() : arten.size();
     const std::size_t innen = nachStaffeln ? arten.size() : ligen.size();
     std::set<std::string> staemme;
     for (std::size_t a = 0; a < aussen; ++a) {
         if (mehrere || p.empty()) {
-            std::string stamm = !mehrere ? "Presseberichte"
-                : nachStaffeln           ? docxStamm("Presseberichte", ligen[a].liga().Kurzname.text())
-                                         : std::string("Presseberichte_") + statistikName(arten[a]);
+            std::string stamm = !mehrere       ? "Presseberichte"
+                                : nachStaffeln ? docxStamm("Presseberichte", ligen[a].liga().Kurzname.text())
+                                               : std::string("Presseberichte_") + statistikName(arten[a]);
             // two files whose names cut to the same short name keep apart
             if (!staemme.insert(stamm).second)
                 stamm += "_" + std::to_string(a + 1);
             p.push_back({stamm, {}});
         }
         for (std::size_t i = 0; i < innen; ++i)
-            p.back().abschnitte.push_back(nachStaffeln ? Abschnitt {a, arten[i]} : Abschnitt {i, arten[a]});
+            p.back().abschnitte.push_back(nachStaffeln ? Abschnitt{a, arten[i]} : Abschnitt{i, arten[a]});
     }
     return p;
 }
@@ -106,7 +106,7 @@ fs::path dokumentSchreiben(
     Sitzung& sitzung, const std::vector<GeladeneLiga>& ligen, const Dokumentplan& plan, const PresseAuftrag& auftrag)
 {
     const bool nachStaffeln = auftrag.darstellung == PresseDarstellung::EinDokumentNachStaffeln
-        || auftrag.darstellung == PresseDarstellung::DokumenteNachStaffeln;
+                              || auftrag.darstellung == PresseDarstellung::DokumenteNachStaffeln;
     DocxDokument doc = wordStart(ligen.front().liga(), false);
     std::optional<std::size_t> ligaVorher;
     std::optional<PresseStatistik> statistikVorher;
@@ -121,7 +121,7 @@ fs::path dokumentSchreiben(
             doc.absatz();
         }
         Statistik stat(*liga.sitzung);
-        WordKontext k {*liga.sitzung, stat, doc};
+        WordKontext k{*liga.sitzung, stat, doc};
         statistikSchreiben(k, a.statistik, auftrag.zeitraum, auftrag.details);
         ligaVorher = a.liga;
         statistikVorher = a.statistik;
@@ -135,14 +135,14 @@ fs::path dokumentSchreiben(
 
 std::vector<PresseZeitraum> presseZeitraeume(int saison)
 {
-    std::vector<PresseZeitraum> z {{Art::Saison, {}, {}, "Gesamte Saison"}, {Art::Hinrunde, {}, {}, "Hinrunde"},
+    std::vector<PresseZeitraum> z{{Art::Saison, {}, {}, "Gesamte Saison"}, {Art::Hinrunde, {}, {}, "Hinrunde"},
         {Art::Rueckrunde, {}, {}, "Rückrunde"}};
     for (unsigned i = 0; i < 12; ++i) {
         const unsigned monat = (i + 6) % 12 + 1;
         const int jahr = monat >= 7 ? saison : saison + 1;
-        const std::chrono::year_month_day_last letzter {
-            std::chrono::year {jahr} / std::chrono::month {monat} / std::chrono::last};
-        z.push_back({Art::Monat, Datum::ausTag(jahr, monat, 1), Datum::ausTag(std::chrono::year_month_day {letzter}),
+        const std::chrono::year_month_day_last letzter{
+            std::chrono::year{jahr} / std::chrono::month{monat} / std::chrono::last};
+        z.push_back({Art::Monat, Datum::ausTag(jahr, monat, 1), Datum::ausTag(std::chrono::year_month_day{letzter}),
             "Monat " + std::string(monatsName(monat))});
     }
     const Datum erster = Datum::ausTag(saison, 7, 1);

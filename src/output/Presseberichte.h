@@ -39,8 +39,8 @@ enum class PresseDetails {
 struct PresseZeitraum {
     enum class Art { Saison, Hinrunde, Rueckrunde, Monat, Woche };
     Art art = Art::Saison;
-    Datum von {};  // month and week: the first day
-    Datum bis {};  // ... and the last
+    Datum von{};  // month and week: the first day
+    Datum bis{};  // ... and the last
     std::string text;
 
     bool mitDaten() const { return art == Art::Monat || art == Art::Woche; }

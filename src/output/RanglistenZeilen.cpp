@@ -16,9 +16,10 @@ std::vector<EinzelZeile> einzelZeilen(const Statistik& stat, const EinzelBlock& 
     const SpielerBilanzEintrag* vorher = nullptr;
     for (const int id : block.spieler) {
         const SpielerBilanzEintrag& b = stat.SpielerBilanz[static_cast<std::size_t>(id)];
-        const bool gleich = vorher
-            && (quotient ? vorher->Quotient == b.Quotient
-                         : vorher->Siege[g] == b.Siege[g] && vorher->Niederlagen[g] == b.Niederlagen[g]);
+        const bool gleich
+            = vorher
+              && (quotient ? vorher->Quotient == b.Quotient
+                           : vorher->Siege[g] == b.Siege[g] && vorher->Niederlagen[g] == b.Niederlagen[g]);
         zeilen.push_back({id, static_cast<int>(zeilen.size()) + 1, gleich});
         vorher = &b;
     }

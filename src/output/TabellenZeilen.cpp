@@ -44,8 +44,8 @@ std::vector<TabellenZeile> tabellenZeilen(const LigaDaten& liga, const Statistik
 bool gleichAuf(const TeamBilanzEintrag& a, const TeamBilanzEintrag& b)
 {
     return a.Spiele == b.Spiele && a.SaetzeGewonnen == b.SaetzeGewonnen && a.SaetzeVerloren == b.SaetzeVerloren
-        && a.SpieleGewonnen == b.SpieleGewonnen && a.SpieleVerloren == b.SpieleVerloren && a.PlusPunkte == b.PlusPunkte
-        && a.MinusPunkte == b.MinusPunkte;
+           && a.SpieleGewonnen == b.SpieleGewonnen && a.SpieleVerloren == b.SpieleVerloren
+           && a.PlusPunkte == b.PlusPunkte && a.MinusPunkte == b.MinusPunkte;
 }
 
 const char* ausgeschiedenText(TabellenZeile::Art art)

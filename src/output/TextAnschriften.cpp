@@ -33,8 +33,10 @@ void anschriftBlock(TextBlatt& blatt, const Anschrift& a)
     zeileWennGesetzt(blatt, "Email: ", a.Email.text());
 }
 
-bool leer(const Anschrift& a) { return a.Name.leer() && a.Vorname.leer() && a.Strasse.leer() && a.PlzOrt.leer(); }
-
+bool leer(const Anschrift& a)
+{
+    return a.Name.leer() && a.Vorname.leer() && a.Strasse.leer() && a.PlzOrt.leer();
+}
 
 void teamBlock(TextBlatt& blatt, const LigaDaten& liga, int team, int nurArt)
 {
@@ -63,7 +65,7 @@ void teamBlock(TextBlatt& blatt, const LigaDaten& liga, int team, int nurArt)
     blatt.zeile(std::string(kEinzug) + spieltagZeile(t));
 }
 
-} // namespace
+}  // namespace
 
 std::string spieltagZeile(const TeamEintrag& t)
 {
@@ -93,4 +95,4 @@ void textAnschriften(TextBlatt& blatt, const Sitzung& sitzung, int zeile)
             teamBlock(blatt, liga, t, art);
 }
 
-} // namespace brax
+}  // namespace brax

@@ -14,4 +14,4 @@ void textAnschriften(TextBlatt& blatt, const Sitzung& sitzung, int zeile);
 // as plain text; the second day only when one is set.
 std::string spieltagZeile(const TeamEintrag& t);
 
-} // namespace brax
+}  // namespace brax

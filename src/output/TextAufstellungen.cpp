@@ -85,12 +85,12 @@ void paar(TextBlatt& blatt, const LigaDaten& liga, int links, int rechts, int li
     bisSpalte(namen, kBreite);
     blatt.schrift("Courier New", 10, true);
     blatt.leer();
-    blatt.zeile(namen + (rechts != 0 ? textTeamName(liga, rechts) : std::string {}));
+    blatt.zeile(namen + (rechts != 0 ? textTeamName(liga, rechts) : std::string{}));
     blatt.schrift("Courier New", 10);
     const std::vector<std::string> a = spalte(liga, links, liste, true);
-    const std::vector<std::string> b = rechts != 0 ? spalte(liga, rechts, liste, false) : std::vector<std::string> {};
+    const std::vector<std::string> b = rechts != 0 ? spalte(liga, rechts, liste, false) : std::vector<std::string>{};
     for (std::size_t i = 0; i < std::max(a.size(), b.size()); ++i) {
-        std::string z = i < a.size() ? a[i] : std::string {};
+        std::string z = i < a.size() ? a[i] : std::string{};
         if (i < b.size())
             z = auffuellen(z, kBreite) + b[i];
         blatt.zeile(z);

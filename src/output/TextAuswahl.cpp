@@ -72,10 +72,9 @@ std::optional<std::vector<TextZeile>> textStatistik(Sitzung& sitzung, Statistika
         else
             textSpielerListe(blatt, sitzung, stat, zeile);
         break;
-    default:
-        return std::nullopt;
+    default: return std::nullopt;
     }
     return blatt.nehmen();
 }
 
-} // namespace brax
+}  // namespace brax

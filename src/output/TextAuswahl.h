@@ -15,4 +15,4 @@ class Sitzung;
 // "Es wurde keine Auswahl getroffen !".
 std::optional<std::vector<TextZeile>> textStatistik(Sitzung& sitzung, Statistikart art, int zeile);
 
-} // namespace brax
+}  // namespace brax

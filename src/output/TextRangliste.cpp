@@ -22,7 +22,10 @@ std::string platzText(int j, bool gleichWieVorher)
     return gleichWieVorher ? "    " : rechtsBuendig(std::to_string(j) + ".", 4);
 }
 
-std::string teamText(const LigaDaten& liga, int team) { return team == 0 ? std::string{} : textTeamName(liga, team); }
+std::string teamText(const LigaDaten& liga, int team)
+{
+    return team == 0 ? std::string{} : textTeamName(liga, team);
+}
 
 std::string spielStand(int siege, int niederlagen)
 {
@@ -43,7 +46,7 @@ void titel(TextBlatt& blatt, const std::string& text)
     blatt.leer();
 }
 
-} // namespace
+}  // namespace
 
 int ranglistenTeam(const LigaDaten& liga, int spielerId)
 {
@@ -58,8 +61,8 @@ int ranglistenTeam(const LigaDaten& liga, int spielerId)
     return 0;
 }
 
-void textEinzelRangliste(TextBlatt& blatt, Sitzung& sitzung, Statistik& stat, int teil, bool ohnePaarkreuz,
-                         bool nachBilanzpunkten)
+void textEinzelRangliste(
+    TextBlatt& blatt, Sitzung& sitzung, Statistik& stat, int teil, bool ohnePaarkreuz, bool nachBilanzpunkten)
 {
     const LigaDaten& liga = sitzung.liga();
     const EinzelVariante variante = nachBilanzpunkten ? EinzelVariante::Quotient
@@ -138,4 +141,4 @@ void textDoppelRangliste(TextBlatt& blatt, Sitzung& sitzung, Statistik& stat, in
     }
 }
 
-} // namespace brax
+}  // namespace brax

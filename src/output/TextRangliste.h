@@ -8,8 +8,8 @@ class Sitzung;
 class Statistik;
 
 // Singles ranking of a part of the season (0 whole, 1 Hinrunde, 2 Rückrunde).
-void textEinzelRangliste(TextBlatt& blatt, Sitzung& sitzung, Statistik& stat, int teil, bool ohnePaarkreuz,
-                         bool nachBilanzpunkten);
+void textEinzelRangliste(
+    TextBlatt& blatt, Sitzung& sitzung, Statistik& stat, int teil, bool ohnePaarkreuz, bool nachBilanzpunkten);
 
 // Doubles ranking, over all doubles or one block per doubles number.
 void textDoppelRangliste(TextBlatt& blatt, Sitzung& sitzung, Statistik& stat, int teil, bool getrennt);
@@ -18,4 +18,4 @@ void textDoppelRangliste(TextBlatt& blatt, Sitzung& sitzung, Statistik& stat, in
 // other than as a substitute from another team; 0 when none.
 int ranglistenTeam(const LigaDaten& liga, int spielerId);
 
-} // namespace brax
+}  // namespace brax

@@ -18,7 +18,10 @@ namespace brax {
 
 namespace {
 
-std::size_t idx(int i) { return static_cast<std::size_t>(i); }
+std::size_t idx(int i)
+{
+    return static_cast<std::size_t>(i);
+}
 
 // Rows 1/2 youth, 3/4 substitutes, 5/6 players with a blocking note.
 bool gehoertInListe(const LigaDaten& liga, const KaderPlatz& k, int zeile)
@@ -33,7 +36,10 @@ bool gehoertInListe(const LigaDaten& liga, const KaderPlatz& k, int zeile)
     }
 }
 
-bool mitBilanzen(int zeile) { return zeile == 2 || zeile == 4 || zeile == 6; }
+bool mitBilanzen(int zeile)
+{
+    return zeile == 2 || zeile == 4 || zeile == 6;
+}
 
 std::string listenZeile(const LigaDaten& liga, int spieler, int team, const std::string& davor)
 {
@@ -46,7 +52,9 @@ class ListenBilanz {
 public:
     // A substitute's balance counts the matches of the roster listing him,
     // the other lists take the whole league's.
-    ListenBilanz(Sitzung& sitzung, Statistik& stat, int zeile) : stat_(stat), teamweise_(zeile == 4)
+    ListenBilanz(Sitzung& sitzung, Statistik& stat, int zeile)
+        : stat_(stat)
+        , teamweise_(zeile == 4)
     {
         activateSystem(sitzung, sitzung.liga().SpielSystem);
         const int pk = sitzung.aktiv.Paarkreuze;
@@ -130,10 +138,10 @@ void geburtstagsListe(TextBlatt& blatt, Sitzung& sitzung, int zeile)
     liste = zeile == 7 ? sortByAge(std::move(liste)) : sortByBirthday(std::move(liste));
     for (const Geburtstag& g : liste)
         blatt.zeile(listenZeile(liga, g.spieler, ranglistenTeam(liga, g.spieler),
-                                "    " + auffuellen(liga.Spieler[static_cast<std::size_t>(g.spieler)].GebDatum.text(), 16)));
+            "    " + auffuellen(liga.Spieler[static_cast<std::size_t>(g.spieler)].GebDatum.text(), 16)));
 }
 
-} // namespace
+}  // namespace
 
 void textSpielerListe(TextBlatt& blatt, Sitzung& sitzung, Statistik& stat, int zeile)
 {
@@ -215,4 +223,4 @@ void textDurchschnittsalter(TextBlatt& blatt, Sitzung& sitzung, Statistik& stat,
                 + auffuellen(std::to_string(aeltester / 12), 10) + std::to_string(juengster / 12));
 }
 
-} // namespace brax
+}  // namespace brax

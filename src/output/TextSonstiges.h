@@ -18,4 +18,4 @@ void textSpielerListe(TextBlatt& blatt, Sitzung& sitzung, Statistik& stat, int z
 // An age given in months as years with up to three significant digits and a decimal comma.
 std::string alterInJahren(double monate);
 
-} // namespace brax
+}  // namespace brax

@@ -1,9 +1,9 @@
 #include "output/TextSpielplan.h"
 
-#include "core/Text.h"
 #include "core/Datum.h"
 #include "core/LigaDaten.h"
 #include "core/Sitzung.h"
+#include "core/Text.h"
 #include "systems/SystemKatalog.h"
 
 #include <optional>
@@ -42,7 +42,7 @@ std::string teamName(const LigaDaten& liga, int team)
     return textTeamName(liga, team);
 }
 
-} // namespace
+}  // namespace
 
 void textSpielplan(TextBlatt& blatt, Sitzung& sitzung, int half, PlanForm form)
 {
@@ -52,8 +52,8 @@ void textSpielplan(TextBlatt& blatt, Sitzung& sitzung, int half, PlanForm form)
     ligaKopf(blatt, liga);
     blatt.schrift("Arial", 12, true);
     blatt.leer();
-    blatt.zeile(std::string("    ") + (half == 1 ? "Hinrunde" : "Rückrunde") + "nspielplan " + std::to_string(liga.Saison)
-                + "/" + std::to_string(liga.Saison + 1));
+    blatt.zeile(std::string("    ") + (half == 1 ? "Hinrunde" : "Rückrunde") + "nspielplan "
+                + std::to_string(liga.Saison) + "/" + std::to_string(liga.Saison + 1));
     blatt.leer();
 
     const int groesse = form == PlanForm::Rahmenplan ? 13 : 10;
@@ -113,8 +113,9 @@ void textSpielplan(TextBlatt& blatt, Sitzung& sitzung, int half, PlanForm form)
         if (form == PlanForm::Rahmenplan) {
             block = " __. __.__." + zweiZiffern(half == 1 ? liga.Saison : liga.Saison + 1) + " __:__ ";
         } else if (datum) {
-            block = std::string(wochentagKurz(datum->wochentag())) + ". " + zweiZiffern(static_cast<int>(datum->tagImMonat()))
-                    + "." + zweiZiffern(static_cast<int>(datum->monat())) + "." + zweiZiffern(datum->jahr()) + " " + zeit;
+            block = std::string(wochentagKurz(datum->wochentag())) + ". "
+                    + zweiZiffern(static_cast<int>(datum->tagImMonat())) + "."
+                    + zweiZiffern(static_cast<int>(datum->monat())) + "." + zweiZiffern(datum->jahr()) + " " + zeit;
         }
         z += auffuellen(block, 19);
         z += auffuellen(teamName(liga, p.Heim), 25) + auffuellen(teamName(liga, p.Gast), 25);
@@ -146,4 +147,4 @@ void textSpielplan(TextBlatt& blatt, Sitzung& sitzung, int half, PlanForm form)
     }
 }
 
-} // namespace brax
+}  // namespace brax

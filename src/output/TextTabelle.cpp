@@ -40,7 +40,7 @@ void titel(TextBlatt& blatt, const std::string& text)
     blatt.leer();
 }
 
-} // namespace
+}  // namespace
 
 void textTabelle(TextBlatt& blatt, Sitzung& sitzung, Statistik& stat, int teil, int ort)
 {
@@ -84,4 +84,4 @@ void textViererwertung(TextBlatt& blatt, Sitzung& sitzung, Statistik& stat, bool
     }
 }
 
-} // namespace brax
+}  // namespace brax

@@ -14,4 +14,4 @@ void textTabelle(TextBlatt& blatt, Sitzung& sitzung, Statistik& stat, int teil, 
 // The table of the matches among the best (or last) four teams.
 void textViererwertung(TextBlatt& blatt, Sitzung& sitzung, Statistik& stat, bool beste);
 
-} // namespace brax
+}  // namespace brax

@@ -28,7 +28,10 @@ std::string rechtsBuendig(std::string text, std::size_t w)
     return n < w ? std::string(w - n, ' ') + text : text;
 }
 
-std::string mitBlankUnter10(int n) { return (n < 10 ? " " : "") + std::to_string(n); }
+std::string mitBlankUnter10(int n)
+{
+    return (n < 10 ? " " : "") + std::to_string(n);
+}
 
 std::string vorzeichen(int d)
 {
@@ -79,8 +82,8 @@ void ligaKopf(TextBlatt& blatt, const LigaDaten& liga)
     blatt.zeile(liga.Liga.text());
     const Anschrift& a = liga.Staffelleiter;
     blatt.schrift("Arial", 12, true, Ausrichtung::Mitte);
-    blatt.zeile("Staffelleiter : " + a.Vorname.text() + " " + a.Name.text() + ", " + a.Strasse.text() + ", "
-                + a.PlzOrt.text());
+    blatt.zeile(
+        "Staffelleiter : " + a.Vorname.text() + " " + a.Name.text() + ", " + a.Strasse.text() + ", " + a.PlzOrt.text());
     std::string kontakt;
     auto teil = [&](const char* vor, const std::string& wert) {
         if (wert.empty())
@@ -107,4 +110,4 @@ std::string alsText(const std::vector<TextZeile>& zeilen)
     return s;
 }
 
-} // namespace brax
+}  // namespace brax

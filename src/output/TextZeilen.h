@@ -66,4 +66,4 @@ void ligaKopf(TextBlatt& blatt, const LigaDaten& liga);
 // All lines as plain text, one per line.
 std::string alsText(const std::vector<TextZeile>& zeilen);
 
-} // namespace brax
+}  // namespace brax

@@ -41,7 +41,7 @@ void teamBlock(WordKontext& k, int team, const std::vector<int>& liste)
     k.doc.schrift("Arial", 10);
     if (!liste.empty()) {
         const double breite = 480.0 / static_cast<double>(liste.size());
-        std::vector<WordSpalte> spalten(liste.size(), WordSpalte {breite});
+        std::vector<WordSpalte> spalten(liste.size(), WordSpalte{breite});
         std::vector<WordKopfZelle> kopf;
         std::vector<std::string> kontakte;
         for (const int a : liste) {
@@ -81,9 +81,9 @@ void wordAnschriften(WordKontext& k, int zeile)
 {
     const LigaDaten& liga = k.liga();
     const int nurArt = zeile >= 3 && zeile <= 8 ? zeile - 2 : 0;
-    wordTitel(k.doc,
-        nurArt == 0 ? std::string("Komplettes Anschriftenverzeichnis")
-                    : "Anschriftenverzeichnis - " + liga.AnschriftArten[static_cast<std::size_t>(nurArt)].text());
+    wordTitel(k.doc, nurArt == 0
+                         ? std::string("Komplettes Anschriftenverzeichnis")
+                         : "Anschriftenverzeichnis - " + liga.AnschriftArten[static_cast<std::size_t>(nurArt)].text());
     k.doc.absatz();
     k.doc.schrift("Arial", 11, true);
     k.doc.zeile("Staffelleiter");

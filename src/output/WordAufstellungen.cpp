@@ -11,7 +11,7 @@ namespace {
 bool zeigbar(const LigaDaten& liga, int id)
 {
     return id >= 1 && id <= kSpieler && !liga.Spieler[static_cast<std::size_t>(id)].Nachname.leer()
-        && !istKampflosSpieler(liga, id);
+           && !istKampflosSpieler(liga, id);
 }
 
 // The place number of a regular player, the position text of a substitute.
@@ -63,7 +63,7 @@ std::string spalte(const LigaDaten& liga, int t, int liste)
     for (std::size_t i = 1; i <= 10; ++i)
         if (!team.Sperrliste[i].leer())
             zeile("SPV " + team.Sperrliste[i].text()
-                + (team.SperrlisteNr[i].leer() ? "" : " (" + team.SperrlisteNr[i].text() + ")"));
+                  + (team.SperrlisteNr[i].leer() ? "" : " (" + team.SperrlisteNr[i].text() + ")"));
     return text;
 }
 

@@ -48,7 +48,7 @@ void spielbericht(WordKontext& k, int half, int nr)
     const AktivesSystem& sys = k.sitzung.aktiv;
     k.doc.schrift("Arial", 10, true);
     k.doc.zeile("Spiel " + wordSpielNummer(liga, half, nr) + ": " + wordTeamName(liga, p.Heim) + " - "
-        + wordTeamName(liga, p.Gast) + "   " + paarungsErgebnis(p, sys.KampflosPunkte, true));
+                + wordTeamName(liga, p.Gast) + "   " + paarungsErgebnis(p, sys.KampflosPunkte, true));
     k.doc.schrift("Arial", 10);
     if (p.Kampflos != 0) {
         k.doc.zeile("Kampflos");
@@ -63,9 +63,9 @@ void spielbericht(WordKontext& k, int half, int nr)
         const bool gespielt = code >= 1 && code <= 6;
         t.zeile({std::to_string(g) + ".", seite(liga, p, sys.ReihenfolgeHeim[gi], true),
             seite(liga, p, sys.ReihenfolgeGast[gi], false), gespielt ? std::string(ergebnisText(code)) : "0:0",
-            !gespielt            ? "0:0"
-                : heimSieg(code) ? "1:0"
-                                 : "0:1"});
+            !gespielt        ? "0:0"
+            : heimSieg(code) ? "1:0"
+                             : "0:1"});
     }
     t.zeile({"", "Gesamt", "", std::to_string(p.SaetzeHeim) + ":" + std::to_string(p.SaetzeGast),
         std::to_string(p.PunkteHeim) + ":" + std::to_string(p.PunkteGast)});
@@ -97,10 +97,10 @@ void wordMonatsbericht(WordKontext& k, unsigned monat, bool details)
     // January to June belong to the Rückrunde of the season's second year
     const int half = monat <= 6 ? 2 : 1;
     const int jahr = monat <= 6 ? liga.Saison + 1 : liga.Saison;
-    const std::chrono::year_month_day_last letzter {
-        std::chrono::year {jahr} / std::chrono::month {monat} / std::chrono::last};
+    const std::chrono::year_month_day_last letzter{
+        std::chrono::year{jahr} / std::chrono::month{monat} / std::chrono::last};
     const Datum von = Datum::ausTag(jahr, monat, 1);
-    const Datum bis = Datum::ausTag(std::chrono::year_month_day {letzter});
+    const Datum bis = Datum::ausTag(std::chrono::year_month_day{letzter});
     const std::string name(monatsName(monat));
     wordTitel(k.doc, "Monatsbericht " + name, 14);
     k.doc.absatz();

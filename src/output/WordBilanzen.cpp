@@ -67,8 +67,8 @@ public:
     void schreiben(int team)
     {
         const TeamEintrag& t = liga_.Teams[idx(team)];
-        std::vector<WordSpalte> spalten {{30, A::Rechts}, {170}, {22, A::Rechts}};
-        std::vector<WordKopfZelle> kopf {{"Pos"}, {"Spieler"}, {"Sp"}};
+        std::vector<WordSpalte> spalten{{30, A::Rechts}, {170}, {22, A::Rechts}};
+        std::vector<WordKopfZelle> kopf{{"Pos"}, {"Spieler"}, {"Sp"}};
         const std::vector<std::string> gk = bilanzGruppenKoepfe(gruppen_);
         for (const std::string& g : gk) {
             spalten.push_back({34, A::Mitte});
@@ -92,12 +92,12 @@ public:
                 continue;
             const SpielerEintrag& s = liga_.Spieler[kp.SpielerId];
             const SpielerBilanzEintrag& b = k_.stat.SpielerBilanz[kp.SpielerId];
-            std::vector<std::string> z {position(t, platz, s), spielerName(liga_, kp.SpielerId) + marken(s, kp),
+            std::vector<std::string> z{position(t, platz, s), spielerName(liga_, kp.SpielerId) + marken(s, kp),
                 std::to_string(einsaetzeGesamt(b))};
             gruppenZellen(
                 z,
                 [&](int g) {
-                    return std::pair<int, int> {b.Siege[idx(g)], b.Niederlagen[idx(g)]};
+                    return std::pair<int, int>{b.Siege[idx(g)], b.Niederlagen[idx(g)]};
                 },
                 siege, niederlagen);
             if (liga_.ExtraQuotient != 0)
@@ -110,12 +110,12 @@ public:
             kampflos = kampflos || kz.Gewonnen != 0 || kz.Verloren != 0;
         }
         if (kampflos) {
-            std::vector<std::string> z {"", "Kampflos", ""};
+            std::vector<std::string> z{"", "Kampflos", ""};
             gruppenZellen(
                 z,
                 [&](int g) {
                     const KampflosZaehler& kz = k_.stat.TeamKampflos[idx(team)][idx(g)];
-                    return std::pair<int, int> {kz.Gewonnen, kz.Verloren};
+                    return std::pair<int, int>{kz.Gewonnen, kz.Verloren};
                 },
                 siege, niederlagen);
             tab.zeile(z);
@@ -126,7 +126,8 @@ public:
 
 private:
     // The group cells (with several groups), the total and the difference; adds to the team's sums.
-    template <class Wert> void gruppenZellen(std::vector<std::string>& z, Wert wert, int& siege, int& niederlagen) const
+    template <class Wert>
+    void gruppenZellen(std::vector<std::string>& z, Wert wert, int& siege, int& niederlagen) const
     {
         int w = 0, l = 0;
         for (int g = 1; g <= std::max(1, gruppen_); ++g) {
@@ -167,8 +168,8 @@ private:
         for (const DoppelPaarEintrag& p : k_.stat.DoppelPaar) {
             if (p.SpielerA == 0 || p.Team != team)
                 continue;
-            gesamtZeile(tab, {"", paarNamen(liga_, p), std::to_string(p.EinsaetzeGesamt)}, p.SiegeGesamt,
-                p.NiederlagenGesamt);
+            gesamtZeile(
+                tab, {"", paarNamen(liga_, p), std::to_string(p.EinsaetzeGesamt)}, p.SiegeGesamt, p.NiederlagenGesamt);
             w += p.SiegeGesamt;
             l += p.NiederlagenGesamt;
         }

@@ -51,12 +51,12 @@ void etikett(DocxDokument& doc, const TeamEintrag& t, const Anschrift& a)
 std::string teamKurzLabel(const LigaDaten& liga, int t)
 {
     const TeamEintrag& e = team(liga, t);
-    return e.Name.text() + " " + (e.TeamNr > 1 ? teamNumeral(e.TeamNr, liga.Nummerierung) : std::string {});
+    return e.Name.text() + " " + (e.TeamNr > 1 ? teamNumeral(e.TeamNr, liga.Nummerierung) : std::string{});
 }
 
 std::vector<VonWemEintrag> etikettenVonWem(const LigaDaten& liga)
 {
-    std::vector<VonWemEintrag> eintraege {{0, "Alle Vereine"}};
+    std::vector<VonWemEintrag> eintraege{{0, "Alle Vereine"}};
     for (int t = 1; t <= kTeams; ++t)
         if (benutzt(liga, t))
             eintraege.push_back({t, teamKurzLabel(liga, t)});

@@ -56,11 +56,11 @@ void spielTabelle(WordKontext& k, const PaarungEintrag& p, int half, int nummer,
     const int gegner = seite == 1 ? p.Gast : p.Heim;
     auto label = [&](int t) {
         return t >= 1 && t <= kTeams ? teamListenName(liga.Teams[static_cast<std::size_t>(t)], liga.Nummerierung)
-                                     : std::string {};
+                                     : std::string{};
     };
     const std::string zeit = p.Zeit.text();
     const std::string termin = p.Datum.text() + (zeit.size() > 2 ? ", " + zeit + " Uhr" : "");
-    const std::vector<std::pair<std::string, std::string>> zeilen {
+    const std::vector<std::pair<std::string, std::string>> zeilen{
         {"Staffel", liga.Liga.text()},
         {"Spielnummer", std::to_string(nummer + (half == 2 ? liga.PaarungenJeRunde : 0))},
         {"Mannschaft", label(team)},
@@ -106,8 +106,8 @@ void wordGebuehrenbrief(WordKontext& k, int half, int nummer, int seite, int adr
     doc.zeile("Sehr geehrte(r) " + name(an) + ",");
     doc.absatz();
     doc.zeile("gemäß Gebührenverordnung möchte ich Sie bitten den Betrag von " + liga.Gebuehr.text()
-        + " Euro für die Verlegung von nachfolgend angegebenem Spiel innerhalb von 2 Wochen zu überweisen. Die "
-          "Kontodaten sind unten angegeben.");
+              + " Euro für die Verlegung von nachfolgend angegebenem Spiel innerhalb von 2 Wochen zu überweisen. Die "
+                "Kontodaten sind unten angegeben.");
     doc.absatz();
     spielTabelle(k, p, half, nummer, seite);
     doc.absatz();

@@ -41,8 +41,8 @@ public:
         k_.doc.absatz();
         const int n = static_cast<int>(teams_.size());
         const double breite = std::min(40.0, (482.0 - 16 - 90 - 72) / std::max(1, n));
-        std::vector<WordSpalte> spalten {{16, A::Rechts}, {90}};
-        std::vector<WordKopfZelle> kopf {{"Nr"}, {"Mannschaft"}};
+        std::vector<WordSpalte> spalten{{16, A::Rechts}, {90}};
+        std::vector<WordKopfZelle> kopf{{"Nr"}, {"Mannschaft"}};
         for (int c = 1; c <= n; ++c) {
             spalten.push_back({breite, A::Mitte});
             kopf.push_back({std::to_string(c) + "."});
@@ -53,8 +53,7 @@ public:
         for (int r = 0; r < n; ++r) {
             const TabellenZeile& zeile = teams_[static_cast<std::size_t>(r)];
             const int team = zeile.team;
-            std::vector<std::string> z {
-                zeile.art == TabellenZeile::Art::Gewertet ? std::to_string(r + 1) + "." : "--",
+            std::vector<std::string> z{zeile.art == TabellenZeile::Art::Gewertet ? std::to_string(r + 1) + "." : "--",
                 wordTeamName(liga_, team)};
             for (int c = 0; c < n; ++c)
                 z.push_back(c == r ? "XXXX" : inhalt(v, team, teams_[static_cast<std::size_t>(c)].team));
@@ -63,7 +62,7 @@ public:
             t.tabelle().schattieren(t.zeile(z), r + 3, "BFBFBF");
         }
         if (v == Variante::HeimAuswaerts) {
-            std::vector<std::string> spiele {"", "Spiele"}, punkte {"", "Punkte"};
+            std::vector<std::string> spiele{"", "Spiele"}, punkte{"", "Punkte"};
             for (const TabellenZeile& z : teams_) {
                 spiele.push_back(spaltenSummen_[static_cast<std::size_t>(z.team)].spiele);
                 punkte.push_back(spaltenSummen_[static_cast<std::size_t>(z.team)].punkte);
@@ -106,8 +105,8 @@ private:
     const LigaDaten& liga_;
     int n_ = 0;
     std::vector<TabellenZeile> teams_;
-    std::array<KreuzSummen, kTeams + 1> zeilenSummen_ {};
-    std::array<KreuzSummen, kTeams + 1> spaltenSummen_ {};
+    std::array<KreuzSummen, kTeams + 1> zeilenSummen_{};
+    std::array<KreuzSummen, kTeams + 1> spaltenSummen_{};
     bool kampflos_ = false;
 };
 

@@ -20,7 +20,7 @@ struct QuittungEingabe {
     std::string euro;
     std::string cent;
     std::string ort;  // "Ausstellungsort"
-    Datum datum {};  // "Ausstellungsdatum"
+    Datum datum{};  // "Ausstellungsdatum"
 };
 
 // Opening the dialog: the receipt settings; the place is the manager's town

@@ -31,8 +31,8 @@ void blockTitel(DocxDokument& doc, const std::string& titel)
 
 WordTabellenSchreiber ranglistenTabelle(DocxDokument& doc, double spielerBreite, bool quotient)
 {
-    std::vector<WordSpalte> spalten {{28, A::Rechts}, {spielerBreite}, {130}, {22, A::Rechts}};
-    std::vector<WordKopfZelle> kopf {{"Plz."}, {"Spieler"}, {"Verein"}, {"Sp"}};
+    std::vector<WordSpalte> spalten{{28, A::Rechts}, {spielerBreite}, {130}, {22, A::Rechts}};
+    std::vector<WordKopfZelle> kopf{{"Plz."}, {"Spieler"}, {"Verein"}, {"Sp"}};
     if (quotient) {
         spalten.push_back({60, A::Rechts});
         kopf.push_back({"Quotient"});
@@ -45,7 +45,7 @@ WordTabellenSchreiber ranglistenTabelle(DocxDokument& doc, double spielerBreite,
 
 std::string teamText(const LigaDaten& liga, int team)
 {
-    return team == 0 ? std::string {} : wordTeamName(liga, team);
+    return team == 0 ? std::string{} : wordTeamName(liga, team);
 }
 
 }  // namespace
@@ -54,7 +54,7 @@ void wordEinzel(WordKontext& k, int teil, bool nachBilanzpunkten, bool ohnePaark
 {
     const LigaDaten& liga = k.liga();
     const EinzelVariante variante = nachBilanzpunkten ? EinzelVariante::Quotient
-        : ohnePaarkreuz                               ? EinzelVariante::OhnePaarkreuz
+                                    : ohnePaarkreuz   ? EinzelVariante::OhnePaarkreuz
                                                       : EinzelVariante::Paarkreuz;
     const std::vector<EinzelBlock> bloecke = einzelRangliste(k.stat, k.sitzung, variante, teil);
     wordTitel(k.doc, std::string("Einzel-Rangliste") + (top10 ? " - Top 10" : "") + kTeile[teil]);
@@ -68,15 +68,14 @@ void wordEinzel(WordKontext& k, int teil, bool nachBilanzpunkten, bool ohnePaark
                 break;
             const int id = zeile.spieler;
             const SpielerBilanzEintrag& b = k.stat.SpielerBilanz[static_cast<std::size_t>(id)];
-            std::vector<std::string> z {
+            std::vector<std::string> z{
                 rangText(zeile.platz, zeile.gleich), spielerName(liga, id), teamText(liga, ranglistenTeam(liga, id))};
             if (nachBilanzpunkten) {
                 z.push_back(std::to_string(einsaetzeGesamt(b)));
                 z.push_back(quotientText(liga.ExtraQuotient, liga.QuotientBasis, b.Quotient));
             } else {
-                z.insert(z.end(),
-                    {std::to_string(b.Einsaetze[g]), std::to_string(b.Siege[g]), ":", std::to_string(b.Niederlagen[g]),
-                        wordDifferenz(b.Siege[g] - b.Niederlagen[g])});
+                z.insert(z.end(), {std::to_string(b.Einsaetze[g]), std::to_string(b.Siege[g]), ":",
+                                      std::to_string(b.Niederlagen[g]), wordDifferenz(b.Siege[g] - b.Niederlagen[g])});
             }
             t.zeile(z);
         }

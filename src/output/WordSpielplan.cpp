@@ -1,6 +1,6 @@
-#include "core/Text.h"
 #include "core/LigaDaten.h"
 #include "core/Sitzung.h"
+#include "core/Text.h"
 #include "output/HtmlSpielplan.h"
 #include "output/WordSchreiber.h"
 #include "systems/SystemKatalog.h"
@@ -23,8 +23,8 @@ std::string saison(const LigaDaten& liga)
 void wordPlanTabelle(WordKontext& k, const std::vector<std::pair<int, int>>& paarungen, bool rahmenplan)
 {
     const LigaDaten& liga = k.liga();
-    std::vector<WordSpalte> spalten {{30, A::Rechts}, {22}, {44}, {30}, {140}, {140}};
-    std::vector<WordKopfZelle> kopf {{"Nr"}, {"Tag"}, {"Datum"}, {"Zeit"}, {"Heimverein"}, {"Gastverein"}};
+    std::vector<WordSpalte> spalten{{30, A::Rechts}, {22}, {44}, {30}, {140}, {140}};
+    std::vector<WordKopfZelle> kopf{{"Nr"}, {"Tag"}, {"Datum"}, {"Zeit"}, {"Heimverein"}, {"Gastverein"}};
     if (!rahmenplan) {
         spalten.push_back({52, A::Mitte});
         kopf.push_back({"Ergebnis"});
@@ -33,15 +33,15 @@ void wordPlanTabelle(WordKontext& k, const std::vector<std::pair<int, int>>& paa
     bool kampflos = false;
     for (const auto& [half, nr] : paarungen) {
         const PaarungEintrag& p = paarung(liga, half, nr);
-        std::vector<std::string> z {wordSpielNummer(liga, half, nr)};
+        std::vector<std::string> z{wordSpielNummer(liga, half, nr)};
         if (rahmenplan) {
             z.insert(z.end(), {"___", "__.__." + zweiZiffern(half == 1 ? liga.Saison : liga.Saison + 1), "__:__"});
         } else if (const std::optional<Datum> datum = Datum::lesen(p.Datum.text())) {
-            z.insert(z.end(),
-                {std::string(wochentagKurz(datum->wochentag())),
-                    zweiZiffern(static_cast<int>(datum->tagImMonat())) + "."
-                        + zweiZiffern(static_cast<int>(datum->monat())) + "." + zweiZiffern(datum->jahr()),
-                    p.Zeit.text()});
+            z.insert(
+                z.end(), {std::string(wochentagKurz(datum->wochentag())),
+                             zweiZiffern(static_cast<int>(datum->tagImMonat())) + "."
+                                 + zweiZiffern(static_cast<int>(datum->monat())) + "." + zweiZiffern(datum->jahr()),
+                             p.Zeit.text()});
         } else {
             z.insert(z.end(), {"", p.Datum.text(), p.Zeit.text()});
         }

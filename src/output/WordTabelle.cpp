@@ -19,7 +19,8 @@ std::vector<std::string> paar(int a, int b)
     return {std::to_string(a), ":", std::to_string(b)};
 }
 
-template <class T> void anhaengen(std::vector<T>& z, const std::vector<T>& mehr)
+template <class T>
+void anhaengen(std::vector<T>& z, const std::vector<T>& mehr)
 {
     z.insert(z.end(), mehr.begin(), mehr.end());
 }
@@ -35,7 +36,7 @@ std::vector<std::string> punkte(const LigaDaten& liga, const TeamBilanzEintrag& 
 // The table's columns after rank and team.
 std::vector<std::string> zahlen(const LigaDaten& liga, const TeamBilanzEintrag& b, bool kompakt)
 {
-    std::vector<std::string> z {std::to_string(b.Spiele)};
+    std::vector<std::string> z{std::to_string(b.Spiele)};
     if (!kompakt) {
         anhaengen(z, {std::to_string(b.Siege), std::to_string(b.Unentschieden), std::to_string(b.Niederlagen)});
         anhaengen(z, paar(b.SaetzeGewonnen, b.SaetzeVerloren));
@@ -50,8 +51,8 @@ std::vector<std::string> zahlen(const LigaDaten& liga, const TeamBilanzEintrag& 
 
 std::vector<WordSpalte> spalten(bool kompakt)
 {
-    const std::vector<WordSpalte> paar3 {{22, A::Rechts}, {6, A::Mitte}, {22, A::Links}};
-    std::vector<WordSpalte> s {{24, A::Rechts}, {kompakt ? 150.0 : 130.0}, {20, A::Rechts}};
+    const std::vector<WordSpalte> paar3{{22, A::Rechts}, {6, A::Mitte}, {22, A::Links}};
+    std::vector<WordSpalte> s{{24, A::Rechts}, {kompakt ? 150.0 : 130.0}, {20, A::Rechts}};
     if (!kompakt) {
         anhaengen<WordSpalte>(s, {{18, A::Rechts}, {18, A::Rechts}, {18, A::Rechts}});
         s.insert(s.end(), paar3.begin(), paar3.end());
@@ -89,7 +90,7 @@ void wordTabelle(WordKontext& k, int teil, int ort, bool kompakt, std::optional<
     for (const TabellenZeile& zeile : tabellenZeilen(liga, stat)) {
         if (zeile.art == TabellenZeile::Art::Gewertet) {
             // a tie with the row above leaves the rank blank
-            std::vector<std::string> z {rangText(zeile.rang, zeile.gleich), wordTeamName(liga, zeile.team)};
+            std::vector<std::string> z{rangText(zeile.rang, zeile.gleich), wordTeamName(liga, zeile.team)};
             anhaengen(z, zahlen(liga, stat.TeamBilanz[static_cast<std::size_t>(zeile.team)], kompakt));
             t.zeile(z);
             continue;
@@ -110,7 +111,7 @@ void wordVierer(WordKontext& k, bool beste)
     wordTitel(k.doc, beste ? "Viererwertung der Besten 4" : "Viererwertung der Letzten 4");
     k.doc.absatz();
 
-    std::vector<WordSpalte> s {{24, A::Rechts}, {130}, {20, A::Rechts}, {18, A::Rechts}, {18, A::Rechts},
+    std::vector<WordSpalte> s{{24, A::Rechts}, {130}, {20, A::Rechts}, {18, A::Rechts}, {18, A::Rechts},
         {18, A::Rechts}, {30, A::Rechts}, {22, A::Rechts}, {6, A::Mitte}, {22, A::Links}, {26, A::Rechts},
         {22, A::Rechts}, {6, A::Mitte}, {22, A::Links}};
     WordTabellenSchreiber t(k.doc, s,
@@ -121,10 +122,9 @@ void wordVierer(WordKontext& k, bool beste)
         if (!teamBenutzt(liga, team))
             continue;
         const TeamBilanzEintrag& b = stat.TeamBilanz[static_cast<std::size_t>(team)];
-        std::vector<std::string> z {rangText(i, vorher && gleichAuf(*vorher, b)),
-            wordTeamName(liga, team), std::to_string(b.Spiele), std::to_string(b.Siege),
-            std::to_string(b.Unentschieden), std::to_string(b.Niederlagen),
-            wordDifferenz(b.SaetzeGewonnen - b.SaetzeVerloren)};
+        std::vector<std::string> z{rangText(i, vorher && gleichAuf(*vorher, b)), wordTeamName(liga, team),
+            std::to_string(b.Spiele), std::to_string(b.Siege), std::to_string(b.Unentschieden),
+            std::to_string(b.Niederlagen), wordDifferenz(b.SaetzeGewonnen - b.SaetzeVerloren)};
         anhaengen(z, paar(b.SpieleGewonnen, b.SpieleVerloren));
         z.push_back(wordDifferenz(b.SpieleGewonnen - b.SpieleVerloren));
         anhaengen(z, punkte(liga, b));

@@ -48,13 +48,13 @@ bool doppeltMelden(Sitzung& sitzung, const Doppelpaare& doppel, std::size_t paar
 // positions keep the box order.
 std::array<int, 6> raenge(const Kandidatenliste& liste, const Doppelpaare& doppel)
 {
-    std::array<int, 6> position {};
+    std::array<int, 6> position{};
     for (std::size_t k = 0; k < 6; ++k)
         position[k] = listenPosition(liste, doppel[k / 2 + 1][k % 2 + 1]);
-    std::array<int, 6> reihe {};
+    std::array<int, 6> reihe{};
     std::iota(reihe.begin(), reihe.end(), 0);
     std::stable_sort(reihe.begin(), reihe.end(), [&](int a, int b) { return position[a] < position[b]; });
-    std::array<int, 6> rang {};
+    std::array<int, 6> rang{};
     for (int r = 0; r < 6; ++r)
         rang[reihe[r]] = r + 1;
     return rang;
@@ -80,7 +80,7 @@ void reihenfolgePruefen(Sitzung& sitzung, int team, const Kandidatenliste& liste
     if (team >= 1 && team <= kTeams)
         text += teamListenName(liga.Teams[static_cast<std::size_t>(team)], liga.Nummerierung);
     text += " falsch aufgestellt :\r\r     Doppel 2 :   " + summe(r[2], r[3], s2)
-        + "\r     Doppel 3 :   " + summe(r[4], r[5], s3);
+            + "\r     Doppel 3 :   " + summe(r[4], r[5], s3);
     if (s2 == s3)
         text += "\r\r    dabei ist ein Spieler aus Doppel 3 besser eingestuft";
     sitzung.dialoge().warnung(text);

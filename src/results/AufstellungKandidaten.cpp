@@ -115,7 +115,7 @@ std::vector<int> kandidaten(const Kandidatenliste& liste)
 
 Kandidatenliste buildCandidateList(Sitzung& sitzung, int half, int nummer, Seite seite)
 {
-    Kandidatenliste liste {};
+    Kandidatenliste liste{};
     if (half < 1 || half > 2 || nummer < 1 || nummer > kPaarungen)
         return liste;
     const LigaDaten& liga = sitzung.liga();
@@ -129,7 +129,7 @@ Kandidatenliste buildCandidateList(Sitzung& sitzung, int half, int nummer, Seite
             const SpielerEintrag& s = liga.Spieler[static_cast<std::size_t>(id)];
             if (!spielberechtigt(s, half))
                 sitzung.dialoge().warnung("Achtung ! Der Spieler " + s.Vorname.text() + " " + s.Nachname.text()
-                    + " ist nicht spielberechtigt !");
+                                          + " ist nicht spielberechtigt !");
         }
         return gespeichert;
     }
@@ -205,7 +205,7 @@ SeitenAnzeige showLineUp(const LigaDaten& liga, const PaarungEintrag& paarung, S
 
 Feld<Byte, 6> einzelAusAuswahl(const Kandidatenliste& liste, std::vector<int> ausgewaehlt, const AktivesSystem& system)
 {
-    Feld<Byte, 6> einzel {};
+    Feld<Byte, 6> einzel{};
     const int anzahl = static_cast<int>(kandidaten(liste).size());
     std::sort(ausgewaehlt.begin(), ausgewaehlt.end());
     ausgewaehlt.erase(std::unique(ausgewaehlt.begin(), ausgewaehlt.end()), ausgewaehlt.end());
@@ -218,7 +218,7 @@ Feld<Byte, 6> einzelAusAuswahl(const Kandidatenliste& liste, std::vector<int> au
 
 Doppelpaare doppelAusBoxen(const Kandidatenliste& liste, const Feld<Feld<int, 2>, 3>& boxen)
 {
-    Doppelpaare doppel {};
+    Doppelpaare doppel{};
     const int anzahl = static_cast<int>(kandidaten(liste).size());
     for (std::size_t d = 1; d <= 3; ++d)
         for (std::size_t i = 1; i <= 2; ++i) {

@@ -50,7 +50,7 @@ struct SeitenAnzeige {
     std::vector<std::string> zeilen;  // the list box, one line per candidate
     std::vector<int> ausgewaehlt;  // selected lines, 0-based, ascending
     std::vector<std::string> doppelZeilen;  // each doubles box: " ", then the candidates
-    Feld<Feld<int, 2>, 3> doppelWahl {};  // preselected box lines, 0 = " "
+    Feld<Feld<int, 2>, 3> doppelWahl{};  // preselected box lines, 0 = " "
 };
 
 // showLineUp: the lines for `liste`. With an empty stored list the first

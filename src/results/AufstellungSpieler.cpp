@@ -59,7 +59,7 @@ std::optional<Kandidatenliste> addWalkoverPlayer(Sitzung& sitzung, int half, int
     neu.SpielerId = static_cast<Byte>(id);
     neu.Ersatz = 0;
     neu.Position.leeren();
-    gespeicherteKandidaten(*f, seite) = Kandidatenliste {};
+    gespeicherteKandidaten(*f, seite) = Kandidatenliste{};
     Kandidatenliste liste = buildCandidateList(sitzung, half, nummer, seite);
     sitzung.dialoge().information("Der Kampflosspieler wurde hinzugefügt !");
     return liste;
@@ -73,7 +73,7 @@ std::optional<Kandidatenliste> spielerNeuEinlesen(Sitzung& sitzung, int half, in
     if (!sitzung.dialoge().frageJaNein(
             "Wollen sie die Spieler neu einlesen ?\rDadurch wird die aktuelle Aufstellung zurückgesetzt."))
         return std::nullopt;
-    gespeicherteKandidaten(*f, seite) = Kandidatenliste {};
+    gespeicherteKandidaten(*f, seite) = Kandidatenliste{};
     return buildCandidateList(sitzung, half, nummer, seite);
 }
 

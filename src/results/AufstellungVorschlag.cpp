@@ -25,7 +25,7 @@ bool gleicheDoppel(const Doppelpaare& a, const Doppelpaare& b)
 
 std::vector<Doppelpaare> ausKader(const TeamEintrag& team)
 {
-    Doppelpaare paare {}, getauscht {};
+    Doppelpaare paare{}, getauscht{};
     for (std::size_t d = 1; d <= 3; ++d) {
         paare[d][1] = getauscht[d][2] = team.Kader[2 * d - 1].SpielerId;
         paare[d][2] = getauscht[d][1] = team.Kader[2 * d].SpielerId;
@@ -97,7 +97,7 @@ std::string Doppelauswahl::nummer(Seite seite) const
 
 const Doppelpaare& Doppelauswahl::aktuell(Seite seite) const
 {
-    static const Doppelpaare keine {};
+    static const Doppelpaare keine{};
     const SeitenWahl& w = wahl(seite);
     return w.vorschlaege.empty() ? keine : w.vorschlaege[w.aktuell];
 }

@@ -38,11 +38,11 @@ struct Aufstellung {
 struct MatchEingabe {
     ErgebnisEingabe ergebnisse;
     Aufstellung aufstellung;
-    Byte kampflos = 0;                            // 0 none, 1 home, 2 guest, 3 both
+    Byte kampflos = 0;  // 0 none, 1 home, 2 guest, 3 both
     bool abgebrochen = false;
     std::optional<std::pair<int, int>> meldekopf;  // both header boxes hold a number
-    bool teamOhneSpieler = false;                 // a team had no player when the fixture was opened
-    int system = 0;                               // variable mode: the chosen system; 0 keeps the fixture's
+    bool teamOhneSpieler = false;  // a team had no player when the fixture was opened
+    int system = 0;  // variable mode: the chosen system; 0 keeps the fixture's
 };
 
-} // namespace brax
+}  // namespace brax

@@ -35,7 +35,7 @@ std::string paarText(int heim, int gast)
     return std::to_string(heim) + " : " + std::to_string(gast);
 }
 
-} // namespace
+}  // namespace
 
 ErgebnisFeldText ergebnisFeldTippen(std::string_view vorher, std::string_view neu, bool autoVervollstaendigung)
 {
@@ -128,4 +128,4 @@ ErgebnisUebersicht ergebnisUebersicht(const AktivesSystem& system, const Ergebni
     return u;
 }
 
-} // namespace brax
+}  // namespace brax

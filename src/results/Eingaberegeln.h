@@ -29,8 +29,8 @@ ErgebnisFeldText ergebnisFeldTippen(std::string_view vorher, std::string_view ne
 std::string satzFeldTippen(std::string_view vorher, std::string_view neu);
 
 struct SatzZeile {
-    std::string ergebnis;          // "3:1" once a side has three sets, else ""
-    std::array<bool, 5> aktiv{};   // boxes after the deciding set are greyed
+    std::string ergebnis;  // "3:1" once a side has three sets, else ""
+    std::array<bool, 5> aktiv{};  // boxes after the deciding set are greyed
 };
 
 // Reads a game's set boxes from the first up to the first non-number until a
@@ -42,8 +42,8 @@ bool satzZeileOffen(const AktivesSystem& system, int zeile, int heimSiege, int g
 
 struct SpielAnzeige {
     bool sichtbar = false;  // rows beyond the system's games are hidden
-    bool aktiv = false;     // false: the result field is cleared and disabled
-    std::string label;      // "1 : 0", "0 : 1", "*", "Fehler" or ""
+    bool aktiv = false;  // false: the result field is cleared and disabled
+    std::string label;  // "1 : 0", "0 : 1", "*", "Fehler" or ""
 };
 
 struct ErgebnisUebersicht {
@@ -55,4 +55,4 @@ struct ErgebnisUebersicht {
 // The per-game labels and the totals after any change of the results tab.
 ErgebnisUebersicht ergebnisUebersicht(const AktivesSystem& system, const ErgebnisEingabe& eingabe);
 
-} // namespace brax
+}  // namespace brax

@@ -13,9 +13,12 @@ constexpr std::array<std::string_view, kErgebnisCodes + 1> kTexte{"", "3:0", "3:
 constexpr std::array<int, kErgebnisCodes + 1> kSaetzeHeim{0, 3, 3, 3, 2, 1, 0};
 constexpr std::array<int, kErgebnisCodes + 1> kSaetzeGast{0, 0, 1, 2, 3, 3, 3};
 
-bool gueltigerCode(int code) { return code >= 1 && code <= kErgebnisCodes; }
+bool gueltigerCode(int code)
+{
+    return code >= 1 && code <= kErgebnisCodes;
+}
 
-} // namespace
+}  // namespace
 
 int ergebnisCode(std::string_view text)
 {
@@ -69,4 +72,4 @@ bool istKampflosSpieler(const LigaDaten& liga, int spielerId)
     return liga.Spieler[static_cast<std::size_t>(spielerId)].Nachname.roh() == "Kampflos";
 }
 
-} // namespace brax
+}  // namespace brax

@@ -17,8 +17,14 @@ int ergebnisCode(std::string_view text);
 // 1..6 -> "3:0".."0:3"; "" for 0 and anything else.
 std::string_view ergebnisText(int code);
 
-inline bool heimSieg(int code) { return code >= 1 && code <= 3; }
-inline bool gastSieg(int code) { return code >= 4 && code <= kErgebnisCodes; }
+inline bool heimSieg(int code)
+{
+    return code >= 1 && code <= 3;
+}
+inline bool gastSieg(int code)
+{
+    return code >= 4 && code <= kErgebnisCodes;
+}
 // Sets won by each side in a game with this code (0 for codes outside 1..6).
 int saetzeHeim(int code);
 int saetzeGast(int code);
@@ -32,4 +38,4 @@ std::string satzText(std::int8_t wert);
 // A walkover pseudo-player: a player record whose surname is "Kampflos".
 bool istKampflosSpieler(const LigaDaten& liga, int spielerId);
 
-} // namespace brax
+}  // namespace brax

@@ -19,7 +19,7 @@ namespace {
 constexpr int kSpiele = 20;
 
 bool seiteSpeichern(Feld<Byte, 6>& einzel, Feld<Feld<Byte, 2>, 3>& doppel, const Feld<Byte, 6>& neuEinzel,
-                    const Feld<Feld<Byte, 2>, 3>& neuDoppel, const AktivesSystem& s, int maxEinzel, int maxDoppel)
+    const Feld<Feld<Byte, 2>, 3>& neuDoppel, const AktivesSystem& s, int maxEinzel, int maxDoppel)
 {
     bool unvollstaendig = false;
     for (std::size_t j = 1; j <= std::min<std::size_t>(s.AnzahlSpieler, 6); ++j) {
@@ -54,16 +54,16 @@ void flagsSpeichern(PaarungEintrag& f, const ErgebnisEingabe& eingabe, const Fel
     }
 }
 
-} // namespace
+}  // namespace
 
 bool storeLineUp(PaarungEintrag& paarung, const AktivesSystem& system, const Aufstellung& aufstellung)
 {
     paarung.KandidatenHeim = aufstellung.kandidatenHeim;
     paarung.KandidatenGast = aufstellung.kandidatenGast;
     const bool heim = seiteSpeichern(paarung.EinzelHeim, paarung.DoppelHeim, aufstellung.einzelHeim,
-                                     aufstellung.doppelHeim, system, system.MaxEinzelHeim, system.MaxDoppelHeim);
+        aufstellung.doppelHeim, system, system.MaxEinzelHeim, system.MaxDoppelHeim);
     const bool gast = seiteSpeichern(paarung.EinzelGast, paarung.DoppelGast, aufstellung.einzelGast,
-                                     aufstellung.doppelGast, system, system.MaxEinzelGast, system.MaxDoppelGast);
+        aufstellung.doppelGast, system, system.MaxEinzelGast, system.MaxDoppelGast);
     return heim || gast;
 }
 
@@ -139,4 +139,4 @@ void MatchSpeichern(Sitzung& sitzung, int half, int nummer, const MatchEingabe& 
     }
 }
 
-} // namespace brax
+}  // namespace brax

@@ -23,4 +23,4 @@ void doppelteTermineMelden(Sitzung& sitzung, int half, int nummer);
 // whose teams had no players.
 void MatchSpeichern(Sitzung& sitzung, int half, int nummer, const MatchEingabe& eingabe);
 
-} // namespace brax
+}  // namespace brax

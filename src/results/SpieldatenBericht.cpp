@@ -53,7 +53,7 @@ std::optional<std::vector<std::string>> berichtLesen(const Sitzung& sitzung, int
     std::ifstream ein(*datei, std::ios::binary);
     if (!ein)
         return std::nullopt;
-    const std::string inhalt {std::istreambuf_iterator<char>(ein), std::istreambuf_iterator<char>()};
+    const std::string inhalt{std::istreambuf_iterator<char>(ein), std::istreambuf_iterator<char>()};
     return zeilenTeilen(inhalt);
 }
 

@@ -21,7 +21,7 @@ bool zeichenGueltig(std::string_view s)
 {
     const auto doppelpunkte = std::count(s.begin(), s.end(), ':');
     return doppelpunkte <= 1
-        && std::all_of(s.begin(), s.end(), [](char c) { return (c >= '0' && c <= '9') || c == ':'; });
+           && std::all_of(s.begin(), s.end(), [](char c) { return (c >= '0' && c <= '9') || c == ':'; });
 }
 
 }  // namespace
@@ -46,7 +46,7 @@ PaarungOeffnen paarungOeffnen(Sitzung& sitzung, int half, int nummer)
     const std::optional<Datum> datum = Datum::lesen(f.Datum.text());
     if (!datum)
         return {fenster.von, true};
-    PaarungOeffnen oeffnen {datum->nurTag(), f.Status == DatumAusserhalb || f.Status == Meldekopf};
+    PaarungOeffnen oeffnen{datum->nurTag(), f.Status == DatumAusserhalb || f.Status == Meldekopf};
     if (oeffnen.datum < fenster.von) {
         oeffnen.datum = fenster.von;
         oeffnen.spieldaten = true;

@@ -83,8 +83,8 @@ bool swapHomeRight(Sitzung& sitzung, int half, int nummer)
     }
     if (sitzung.dialoge().frageJaNein("Das Heimrecht wurde getauscht !\rSoll auch das Heimrecht beim Rückspiel "
                                       "getauscht werden (Spiel "
-            + std::to_string(rueck + liga.PaarungenJeRunde)
-            + ") ? \r(Aufstellung und Punkte werden zurückgesetzt !)")) {
+                                      + std::to_string(rueck + liga.PaarungenJeRunde)
+                                      + ") ? \r(Aufstellung und Punkte werden zurückgesetzt !)")) {
         tauschen(sitzung, paarung(liga, 2, rueck));
         sitzung.dialoge().information("Auch das Rückspiel wurde getauscht !");
     }

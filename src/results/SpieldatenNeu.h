@@ -16,12 +16,12 @@ class Sitzung;
 // What the tab "Spieldaten" holds for a new fixture.
 struct NeuePaarung {
     int heim = 0, gast = 0;
-    Datum datum {};
+    Datum datum{};
     std::string zeit;
     bool verlegt = false;
     bool abgebrochen = false;
     std::string spielNr;
-    Datum spielbeginn {}, spielende {};
+    Datum spielbeginn{}, spielende{};
     bool trikotsHeim = false, trikotsGast = false, banden = false, zaehlgeraete = false;
     std::string unterschriftHeim, unterschriftGast, unterschriftSR;
     bool bestaetigt = false;

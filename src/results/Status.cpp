@@ -96,7 +96,7 @@ void einstufen(Sitzung& sitzung, const Saisonfenster& saison, PaarungEintrag& f)
         f.Status = Vollstaendig;
 }
 
-} // namespace
+}  // namespace
 
 void classifyFixtureStatus(Sitzung& sitzung, int half, int nummer)
 {
@@ -104,7 +104,8 @@ void classifyFixtureStatus(Sitzung& sitzung, int half, int nummer)
         return;
     const Saisonfenster saison = saisonfenster(sitzung.liga());
     activateSystem(sitzung, sitzung.liga().SpielSystem);
-    einstufen(sitzung, saison, sitzung.liga().Paarungen[static_cast<std::size_t>(half)][static_cast<std::size_t>(nummer)]);
+    einstufen(
+        sitzung, saison, sitzung.liga().Paarungen[static_cast<std::size_t>(half)][static_cast<std::size_t>(nummer)]);
 }
 
 void classifyAllFixtures(Sitzung& sitzung, int half)
@@ -117,4 +118,4 @@ void classifyAllFixtures(Sitzung& sitzung, int half)
         einstufen(sitzung, saison, f);
 }
 
-} // namespace brax
+}  // namespace brax

@@ -21,4 +21,4 @@ void classifyFixtureStatus(Sitzung& sitzung, int half, int nummer);
 // The same for fixtures 1..140 of a half.
 void classifyAllFixtures(Sitzung& sitzung, int half);
 
-} // namespace brax
+}  // namespace brax

@@ -11,8 +11,7 @@ constexpr int kSaetze = 5;
 
 // The side of game k plays a walkover pseudo-player. Codes outside the
 // line-up (a damaged catalogue) name nobody.
-bool seiteKampflos(const LigaDaten& liga, const Feld<Byte, 6>& einzel, const Feld<Feld<Byte, 2>, 3>& doppel,
-                   int code)
+bool seiteKampflos(const LigaDaten& liga, const Feld<Byte, 6>& einzel, const Feld<Feld<Byte, 2>, 3>& doppel, int code)
 {
     if (code >= 1 && code <= 6)
         return istKampflosSpieler(liga, einzel[static_cast<std::size_t>(code)]);
@@ -31,7 +30,7 @@ Seiten kampflosSeiten(const LigaDaten& liga, const AktivesSystem& system, const 
 {
     const auto i = static_cast<std::size_t>(k);
     return {seiteKampflos(liga, p.EinzelHeim, p.DoppelHeim, system.ReihenfolgeHeim[i]),
-            seiteKampflos(liga, p.EinzelGast, p.DoppelGast, system.ReihenfolgeGast[i])};
+        seiteKampflos(liga, p.EinzelGast, p.DoppelGast, system.ReihenfolgeGast[i])};
 }
 
 void saetzeSpeichern(PaarungEintrag& paarung, int k, const SpielEingabe* spiel)
@@ -41,7 +40,7 @@ void saetzeSpeichern(PaarungEintrag& paarung, int k, const SpielEingabe* spiel)
         saetze[static_cast<std::size_t>(s)] = spiel ? satzWert(spiel->saetze[static_cast<std::size_t>(s - 1)]) : 0;
 }
 
-} // namespace
+}  // namespace
 
 bool spielAusgewertet(const AktivesSystem& system, int k, int heimSiege, int gastSiege, bool freieReihenfolge)
 {
@@ -51,8 +50,8 @@ bool spielAusgewertet(const AktivesSystem& system, int k, int heimSiege, int gas
            || k <= system.SpieleAuswerten;
 }
 
-bool scoreMatch(const LigaDaten& liga, const AktivesSystem& system, PaarungEintrag& paarung,
-                const ErgebnisEingabe& eingabe)
+bool scoreMatch(
+    const LigaDaten& liga, const AktivesSystem& system, PaarungEintrag& paarung, const ErgebnisEingabe& eingabe)
 {
     int heim = 0, gast = 0, satzHeim = 0, satzGast = 0, beideKampflos = 0;
     for (int k = 1; k <= kSpiele; ++k) {
@@ -108,4 +107,4 @@ Feld<Flag, 20> walkoverGameFlags(const LigaDaten& liga, const AktivesSystem& sys
     return flags;
 }
 
-} // namespace brax
+}  // namespace brax

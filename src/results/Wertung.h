@@ -20,8 +20,8 @@ bool spielAusgewertet(const AktivesSystem& system, int k, int heimSiege, int gas
 // from the results tab, reading the line-up already stored in the fixture.
 // Games that are not evaluated are stored as not played, sets included, so
 // no total ever counts them. Returns true when the match is incomplete.
-bool scoreMatch(const LigaDaten& liga, const AktivesSystem& system, PaarungEintrag& paarung,
-                const ErgebnisEingabe& eingabe);
+bool scoreMatch(
+    const LigaDaten& liga, const AktivesSystem& system, PaarungEintrag& paarung, const ErgebnisEingabe& eingabe);
 
 // SaetzeHeim/SaetzeGast of every complete fixture := the sums over its result codes.
 void recomputeSetTotals(LigaDaten& liga);
@@ -30,4 +30,4 @@ void recomputeSetTotals(LigaDaten& liga);
 // (doubles) is a walkover pseudo-player.
 Feld<Flag, 20> walkoverGameFlags(const LigaDaten& liga, const AktivesSystem& system, const PaarungEintrag& paarung);
 
-} // namespace brax
+}  // namespace brax

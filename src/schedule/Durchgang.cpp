@@ -37,4 +37,4 @@ Datum spieltagDatum(Datum spieltag, int wochentagHeim)
     return spieltag.nurTag().plusTage(wochentagHeim - spieltag.wochentag());
 }
 
-} // namespace brax
+}  // namespace brax

@@ -13,7 +13,7 @@ struct Paarungsmatrix;
 // One fixture of a pass through a pairing matrix, by matrix slots.
 struct MatrixBegegnung {
     int spieltag;  // 1 .. S-1
-    int heim;      // slot 1..T
+    int heim;  // slot 1..T
     int gast;
 };
 
@@ -31,4 +31,4 @@ MatrixDurchgang matrixDurchgang(const Paarungsmatrix& matrix, int T, int R0, boo
 // Monday-based week of the match day's date.
 Datum spieltagDatum(Datum spieltag, int wochentagHeim);
 
-} // namespace brax
+}  // namespace brax

@@ -16,10 +16,10 @@ using namespace std::chrono;
 
 // The fixed days a season's holidays are counted from.
 struct Bezug {
-    int y;        // first calendar year of the season
-    sys_days e;   // Easter Sunday of y + 1
-    sys_days c;   // 25 December y
-    sys_days s;   // 4. Advent: the last Sunday before c
+    int y;  // first calendar year of the season
+    sys_days e;  // Easter Sunday of y + 1
+    sys_days c;  // 25 December y
+    sys_days s;  // 4. Advent: the last Sunday before c
 };
 
 // A state that keeps a holiday, from the year its date first falls in.
@@ -34,11 +34,20 @@ struct Zeile {
     std::vector<Land> laender;  // empty: every state
 };
 
-sys_days tag(int jahr, unsigned monat, unsigned t) { return sys_days{year{jahr} / month{monat} / day{t}}; }
+sys_days tag(int jahr, unsigned monat, unsigned t)
+{
+    return sys_days{year{jahr} / month{monat} / day{t}};
+}
 
-sys_days sonntagAmOderVor(sys_days d) { return d - days{weekday{d}.c_encoding()}; }
+sys_days sonntagAmOderVor(sys_days d)
+{
+    return d - days{weekday{d}.c_encoding()};
+}
 
-sys_days sonntagAmOderNach(sys_days d) { return d + days{(7 - weekday{d}.c_encoding()) % 7}; }
+sys_days sonntagAmOderNach(sys_days d)
+{
+    return d + days{(7 - weekday{d}.c_encoding()) % 7};
+}
 
 sys_days muttertag(const Bezug& b)
 {
@@ -100,14 +109,17 @@ bool giltFuer(const Zeile& zeile, int land, int jahr)
 {
     if (zeile.laender.empty())
         return true;
-    return std::any_of(zeile.laender.begin(), zeile.laender.end(),
-                       [&](const Land& l) { return l.land == land && jahr >= l.abJahr; });
+    return std::any_of(
+        zeile.laender.begin(), zeile.laender.end(), [&](const Land& l) { return l.land == land && jahr >= l.abJahr; });
 }
 
 // Years a record date can carry as "dd.mm.yyyy".
-bool darstellbar(const year_month_day& d) { return d.year() >= year{1} && d.year() <= year{9999}; }
+bool darstellbar(const year_month_day& d)
+{
+    return d.year() >= year{1} && d.year() <= year{9999};
+}
 
-} // namespace
+}  // namespace
 
 std::string_view bundeslandName(int land)
 {
@@ -178,8 +190,8 @@ std::vector<Feiertag> feiertageErzeugen(int saison, int land)
         const Datum d = Datum::ausTag(datum);
         ergebnis.push_back({zeile.name, d, d});
     }
-    std::stable_sort(ergebnis.begin(), ergebnis.end(),
-                     [](const Feiertag& x, const Feiertag& y) { return x.von.tage < y.von.tage; });
+    std::stable_sort(
+        ergebnis.begin(), ergebnis.end(), [](const Feiertag& x, const Feiertag& y) { return x.von.tage < y.von.tage; });
     return ergebnis;
 }
 
@@ -188,7 +200,7 @@ bool FeiertageGenerieren(Sitzung& sitzung, int land)
     LigaDaten& liga = sitzung.liga();
     const long long saison = liga.Saison;
     const std::string frage = "Sollen die Feiertage für " + std::to_string(saison) + "/" + std::to_string(saison + 1)
-        + " neu generiert werden ?\rAlle existierenden Daten werden gelöscht.";
+                              + " neu generiert werden ?\rAlle existierenden Daten werden gelöscht.";
     if (!sitzung.dialoge().frageJaNein(frage))
         return false;
 
@@ -206,4 +218,4 @@ bool FeiertageGenerieren(Sitzung& sitzung, int land)
     return true;
 }
 
-} // namespace brax
+}  // namespace brax

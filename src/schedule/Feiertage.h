@@ -36,4 +36,4 @@ std::vector<Feiertag> feiertageErzeugen(int saison, int land);
 // holidays of the league's season. True when generated.
 bool FeiertageGenerieren(Sitzung& sitzung, int land);
 
-} // namespace brax
+}  // namespace brax

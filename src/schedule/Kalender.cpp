@@ -25,7 +25,7 @@ bool eintaegig(Byte art)
     return art == kArtFeiertag || art == kArtVeranstaltung;
 }
 
-} // namespace
+}  // namespace
 
 bool terminBelegt(const TerminEintrag& termin)
 {
@@ -49,17 +49,10 @@ std::string terminZeile(const TerminEintrag& termin)
 {
     std::string zeile;
     switch (termin.Art) {
-    case kArtFeiertag:
-        zeile = "FT ";
-        break;
-    case kArtFerien:
-        zeile = "Fe ";
-        break;
-    case kArtVeranstaltung:
-        zeile = "Ve ";
-        break;
-    default:
-        break;
+    case kArtFeiertag: zeile = "FT "; break;
+    case kArtFerien: zeile = "Fe "; break;
+    case kArtVeranstaltung: zeile = "Ve "; break;
+    default: break;
     }
     zeile += termin.Von.text() + " - " + termin.Bezeichnung.text();
     if (termin.Art == kArtFerien)
@@ -184,21 +177,14 @@ std::optional<FeiertagWarnung> feiertagWarnung(const LigaDaten& liga, Datum datu
             continue;
         const char* label = nullptr;
         switch (termin.Art) {
-        case kArtFeiertag:
-            label = "Achtung Feiertag !";
-            break;
-        case kArtFerien:
-            label = "Achtung Ferien !";
-            break;
-        case kArtVeranstaltung:
-            label = "Achtung Veranstaltung !";
-            break;
-        default:
-            continue;
+        case kArtFeiertag: label = "Achtung Feiertag !"; break;
+        case kArtFerien: label = "Achtung Ferien !"; break;
+        case kArtVeranstaltung: label = "Achtung Veranstaltung !"; break;
+        default: continue;
         }
         return FeiertagWarnung{label, "Diese Paarung und " + termin.Bezeichnung.text() + " liegen auf einem Tag !"};
     }
     return std::nullopt;
 }
 
-} // namespace brax
+}  // namespace brax

@@ -40,8 +40,8 @@ void termineSortieren(LigaDaten& liga);
 struct TerminEingabe {
     std::string name;
     Byte art = kArtFerien;
-    Datum von {};
-    Datum bis {};
+    Datum von{};
+    Datum bis{};
 };
 
 // "Neuer Eintrag" is possible while a free entry is left.
@@ -70,11 +70,11 @@ bool termineImportieren(Sitzung& sitzung, const LigaDateiWahl& dateiWaehlen);
 
 // The match screen's warning for a fixture date.
 struct FeiertagWarnung {
-    std::string label; // "Achtung Feiertag !", "Achtung Ferien !", "Achtung Veranstaltung !"
-    std::string zeile; // "Diese Paarung und <name> liegen auf einem Tag !"
+    std::string label;  // "Achtung Feiertag !", "Achtung Ferien !", "Achtung Veranstaltung !"
+    std::string zeile;  // "Diese Paarung und <name> liegen auf einem Tag !"
 };
 
 // The first used entry whose days Von..Bis contain the day of datum.
 std::optional<FeiertagWarnung> feiertagWarnung(const LigaDaten& liga, Datum datum);
 
-} // namespace brax
+}  // namespace brax

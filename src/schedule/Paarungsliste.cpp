@@ -19,7 +19,7 @@ namespace {
 
 struct SortSchluessel {
     bool frei;
-    double datum;       // unreadable dates sort after all readable ones
+    double datum;  // unreadable dates sort after all readable ones
     std::string_view zeit;
 };
 
@@ -49,7 +49,7 @@ void startnummerAngleichen(Sitzung& sitzung)
         liga.PaarungenJeRunde = static_cast<Byte>(letzte);
 }
 
-} // namespace
+}  // namespace
 
 std::string_view rundenName(int half)
 {
@@ -103,8 +103,8 @@ void PaarungenSortieren(LigaDaten& liga, int half)
     for (int m = 1; m <= kPaarungen; ++m)
         schluessel_[m - 1] = schluessel(runde[m]);
     std::iota(reihenfolge.begin(), reihenfolge.end(), 0);
-    std::stable_sort(reihenfolge.begin(), reihenfolge.end(),
-                     [&](int a, int b) { return vorher(schluessel_[a], schluessel_[b]); });
+    std::stable_sort(
+        reihenfolge.begin(), reihenfolge.end(), [&](int a, int b) { return vorher(schluessel_[a], schluessel_[b]); });
 
     const std::vector<PaarungEintrag> alt(runde.begin(), runde.end());
     for (int m = 1; m <= kPaarungen; ++m)
@@ -115,8 +115,8 @@ bool PaarungenNeuNumerieren(Sitzung& sitzung, int half)
 {
     if (!hatPaarungen(sitzung.liga(), half))
         return false;
-    if (!sitzung.dialoge().frageJaNein("Sollen die Paarungen der " + std::string(rundenName(half))
-                                       + " neu durchnumeriert werden ?"))
+    if (!sitzung.dialoge().frageJaNein(
+            "Sollen die Paarungen der " + std::string(rundenName(half)) + " neu durchnumeriert werden ?"))
         return false;
     if (half == 2)
         startnummerAngleichen(sitzung);
@@ -200,4 +200,4 @@ int ungueltigeDatenReparieren(Sitzung& sitzung)
     return repariert;
 }
 
-} // namespace brax
+}  // namespace brax

@@ -37,8 +37,8 @@ bool PaarungenNeuNumerieren(Sitzung& sitzung, int half);
 // The values of the numbering dialog.
 struct Nummerierung {
     std::string startwert = "1";
-    int stellen = 0;         // "Stellenzahl": 0 for "-", else 1..3
-    int multiplikator = 1;   // 1..10
+    int stellen = 0;  // "Stellenzahl": 0 for "-", else 1..3
+    int multiplikator = 1;  // 1..10
 };
 
 // The start value as an integer, nothing when it is none.
@@ -60,4 +60,4 @@ std::string angezeigteSpielNummer(const LigaDaten& liga, int half, int nummer);
 // after a message each. Returns how many were repaired.
 int ungueltigeDatenReparieren(Sitzung& sitzung);
 
-} // namespace brax
+}  // namespace brax

@@ -55,7 +55,7 @@ bool endetAufPar(const std::string& name)
     return name.size() > 4 && endetAuf(name, ".par");  // ".Par" alone names nothing
 }
 
-} // namespace
+}  // namespace
 
 MatrixPaarung Paarungsmatrix::paarung(int S, int r, int k) const
 {
@@ -128,9 +128,8 @@ std::optional<std::string> matrixMangel(const Paarungsmatrix& matrix, int S)
             const int b = std::max(p.heim, p.gast);
             int& tag = tagDesPaars[static_cast<std::size_t>(a * (S + 1) + b)];
             if (tag != 0)
-                return praefix(S) + "Die Paarung " + std::to_string(a) + "-" + std::to_string(b)
-                       + " kommt an Spieltag " + std::to_string(tag) + " und Spieltag " + std::to_string(r)
-                       + " vor.";
+                return praefix(S) + "Die Paarung " + std::to_string(a) + "-" + std::to_string(b) + " kommt an Spieltag "
+                       + std::to_string(tag) + " und Spieltag " + std::to_string(r) + " vor.";
             tag = r;
         }
     }
@@ -150,4 +149,4 @@ std::vector<std::string> matrixDateien(const std::filesystem::path& ordner)
     return namen;
 }
 
-} // namespace brax
+}  // namespace brax

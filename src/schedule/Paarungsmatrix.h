@@ -52,4 +52,4 @@ std::optional<std::string> matrixMangel(const Paarungsmatrix& matrix, int S);
 // extension, sorted.
 std::vector<std::string> matrixDateien(const std::filesystem::path& ordner);
 
-} // namespace brax
+}  // namespace brax

@@ -93,7 +93,7 @@ int zielPlatz(const LigaDaten& liga, int half, const ImportZeile& zeile)
     return freierPlatz(liga, half);
 }
 
-} // namespace
+}  // namespace
 
 std::vector<std::string_view> importTextZeilen(std::string_view text)
 {
@@ -153,7 +153,7 @@ std::optional<Datum> importDatumLesen(std::string_view text, int bezugsjahr)
         }
     }
     const std::chrono::year_month_day ymd{std::chrono::year{jahr}, std::chrono::month{static_cast<unsigned>(monat)},
-                                          std::chrono::day{static_cast<unsigned>(tag)}};
+        std::chrono::day{static_cast<unsigned>(tag)}};
     if (!ymd.ok())
         return std::nullopt;
     return Datum::ausTag(ymd);
@@ -244,4 +244,4 @@ bool PlanImportieren(Sitzung& sitzung, int half, std::string_view text, const Im
     return true;
 }
 
-} // namespace brax
+}  // namespace brax

@@ -18,8 +18,8 @@ enum class ImportRolle { Keine, SpielNr, Datum, Zeit, Heimteam, Gastteam };
 
 struct ImportEinstellung {
     // The selectors "ImportPos1" .. "ImportPos5".
-    std::array<ImportRolle, 5> spalten{ImportRolle::SpielNr, ImportRolle::Datum, ImportRolle::Zeit,
-                                       ImportRolle::Heimteam, ImportRolle::Gastteam};
+    std::array<ImportRolle, 5> spalten{
+        ImportRolle::SpielNr, ImportRolle::Datum, ImportRolle::Zeit, ImportRolle::Heimteam, ImportRolle::Gastteam};
     // One of Tab , . - # and blank.
     char trenner = '\t';
 };
@@ -55,4 +55,4 @@ int importTeamSuchen(const LigaDaten& liga, std::string_view text);
 // then closes).
 bool PlanImportieren(Sitzung& sitzung, int half, std::string_view text, const ImportEinstellung& einstellung);
 
-} // namespace brax
+}  // namespace brax

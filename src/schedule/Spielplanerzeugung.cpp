@@ -180,8 +180,8 @@ std::filesystem::path matrixPfad(const std::filesystem::path& ordner, const std:
     const auto namen = matrixDateien(ordner);
     auto treffer = std::find(namen.begin(), namen.end(), gesucht);
     if (treffer == namen.end())
-        treffer = std::find_if(namen.begin(), namen.end(),
-                               [&](const std::string& n) { return klein(n) == klein(gesucht); });
+        treffer = std::find_if(
+            namen.begin(), namen.end(), [&](const std::string& n) { return klein(n) == klein(gesucht); });
     if (treffer == namen.end())
         return {};
     std::error_code ec;
@@ -194,7 +194,7 @@ std::filesystem::path matrixPfad(const std::filesystem::path& ordner, const std:
     return {};
 }
 
-} // namespace
+}  // namespace
 
 int teamAnzahl(const LigaDaten& liga)
 {
@@ -255,7 +255,7 @@ std::vector<VorschauPaarung> spieltagVorschau(const SpielplanEinstellung& einste
             std::swap(h, a);
         if (h >= 1 && h <= teams && a >= 1 && a <= teams)
             liste.push_back({einstellung.reihenfolge[static_cast<std::size_t>(h - 1)],
-                             einstellung.reihenfolge[static_cast<std::size_t>(a - 1)]});
+                einstellung.reihenfolge[static_cast<std::size_t>(a - 1)]});
     }
     return liste;
 }
@@ -308,8 +308,8 @@ bool SpielplanVorbereiten(Sitzung& sitzung, int half)
         return false;
     }
     return !hatPaarungen(sitzung.liga(), half)
-        || sitzung.dialoge().frageJaNein("Achtung alles bisherigen Spiele der " + std::string(rundenName(half))
-                                         + " werden gelöscht !\rTrotzdem weiter ??");
+           || sitzung.dialoge().frageJaNein("Achtung alles bisherigen Spiele der " + std::string(rundenName(half))
+                                            + " werden gelöscht !\rTrotzdem weiter ??");
 }
 
 bool SpielplanGenerieren(Sitzung& sitzung, const SpielplanEinstellung& einstellung)
@@ -347,4 +347,4 @@ bool SpielplanErzeugen(Sitzung& sitzung, const SpielplanEinstellung& einstellung
     return SpielplanVorbereiten(sitzung, einstellung.half) && SpielplanGenerieren(sitzung, einstellung);
 }
 
-} // namespace brax
+}  // namespace brax

@@ -77,4 +77,4 @@ bool SpielplanGenerieren(Sitzung& sitzung, const SpielplanEinstellung& einstellu
 // Both of the above, as one call.
 bool SpielplanErzeugen(Sitzung& sitzung, const SpielplanEinstellung& einstellung);
 
-} // namespace brax
+}  // namespace brax

@@ -24,7 +24,10 @@ std::optional<int> alterInMonaten(const Datum& geburt, const Datum& heute)
     return monate;
 }
 
-bool zaehltFuerAlter(const KaderPlatz& platz) { return platz.Ersatz == 0 || platz.Position.roh().starts_with('J'); }
+bool zaehltFuerAlter(const KaderPlatz& platz)
+{
+    return platz.Ersatz == 0 || platz.Position.roh().starts_with('J');
+}
 
 TeamAlter teamAlter(const LigaDaten& liga, const TeamEintrag& team, const Datum& heute)
 {
@@ -48,7 +51,7 @@ TeamAlter teamAlter(const LigaDaten& liga, const TeamEintrag& team, const Datum&
     return a;
 }
 
-} // namespace
+}  // namespace
 
 Feld<TeamAlter, kTeams> teamAgeStatistics(const Sitzung& sitzung)
 {
@@ -81,8 +84,8 @@ std::vector<Geburtstag> collectBirthDates(const LigaDaten& liga, Dialoge& dialog
         }
     }
     if (anzahlFalsch > 0)
-        dialoge.information("Bei insgesamt " + std::to_string(anzahlFalsch)
-                            + " Spieler(n) stimmt das Geburtsdatum nicht:" + falsche);
+        dialoge.information(
+            "Bei insgesamt " + std::to_string(anzahlFalsch) + " Spieler(n) stimmt das Geburtsdatum nicht:" + falsche);
     return liste;
 }
 
@@ -104,4 +107,4 @@ std::vector<Geburtstag> sortByBirthday(std::vector<Geburtstag> liste)
     return liste;
 }
 
-} // namespace brax
+}  // namespace brax

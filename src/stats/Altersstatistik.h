@@ -39,4 +39,4 @@ std::vector<Geburtstag> sortByAge(std::vector<Geburtstag> liste);
 // Players with a year by day of the year; ties by the lower player number.
 std::vector<Geburtstag> sortByBirthday(std::vector<Geburtstag> liste);
 
-} // namespace brax
+}  // namespace brax

@@ -47,7 +47,7 @@ bool rangfaehig(const LigaDaten& liga, const DoppelPaarEintrag& p, int minMatche
 // lower pair index, and writes them to the ranking, 0 after the last.
 template <class Schluessel>
 void rangliste(const LigaDaten& liga, Feld<DoppelPaarEintrag, kSpieler>& paare, Feld<int, kSpieler>& rang,
-               int minMatches, int nummer, Schluessel schluessel)
+    int minMatches, int nummer, Schluessel schluessel)
 {
     for (auto& p : paare)
         p.EinsaetzeGesamt = static_cast<std::uint8_t>(p.Einsaetze[1] + p.Einsaetze[2] + p.Einsaetze[3]);
@@ -77,18 +77,18 @@ void rangliste(const LigaDaten& liga, Feld<DoppelPaarEintrag, kSpieler>& paare, 
         rang[platz++] = i;
 }
 
-} // namespace
+}  // namespace
 
 void Statistik::rankDoubles(int minMatches, int number)
 {
     rangliste(sitzung_.liga(), DoppelPaar, DoppelRang, minMatches, number,
-              [](const Spiele& s) { return s.siege - s.niederlagen; });
+        [](const Spiele& s) { return s.siege - s.niederlagen; });
 }
 
 void Statistik::rankDoublesByActivity(int minMatches, int number)
 {
     rangliste(sitzung_.liga(), DoppelPaar, DoppelRang, minMatches, number,
-              [](const Spiele& s) { return s.siege + s.niederlagen; });
+        [](const Spiele& s) { return s.siege + s.niederlagen; });
 }
 
 std::vector<DoppelRanglistenArt> doppelRanglisten(int anzahlDoppel)
@@ -101,4 +101,4 @@ std::vector<DoppelRanglistenArt> doppelRanglisten(int anzahlDoppel)
     return arten;
 }
 
-} // namespace brax
+}  // namespace brax

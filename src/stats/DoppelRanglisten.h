@@ -18,4 +18,4 @@ struct DoppelRanglistenArt {
 // doubles number 1..anzahlDoppel; none for a system without doubles.
 std::vector<DoppelRanglistenArt> doppelRanglisten(int anzahlDoppel);
 
-} // namespace brax
+}  // namespace brax

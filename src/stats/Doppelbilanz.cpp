@@ -15,13 +15,25 @@ namespace {
 
 constexpr int kSpieleJePaarung = 20;
 
-bool istTeam(int t) { return t >= 1 && t <= kTeams; }
-bool istSpieler(int s) { return s >= 1 && s <= kSpieler; }
+bool istTeam(int t)
+{
+    return t >= 1 && t <= kTeams;
+}
+bool istSpieler(int s)
+{
+    return s >= 1 && s <= kSpieler;
+}
 
-bool ganzKampflos(const PaarungEintrag& p) { return p.Kampflos >= 1 && p.Kampflos <= 3; }
+bool ganzKampflos(const PaarungEintrag& p)
+{
+    return p.Kampflos >= 1 && p.Kampflos <= 3;
+}
 
 // Doubles number 1..3 of a game code; 0 for singles and for codes no system defines.
-int doppelNummer(int code) { return code >= 11 && code <= 13 ? code - 10 : 0; }
+int doppelNummer(int code)
+{
+    return code >= 11 && code <= 13 ? code - 10 : 0;
+}
 
 // Only fixtures dated strictly before the limit; one without a readable date
 // counts, as it does in the league table.
@@ -59,13 +71,16 @@ bool sortiertVor(const LigaDaten& liga, int a, int b)
     return c != 0 ? c < 0 : a < b;
 }
 
-void plusEins(std::uint8_t& zaehler) { zaehler = static_cast<std::uint8_t>(zaehler + 1); }
+void plusEins(std::uint8_t& zaehler)
+{
+    zaehler = static_cast<std::uint8_t>(zaehler + 1);
+}
 
 // Books the doubles of one build into the engine's pair table.
 class Doppelbuchung {
 public:
     Doppelbuchung(const LigaDaten& liga, const AktivesSystem& aktiv, Feld<DoppelPaarEintrag, kSpieler>& paare,
-                  Feld<KampflosZaehler, kTeams>& kampflos, bool gleichesTeam)
+        Feld<KampflosZaehler, kTeams>& kampflos, bool gleichesTeam)
         : liga_(liga)
         , aktiv_(aktiv)
         , paare_(paare)
@@ -96,7 +111,7 @@ public:
             const int code = p.Ergebnis[static_cast<std::size_t>(k)];
             const bool gewonnen = heim ? code < 4 : code > 3;
             spiel(eigenesPaar, anderesPaar, team, eigene, gewonnen, p.SpielKampflos[static_cast<std::size_t>(k)] == 1,
-                  eingesetzt[static_cast<std::size_t>(eigene)]);
+                eingesetzt[static_cast<std::size_t>(eigene)]);
         }
     }
 
@@ -112,8 +127,8 @@ public:
     }
 
 private:
-    void spiel(const Feld<Byte, 2>& eigenesPaar, const Feld<Byte, 2>& anderesPaar, int team, int nummer,
-               bool gewonnen, bool spielKampflos, bool& eingesetzt)
+    void spiel(const Feld<Byte, 2>& eigenesPaar, const Feld<Byte, 2>& anderesPaar, int team, int nummer, bool gewonnen,
+        bool spielKampflos, bool& eingesetzt)
     {
         const bool eigenKampflos = mitKampflosSpieler(eigenesPaar);
         const bool gegnerKampflos = mitKampflosSpieler(anderesPaar);
@@ -181,7 +196,7 @@ private:
     int belegt_ = 0;  // records 1..belegt_ hold pairs; they fill from the front
 };
 
-} // namespace
+}  // namespace
 
 void Statistik::buildDoublesBalances(int half, int teamFilter, bool sameTeamOnly, std::optional<Datum> dateLimit)
 {
@@ -227,4 +242,4 @@ void Statistik::buildDoublesBalances(int half, int teamFilter, bool sameTeamOnly
         activateSystem(sitzung_, liga.SpielSystem);
 }
 
-} // namespace brax
+}  // namespace brax

@@ -45,7 +45,7 @@ std::vector<int> rangKopie(const Statistik& stat)
     return r;
 }
 
-} // namespace
+}  // namespace
 
 void Statistik::rankSinglesByGroup(int group, int minMatches)
 {
@@ -124,10 +124,10 @@ namespace {
 std::string minimumSatz(const char* wer, int n)
 {
     return std::string("Es wurden nur ") + wer + " mit mindestens " + std::to_string(n) + " Spielteilnahme"
-        + (n == 1 ? "" : "n") + " gewertet.";
+           + (n == 1 ? "" : "n") + " gewertet.";
 }
 
-} // namespace
+}  // namespace
 
 std::string einzelMinimumSatz(int n)
 {
@@ -139,8 +139,8 @@ std::string doppelMinimumSatz(int n)
     return minimumSatz("Doppel", n);
 }
 
-std::vector<EinzelBlock> einzelRangliste(Statistik& stat, Sitzung& sitzung, EinzelVariante variante, int half,
-                                         std::optional<int> minimumVorgabe)
+std::vector<EinzelBlock> einzelRangliste(
+    Statistik& stat, Sitzung& sitzung, EinzelVariante variante, int half, std::optional<int> minimumVorgabe)
 {
     LigaDaten& liga = sitzung.liga();
     activateSystem(sitzung, liga.SpielSystem);
@@ -173,4 +173,4 @@ std::vector<EinzelBlock> einzelRangliste(Statistik& stat, Sitzung& sitzung, Einz
     return bloecke;
 }
 
-} // namespace brax
+}  // namespace brax

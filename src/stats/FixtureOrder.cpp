@@ -18,7 +18,7 @@ double tagesNummer(const PaarungEintrag& p)
     return datum ? datum->tage : std::numeric_limits<double>::infinity();
 }
 
-} // namespace
+}  // namespace
 
 void Statistik::sortFixturesByDate()
 {
@@ -33,7 +33,7 @@ void Statistik::sortFixturesByDate()
                 reihe[n++] = m;
             }
         std::sort(reihe.begin(), reihe.begin() + n,
-                  [&](int a, int b) { return tag[a] < tag[b] || (tag[a] == tag[b] && a < b); });
+            [&](int a, int b) { return tag[a] < tag[b] || (tag[a] == tag[b] && a < b); });
         for (int i = 1; i <= kPaarungen; ++i)
             FixtureOrder[h][i] = i <= n ? reihe[i - 1] : 0;
     }
@@ -51,10 +51,10 @@ void Statistik::sortFixturesByHomeTeam()
                 reihe[n++] = m;
         const auto heim = [&](int m) { return liga.Paarungen[h][m].Heim; };
         std::sort(reihe.begin(), reihe.begin() + n,
-                  [&](int a, int b) { return heim(a) < heim(b) || (heim(a) == heim(b) && a < b); });
+            [&](int a, int b) { return heim(a) < heim(b) || (heim(a) == heim(b) && a < b); });
         for (int i = 1; i <= kPaarungen; ++i)
             FixtureOrder[h][i] = i <= n ? reihe[i - 1] : i;
     }
 }
 
-} // namespace brax
+}  // namespace brax

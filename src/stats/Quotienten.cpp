@@ -94,8 +94,8 @@ Summen summen(int gruppen, const SpielerBilanzEintrag& b)
     return s;
 }
 
-std::int64_t niedersachsen(int gruppen, std::int64_t n, const SpielerBilanzEintrag& b, const Feld<double, 6>& e,
-                           const Feld<double, 6>& s)
+std::int64_t niedersachsen(
+    int gruppen, std::int64_t n, const SpielerBilanzEintrag& b, const Feld<double, 6>& e, const Feld<double, 6>& s)
 {
     const int k = gruppen == 3 ? 6 : gruppen == 4 ? 4 : 0;
     if (k == 0 || n == 0)
@@ -111,8 +111,8 @@ std::int64_t niedersachsen(int gruppen, std::int64_t n, const SpielerBilanzEintr
     return rundeGerade((erfolg / static_cast<double>(n) + bilanz) * 100.0);
 }
 
-std::int64_t quotientWert(int system, int gruppen, const SpielerBilanzEintrag& b, const Feld<double, 6>& e,
-                          const Feld<double, 6>& s)
+std::int64_t quotientWert(
+    int system, int gruppen, const SpielerBilanzEintrag& b, const Feld<double, 6>& e, const Feld<double, 6>& s)
 {
     const Summen sum = summen(gruppen, b);
     const std::int64_t n8 = sum.spiele % 256;  // these systems count n in a byte
@@ -156,7 +156,7 @@ std::string hundertstelText(std::int64_t wert, Nachkommastellen stellen)
     return text;
 }
 
-} // namespace
+}  // namespace
 
 const std::array<std::string_view, kQuotientSysteme + 1>& quotientSystemTexte()
 {
@@ -225,4 +225,4 @@ void Statistik::computeQuotients(int team)
     }
 }
 
-} // namespace brax
+}  // namespace brax

@@ -19,7 +19,7 @@ enum class Nachkommastellen {
 
 // A stored quotient (value x 100) as shown: decimal comma; for systems 2..12
 // the base points are added first; system 1 is a percentage with " %".
-std::string quotientText(int system, std::int32_t basis, std::int32_t quotient,
-                         Nachkommastellen stellen = Nachkommastellen::Kurz);
+std::string quotientText(
+    int system, std::int32_t basis, std::int32_t quotient, Nachkommastellen stellen = Nachkommastellen::Kurz);
 
-} // namespace brax
+}  // namespace brax

@@ -27,7 +27,7 @@ struct EinzelBlock {
 // as the variant needs them and ranks them with the league's minimum, or with
 // the given one.
 std::vector<EinzelBlock> einzelRangliste(Statistik& stat, Sitzung& sitzung, EinzelVariante variante, int half,
-                                         std::optional<int> minimumVorgabe = std::nullopt);
+    std::optional<int> minimumVorgabe = std::nullopt);
 
 // Caption of the block of group g among n groups of the cross ranking.
 std::string paarkreuzTitel(int gruppe, int gruppen);
@@ -43,4 +43,4 @@ int doppelMinimum(const LigaDaten& liga, int half);
 std::string einzelMinimumSatz(int n);
 std::string doppelMinimumSatz(int n);
 
-} // namespace brax
+}  // namespace brax

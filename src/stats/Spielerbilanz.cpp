@@ -17,9 +17,18 @@ constexpr int kPositionen = 6;
 constexpr int kMaxSpiele = 20;
 constexpr int kNiedersachsen = 11;
 
-bool istSpieler(int id) { return id >= 1 && id <= kSpieler; }
-bool istTeam(int t) { return t >= 1 && t <= kTeams; }
-bool istPosition(int code) { return code >= 1 && code <= kPositionen; }
+bool istSpieler(int id)
+{
+    return id >= 1 && id <= kSpieler;
+}
+bool istTeam(int t)
+{
+    return t >= 1 && t <= kTeams;
+}
+bool istPosition(int code)
+{
+    return code >= 1 && code <= kPositionen;
+}
 
 // Balance group of a singles position 1..6 for the number of groups of the
 // active system; with 4 groups, mode 1 folds the positions into two crosses.
@@ -115,12 +124,12 @@ struct BilanzLauf {
             if (!istPosition(code) || !istPosition(gegenCode))
                 continue;
             spielBuchen(p, k, heim, team, eigene[static_cast<std::size_t>(code)],
-                        andere[static_cast<std::size_t>(gegenCode)], spielGruppe(code, gegenCode), gegenCode);
+                andere[static_cast<std::size_t>(gegenCode)], spielGruppe(code, gegenCode), gegenCode);
         }
     }
 
-    void spielBuchen(const PaarungEintrag& p, int k, bool heim, int team, int spieler, int gegner, int g,
-                     int gegnerPosition) const
+    void spielBuchen(
+        const PaarungEintrag& p, int k, bool heim, int team, int spieler, int gegner, int g, int gegnerPosition) const
     {
         const bool gewonnen = seiteGewinnt(p, k, heim);
         KampflosZaehler& kl = teamKampflos[static_cast<std::size_t>(team)][static_cast<std::size_t>(g)];
@@ -167,7 +176,7 @@ struct BilanzLauf {
 // One player's singles on one side of a fixture, against real opponents only;
 // walkover-marked games count like the others.
 void seiteFuerSpieler(const LigaDaten& liga, const AktivesSystem& aktiv, const PaarungEintrag& p, bool heim, int player,
-                      SpielerTeamBilanzEintrag& bilanz)
+    SpielerTeamBilanzEintrag& bilanz)
 {
     const int spiele = untersuchteSpiele(p);
     for (int k = 1; k <= spiele; ++k) {
@@ -216,10 +225,10 @@ void bilanzenLeeren(Feld<SpielerBilanzEintrag, kSpieler>& bilanz, Feld<Feld<Kamp
             z = {};
 }
 
-} // namespace
+}  // namespace
 
-void Statistik::buildPlayerBalances(int half, int teamFilter, int positions, std::optional<Datum> dateLimit,
-                                    bool singleGroup, int groupMode)
+void Statistik::buildPlayerBalances(
+    int half, int teamFilter, int positions, std::optional<Datum> dateLimit, bool singleGroup, int groupMode)
 {
     LigaDaten& liga = sitzung_.liga();
     bilanzenLeeren(SpielerBilanz, TeamKampflos);
@@ -262,9 +271,8 @@ void Statistik::teamPlayerBalance(int team, int player)
         return;
     activateSystem(sitzung_, liga.SpielSystem);
     const AktivesSystem& aktiv = sitzung_.aktiv;
-    const auto zurueckgezogen = [&](int t) {
-        return istTeam(t) && liga.Teams[static_cast<std::size_t>(t)].Zurueckgezogen == 1;
-    };
+    const auto zurueckgezogen
+        = [&](int t) { return istTeam(t) && liga.Teams[static_cast<std::size_t>(t)].Zurueckgezogen == 1; };
     for (std::size_t h = 1; h <= 2; ++h)
         for (const PaarungEintrag& p : liga.Paarungen[h]) {
             if (zurueckgezogen(p.Heim) || zurueckgezogen(p.Gast) || p.Status != 0 || p.Kampflos != 0)
@@ -276,4 +284,4 @@ void Statistik::teamPlayerBalance(int team, int player)
         }
 }
 
-} // namespace brax
+}  // namespace brax

@@ -16,4 +16,4 @@ void Statistik::tabelleLeeren()
     TabellenAnzahl = 0;
 }
 
-} // namespace brax
+}  // namespace brax

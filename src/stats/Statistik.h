@@ -32,7 +32,7 @@ struct SpielerBilanzEintrag {
     Feld<std::uint8_t, 4> Siege;
     Feld<std::uint8_t, 4> Niederlagen;
     std::int32_t Quotient;  // value x 100; 0 when not computed
-    Feld<std::uint8_t, 6> SiegeGegenPos;        // quotient system 11 only
+    Feld<std::uint8_t, 6> SiegeGegenPos;  // quotient system 11 only
     Feld<std::uint8_t, 6> NiederlagenGegenPos;  // quotient system 11 only
 };
 
@@ -52,7 +52,7 @@ struct SpielerTeamBilanzEintrag {
 struct DoppelPaarEintrag {
     std::uint8_t SpielerA;  // the player whose "surname first name" sorts first
     std::uint8_t SpielerB;
-    std::uint8_t Team;      // the team it first played for
+    std::uint8_t Team;  // the team it first played for
     Feld<std::uint8_t, 3> Siege;
     Feld<std::uint8_t, 3> Niederlagen;
     std::uint8_t SiegeGesamt;
@@ -92,8 +92,8 @@ public:
     // team played; positions = AnzahlSpieler of the league's system; fixtures
     // on or after dateLimit are left out; singleGroup puts every position into
     // group 1; groupMode 0 or 1 decides how 4 groups are formed.
-    void buildPlayerBalances(int half, int teamFilter, int positions, std::optional<Datum> dateLimit,
-                             bool singleGroup, int groupMode);
+    void buildPlayerBalances(
+        int half, int teamFilter, int positions, std::optional<Datum> dateLimit, bool singleGroup, int groupMode);
     // The position weights of quotient system 11 for the active system.
     void prepareQuotientWeights();
     // Quotient of every roster player of the team (league's ExtraQuotient).
@@ -135,4 +135,4 @@ private:
     Sitzung& sitzung_;
 };
 
-} // namespace brax
+}  // namespace brax

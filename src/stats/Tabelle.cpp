@@ -28,9 +28,15 @@ PunkteSchema punkteSchema(int punkte)
     }
 }
 
-bool istTeam(int t) { return t >= 1 && t <= kTeams; }
+bool istTeam(int t)
+{
+    return t >= 1 && t <= kTeams;
+}
 
-bool ganzKampflos(const PaarungEintrag& p) { return p.Kampflos >= 1 && p.Kampflos <= 3; }
+bool ganzKampflos(const PaarungEintrag& p)
+{
+    return p.Kampflos >= 1 && p.Kampflos <= 3;
+}
 
 // Complete and header results count, whole-match walkovers whatever the status.
 bool zaehlt(const PaarungEintrag& p)
@@ -112,9 +118,12 @@ void bucheSeite(TeamBilanzEintrag& b, const PaarungEintrag& p, bool heim, const 
     bucheErgebnis(b, m, o, s);
 }
 
-bool istImTabellenlauf(const TeamEintrag& t) { return t.Zurueckgezogen != 1 && t.Gestrichen != 1; }
+bool istImTabellenlauf(const TeamEintrag& t)
+{
+    return t.Zurueckgezogen != 1 && t.Gestrichen != 1;
+}
 
-} // namespace
+}  // namespace
 
 void Statistik::tallyMatch(int homeTeam, int guestTeam, int half, int kind, int fixture)
 {
@@ -199,4 +208,4 @@ std::array<int, 4> Statistik::letzteVier()
     return vier;
 }
 
-} // namespace brax
+}  // namespace brax

@@ -9,7 +9,14 @@ namespace brax {
 
 namespace {
 
-enum class Kriterium { PlusPunkte, PunkteDifferenz, SpieleDifferenz, SpieleGewonnen, DirekterVergleich, SaetzeDifferenz };
+enum class Kriterium {
+    PlusPunkte,
+    PunkteDifferenz,
+    SpieleDifferenz,
+    SpieleGewonnen,
+    DirekterVergleich,
+    SaetzeDifferenz
+};
 
 using K = Kriterium;
 
@@ -51,7 +58,10 @@ bool brauchtDirektenVergleich(const std::array<Kriterium, 4>& modus)
     return false;
 }
 
-int satzDifferenz(const TeamBilanzEintrag& b) { return b.SaetzeGewonnen - b.SaetzeVerloren; }
+int satzDifferenz(const TeamBilanzEintrag& b)
+{
+    return b.SaetzeGewonnen - b.SaetzeVerloren;
+}
 
 int wert(Kriterium k, const TeamBilanzEintrag& b)
 {
@@ -88,7 +98,7 @@ struct Vergleich {
     }
 };
 
-} // namespace
+}  // namespace
 
 int Statistik::direkterVergleich(int a, int b) const
 {
@@ -125,4 +135,4 @@ void Statistik::tabelleSortieren()
     }
 }
 
-} // namespace brax
+}  // namespace brax

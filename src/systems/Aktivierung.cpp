@@ -19,8 +19,7 @@ constexpr std::uint8_t kMaxDoppel = 3;
 
 bool belegt(const SystemKatalog& katalog, int nummer)
 {
-    return nummer >= 1 && nummer <= kSystemPlaetze
-           && !katalog.Eintraege[static_cast<std::size_t>(nummer)].Name.leer();
+    return nummer >= 1 && nummer <= kSystemPlaetze && !katalog.Eintraege[static_cast<std::size_t>(nummer)].Name.leer();
 }
 
 void leerenPlatzMelden(Sitzung& sitzung, int nummer)
@@ -49,8 +48,8 @@ void werteUebernehmen(const SystemEintrag& e, AktivesSystem& a)
 
 // Highest singles position and doubles pair of one side. Codes outside 1..6
 // and 11..13 (a damaged file) are skipped so the maxima stay within the line-up.
-void hoechsteCodes(const Feld<std::uint8_t, 20>& reihe, std::uint8_t anzahlSpiele, std::uint8_t& einzel,
-                   std::uint8_t& doppel)
+void hoechsteCodes(
+    const Feld<std::uint8_t, 20>& reihe, std::uint8_t anzahlSpiele, std::uint8_t& einzel, std::uint8_t& doppel)
 {
     einzel = 0;
     doppel = 0;
@@ -66,12 +65,9 @@ void hoechsteCodes(const Feld<std::uint8_t, 20>& reihe, std::uint8_t anzahlSpiel
 std::uint8_t paarkreuze(std::uint8_t bilanzwertung, std::uint8_t anzahlSpieler)
 {
     switch (bilanzwertung) {
-    case 0:
-        return anzahlSpieler / 2;
-    case 1:
-        return anzahlSpieler;
-    default:
-        return 1;
+    case 0: return anzahlSpieler / 2;
+    case 1: return anzahlSpieler;
+    default: return 1;
     }
 }
 
@@ -80,7 +76,7 @@ bool gruppierungWiderspruechlich(std::uint8_t bilanzwertung, std::uint8_t anzahl
     return (bilanzwertung == 1 && anzahlSpieler > 4) || (bilanzwertung == 0 && anzahlSpieler % 2 == 1);
 }
 
-} // namespace
+}  // namespace
 
 int paarungsSystem(const LigaDaten& liga, const PaarungEintrag& paarung)
 {
@@ -110,12 +106,11 @@ void activateSystem(Sitzung& sitzung, int nummer)
     aktiv.Paarkreuze = paarkreuze(eintrag.Bilanzwertung, aktiv.AnzahlSpieler);
 
     if (gruppierungWiderspruechlich(eintrag.Bilanzwertung, aktiv.AnzahlSpieler)) {
-        sitzung.dialoge().information(
-            "Es gabe einen Fehler bei der Bilanzwertung. Zur Fehlervermeidung\r"
-            "wurde Sie automatisch auf \"Keine Differenzierung\" geändert.\r"
-            "Sie können dies über den Systemeditor ändern.");
+        sitzung.dialoge().information("Es gabe einen Fehler bei der Bilanzwertung. Zur Fehlervermeidung\r"
+                                      "wurde Sie automatisch auf \"Keine Differenzierung\" geändert.\r"
+                                      "Sie können dies über den Systemeditor ändern.");
         aktiv.Paarkreuze = 1;
     }
 }
 
-} // namespace brax
+}  // namespace brax

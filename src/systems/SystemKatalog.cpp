@@ -18,10 +18,9 @@ void unvollstaendigeEintraegeLeeren(SystemKatalog& katalog, std::size_t gelesen)
         katalog.Eintraege[nr] = SystemEintrag{};
 }
 
-} // namespace
+}  // namespace
 
-KatalogStatus loadSystemCatalogue(const std::filesystem::path& datei, SystemKatalog& katalog,
-                                  Dialoge& dialoge)
+KatalogStatus loadSystemCatalogue(const std::filesystem::path& datei, SystemKatalog& katalog, Dialoge& dialoge)
 {
     katalog = SystemKatalog{};
     std::error_code ec;
@@ -47,12 +46,12 @@ KatalogStatus loadSystemCatalogue(const std::filesystem::path& datei, SystemKata
 
 KatalogStatus loadSystemCatalogue(Sitzung& sitzung)
 {
-    return loadSystemCatalogue(sitzung.ordner.ProgrammPfad / "Files" / "SplSystem.ssy", sitzung.katalog,
-                               sitzung.dialoge());
+    return loadSystemCatalogue(
+        sitzung.ordner.ProgrammPfad / "Files" / "SplSystem.ssy", sitzung.katalog, sitzung.dialoge());
 }
 
-std::vector<SystemListenEintrag> systemDisplayList(const SystemKatalog& katalog, const LigaDaten& liga,
-                                                   bool onlyAllowed)
+std::vector<SystemListenEintrag> systemDisplayList(
+    const SystemKatalog& katalog, const LigaDaten& liga, bool onlyAllowed)
 {
     std::vector<SystemListenEintrag> liste;
     for (std::size_t nr = 1; nr <= katalog.Eintraege.size(); ++nr) {
@@ -75,7 +74,7 @@ std::size_t listenPosition(const std::vector<SystemListenEintrag>& liste, int nu
 }
 
 void variableSystemeSpeichern(LigaDaten& liga, const std::vector<SystemListenEintrag>& liste,
-                              const std::vector<bool>& angehakt, std::size_t masterPosition)
+    const std::vector<bool>& angehakt, std::size_t masterPosition)
 {
     for (Flag& flag : liga.VarSysteme)
         flag = 0;
@@ -90,4 +89,4 @@ void variableSystemeSpeichern(LigaDaten& liga, const std::vector<SystemListenEin
         liga.SpielSystem = static_cast<Byte>(liste[masterPosition].nummer);
 }
 
-} // namespace brax
+}  // namespace brax

@@ -67,8 +67,7 @@ enum class KatalogStatus { Geladen, Fehlt, Lesefehler };
 // wieder beendet." (the caller ends the program); a short or unreadable file
 // shows "!! FEHLER BEIM LADEN DER SPIELSYSTEME DATEI !!" and keeps what was
 // read, the rest counting as free slots.
-KatalogStatus loadSystemCatalogue(const std::filesystem::path& datei, SystemKatalog& katalog,
-                                  Dialoge& dialoge);
+KatalogStatus loadSystemCatalogue(const std::filesystem::path& datei, SystemKatalog& katalog, Dialoge& dialoge);
 // The catalogue of the installation: ProgrammPfad/Files/SplSystem.ssy.
 KatalogStatus loadSystemCatalogue(Sitzung& sitzung);
 
@@ -83,13 +82,13 @@ int kampflosPunkte(Sitzung& sitzung, const PaarungEintrag& paarung);
 
 struct SystemListenEintrag {
     std::string text;  // Name + " (" + Kurzform + ")"
-    int nummer;        // system number behind the list position
+    int nummer;  // system number behind the list position
 };
 
 // The used entries in catalogue order; with onlyAllowed only those whose
 // VarSysteme flag is 1.
-std::vector<SystemListenEintrag> systemDisplayList(const SystemKatalog& katalog, const LigaDaten& liga,
-                                                   bool onlyAllowed);
+std::vector<SystemListenEintrag> systemDisplayList(
+    const SystemKatalog& katalog, const LigaDaten& liga, bool onlyAllowed);
 
 // List position of a system number in a display list, 0 when it is not listed.
 std::size_t listenPosition(const std::vector<SystemListenEintrag>& liste, int nummer);
@@ -98,6 +97,6 @@ std::size_t listenPosition(const std::vector<SystemListenEintrag>& liste, int nu
 // VarSysteme[number] := tick of each listed entry, all other flags 0. The
 // master is always allowed.
 void variableSystemeSpeichern(LigaDaten& liga, const std::vector<SystemListenEintrag>& liste,
-                              const std::vector<bool>& angehakt, std::size_t masterPosition);
+    const std::vector<bool>& angehakt, std::size_t masterPosition);
 
-} // namespace brax
+}  // namespace brax

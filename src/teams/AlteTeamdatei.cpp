@@ -21,7 +21,8 @@ Byte byteAn(std::string_view d, std::size_t off)
 // A string of the old layout at off; the old field ends where the next one
 // starts, so its capacity is the gap less the length byte, never more than
 // the new field holds.
-template <std::size_t N> void text(std::string_view d, std::size_t off, std::size_t naechster, PStr<N>& ziel)
+template <std::size_t N>
+void text(std::string_view d, std::size_t off, std::size_t naechster, PStr<N>& ziel)
 {
     const std::size_t kapazitaet = std::min(N, naechster - off - 1);
     const std::size_t laenge = std::min<std::size_t>(byteAn(d, off), kapazitaet);
@@ -29,7 +30,8 @@ template <std::size_t N> void text(std::string_view d, std::size_t off, std::siz
 }
 
 // The twelve text fields of a contact in record order.
-template <class F> void jedesFeld(Anschrift& a, F f)
+template <class F>
+void jedesFeld(Anschrift& a, F f)
 {
     f(a.Name);
     f(a.Vorname);

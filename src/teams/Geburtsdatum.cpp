@@ -52,18 +52,10 @@ std::string text(int tag, int monat, int jahr)
 
 int monatAusName(std::string_view name)
 {
-    static constexpr std::array<std::array<std::string_view, 3>, 12> namen{{{"jan", "jan", "jan"},
-                                                                             {"feb", "feb", "feb"},
-                                                                             {"mär", "mrz", "mar"},
-                                                                             {"apr", "apr", "apr"},
-                                                                             {"mai", "may", "mai"},
-                                                                             {"jun", "jun", "jun"},
-                                                                             {"jul", "jul", "jul"},
-                                                                             {"aug", "aug", "aug"},
-                                                                             {"sep", "sep", "sep"},
-                                                                             {"okt", "oct", "okt"},
-                                                                             {"nov", "nov", "nov"},
-                                                                             {"dez", "dec", "dez"}}};
+    static constexpr std::array<std::array<std::string_view, 3>, 12> namen{
+        {{"jan", "jan", "jan"}, {"feb", "feb", "feb"}, {"mär", "mrz", "mar"}, {"apr", "apr", "apr"},
+            {"mai", "may", "mai"}, {"jun", "jun", "jun"}, {"jul", "jul", "jul"}, {"aug", "aug", "aug"},
+            {"sep", "sep", "sep"}, {"okt", "oct", "okt"}, {"nov", "nov", "nov"}, {"dez", "dec", "dez"}}};
     std::string klein;
     for (char c : name)
         klein += (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
@@ -79,7 +71,7 @@ int monatAusName(std::string_view name)
 std::optional<Datum> kalendertag(int tag, int monat, int jahr)
 {
     const std::chrono::year_month_day ymd{std::chrono::year{jahr}, std::chrono::month{static_cast<unsigned>(monat)},
-                                          std::chrono::day{static_cast<unsigned>(tag)}};
+        std::chrono::day{static_cast<unsigned>(tag)}};
     if (jahr < 1 || jahr > 9999 || !ymd.ok())
         return std::nullopt;
     return Datum::ausTag(ymd);
@@ -101,7 +93,7 @@ std::vector<std::string_view> woerter(std::string_view t)
     return w;
 }
 
-} // namespace
+}  // namespace
 
 std::optional<std::string> geburtsdatumPruefen(std::string_view eingabe, int saison)
 {
@@ -162,8 +154,9 @@ void GeburtsdatenNormalisieren(Sitzung& sitzung)
     if (fehlend == 0)
         return;
     const SpielerEintrag& s = liga.Spieler[erster];
-    sitzung.dialoge().warnung("Achtung ! Insgesamt " + std::to_string(fehlend) + " Spieler haben kein Geburtsdatum !\r(z.B. "
-                              + s.Vorname.text() + " " + s.Nachname.text() + ")");
+    sitzung.dialoge().warnung("Achtung ! Insgesamt " + std::to_string(fehlend)
+                              + " Spieler haben kein Geburtsdatum !\r(z.B. " + s.Vorname.text() + " "
+                              + s.Nachname.text() + ")");
 }
 
-} // namespace brax
+}  // namespace brax

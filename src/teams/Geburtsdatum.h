@@ -24,4 +24,4 @@ std::optional<Datum> geburtsdatumLesen(std::string_view text);
 // cannot be read are counted in one message.
 void GeburtsdatenNormalisieren(Sitzung& sitzung);
 
-} // namespace brax
+}  // namespace brax

@@ -9,7 +9,10 @@
 
 namespace brax {
 
-bool kaderVoll(const TeamEintrag& team) { return team.Kader[kKaderPlaetze].SpielerId != 0; }
+bool kaderVoll(const TeamEintrag& team)
+{
+    return team.Kader[kKaderPlaetze].SpielerId != 0;
+}
 
 int kaderPlatzVon(const TeamEintrag& team, int spielerId)
 {
@@ -118,11 +121,17 @@ int tauschen(LigaDaten& liga, int team, int platz, int mit)
     return mit;
 }
 
-} // namespace
+}  // namespace
 
-int KaderNachOben(LigaDaten& liga, int team, int platz) { return tauschen(liga, team, platz, platz - 1); }
+int KaderNachOben(LigaDaten& liga, int team, int platz)
+{
+    return tauschen(liga, team, platz, platz - 1);
+}
 
-int KaderNachUnten(LigaDaten& liga, int team, int platz) { return tauschen(liga, team, platz, platz + 1); }
+int KaderNachUnten(LigaDaten& liga, int team, int platz)
+{
+    return tauschen(liga, team, platz, platz + 1);
+}
 
 void KaderGlobalSortieren(Sitzung& sitzung, int team, const Feld<Byte, 40>& liste)
 {
@@ -156,4 +165,4 @@ void KaderGlobalSortieren(Sitzung& sitzung, int team, const Feld<Byte, 40>& list
     sitzung.dialoge().information("Die Einstellung wurde global übernommen !");
 }
 
-} // namespace brax
+}  // namespace brax

@@ -51,4 +51,4 @@ int KaderNachUnten(LigaDaten& liga, int team, int platz);
 // candidate list of a fixture side.
 void KaderGlobalSortieren(Sitzung& sitzung, int team, const Feld<Byte, 40>& liste);
 
-} // namespace brax
+}  // namespace brax

@@ -44,16 +44,16 @@ KaderFarbe farbe(const SpielerEintrag& s, const KaderPlatz& k)
 std::string markierungen(const SpielerEintrag& s)
 {
     std::string m;
-    const std::pair<Flag, const char*> flags[] = {
-        {s.Jugend, " (JFG)"}, {s.JES, " (JES)"}, {s.Sperrvermerk, " (SPV)"}, {s.Reserve, " (RES)"}, {s.SES, " (SES)"},
-        {s.Weiblich, " (w)"}, {s.JuFo, " (JFö)"}, {s.HES, " (HES)"},        {s.WenigSpiele, " (WSp)"}};
+    const std::pair<Flag, const char*> flags[]
+        = {{s.Jugend, " (JFG)"}, {s.JES, " (JES)"}, {s.Sperrvermerk, " (SPV)"}, {s.Reserve, " (RES)"},
+            {s.SES, " (SES)"}, {s.Weiblich, " (w)"}, {s.JuFo, " (JFö)"}, {s.HES, " (HES)"}, {s.WenigSpiele, " (WSp)"}};
     for (const auto& [an, text] : flags)
         if (an)
             m += text;
     return m;
 }
 
-} // namespace
+}  // namespace
 
 KaderZeile kaderZeile(const Sitzung& sitzung, int team, int platz)
 {
@@ -90,7 +90,10 @@ std::string sperrlistenText(const LigaDaten& liga, int team)
     return std::to_string(n) + " Spieler für dieses Team gesperrt";
 }
 
-bool istLive(const LigaDaten& liga) { return liga.IstLive == 1; }
+bool istLive(const LigaDaten& liga)
+{
+    return liga.IstLive == 1;
+}
 
 KaderSchalter kaderSchalter(const LigaDaten& liga, int team)
 {
@@ -112,4 +115,4 @@ KaderSchalter kaderSchalter(const LigaDaten& liga, int team)
     return s;
 }
 
-} // namespace brax
+}  // namespace brax

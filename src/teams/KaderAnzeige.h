@@ -30,18 +30,18 @@ std::string sperrlistenText(const LigaDaten& liga, int team);
 // What the roster screen offers for the current team (0 = none). While the
 // league is kept online (IstLive) the changing commands are locked.
 struct KaderSchalter {
-    bool neuesTeam = false;         // also "Importieren"
-    bool teamVorhanden = false;     // team arrows, "Exportieren", the pages of a team
-    bool teamAendern = false;       // "Team löschen", "Vereinsname ändern"
+    bool neuesTeam = false;  // also "Importieren"
+    bool teamVorhanden = false;  // team arrows, "Exportieren", the pages of a team
+    bool teamAendern = false;  // "Team löschen", "Vereinsname ändern"
     bool neuerSpieler = false;
     bool kampflosSpieler = false;
-    bool spielerBearbeiten = false; // edit, or view while online
+    bool spielerBearbeiten = false;  // edit, or view while online
     bool spielerLoeschen = false;
     bool kaderPfeile = false;
-    bool aendern = true;            // blocked list, contacts, list import, rename by double click
-    bool nurAnsehen = false;        // the player button reads "Spieler ansehen"
+    bool aendern = true;  // blocked list, contacts, list import, rename by double click
+    bool nurAnsehen = false;  // the player button reads "Spieler ansehen"
 };
 bool istLive(const LigaDaten& liga);
 KaderSchalter kaderSchalter(const LigaDaten& liga, int team);
 
-} // namespace brax
+}  // namespace brax

@@ -55,7 +55,7 @@ bool steuerzeichenEntfernen(PStr<N>& s)
     return true;
 }
 
-} // namespace
+}  // namespace
 
 void SpielerBereinigen(Sitzung& sitzung)
 {
@@ -87,7 +87,10 @@ void SpielerBereinigen(Sitzung& sitzung)
     }
 }
 
-void KaderOeffnen(Sitzung& sitzung) { SpielerBereinigen(sitzung); }
+void KaderOeffnen(Sitzung& sitzung)
+{
+    SpielerBereinigen(sitzung);
+}
 
 void ErsatzPositionenErneuern(LigaDaten& liga)
 {
@@ -113,4 +116,4 @@ void KaderSchliessen(Sitzung& sitzung)
     Zwischenspeichern(sitzung);
 }
 
-} // namespace brax
+}  // namespace brax

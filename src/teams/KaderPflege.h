@@ -25,4 +25,4 @@ void KaderSchliessen(Sitzung& sitzung);
 // home entry.
 void ErsatzPositionenErneuern(LigaDaten& liga);
 
-} // namespace brax
+}  // namespace brax

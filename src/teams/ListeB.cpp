@@ -49,7 +49,7 @@ void spielerAufnehmen(const LigaDaten& fremd, bool gebDatenBeide, ListeB& liste)
     }
 }
 
-} // namespace
+}  // namespace
 
 ListeB listeBAufbauen(const Sitzung& sitzung)
 {
@@ -69,8 +69,8 @@ ListeB listeBAufbauen(const Sitzung& sitzung)
         spielerAufnehmen(*fremd, liga.GebDatPflicht == 1 && fremd->GebDatPflicht == 1, liste);
         liste.ligen.push_back(pfad.stem().string());
     }
-    std::stable_sort(liste.eintraege.begin(), liste.eintraege.end(),
-                     [](const auto& a, const auto& b) { return a.text < b.text; });
+    std::stable_sort(
+        liste.eintraege.begin(), liste.eintraege.end(), [](const auto& a, const auto& b) { return a.text < b.text; });
     return liste;
 }
 
@@ -91,9 +91,8 @@ SpielerAngaben angabenAusListeB(const LigaDaten& liga, const ListeBEintrag& e)
     a.nachname = s.Nachname.text();
     a.gebDatum = s.GebDatum.text();
     a.spielerNr = s.SpielerNr.text();
-    a.ersatzPosition = !e.position.empty()
-        ? e.position
-        : teamNumeral(e.teamNr, liga.Nummerierung) + "/" + std::to_string(e.platz);
+    a.ersatzPosition
+        = !e.position.empty() ? e.position : teamNumeral(e.teamNr, liga.Nummerierung) + "/" + std::to_string(e.platz);
     a.sperrvermerk = s.Sperrvermerk;
     a.jugend = s.Jugend;
     a.jes = s.JES;
@@ -103,4 +102,4 @@ SpielerAngaben angabenAusListeB(const LigaDaten& liga, const ListeBEintrag& e)
     return a;
 }
 
-} // namespace brax
+}  // namespace brax

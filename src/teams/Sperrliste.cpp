@@ -51,4 +51,4 @@ bool SperrlisteLoeschen(Sitzung& sitzung, int team, int eintrag)
     return true;
 }
 
-} // namespace brax
+}  // namespace brax

@@ -18,4 +18,4 @@ bool SperrlisteHinzufuegen(Sitzung& sitzung, int team, const std::string& name, 
 // "Löschen" of entry 1..10 after its question; the entries behind move up.
 bool SperrlisteLoeschen(Sitzung& sitzung, int team, int eintrag);
 
-} // namespace brax
+}  // namespace brax

@@ -112,7 +112,7 @@ std::optional<std::string> gebDatumFuerNeu(Sitzung& sitzung, const std::string& 
     return datum;
 }
 
-} // namespace
+}  // namespace
 
 void angabenUebernehmen(SpielerEintrag& s, const SpielerAngaben& a, const std::string& gebDatum)
 {
@@ -178,8 +178,8 @@ std::vector<ListeCEintrag> listeC(const LigaDaten& liga, int team)
         if (seinTeam == 0 || liga.Teams[seinTeam].Name.roh() != eigenes.Name.roh())
             continue;
         const TeamEintrag& s = liga.Teams[seinTeam];
-        std::string text = liga.Spieler[id].Nachname.text() + ", " + liga.Spieler[id].Vorname.text() + " ("
-            + s.Name.text();
+        std::string text
+            = liga.Spieler[id].Nachname.text() + ", " + liga.Spieler[id].Vorname.text() + " (" + s.Name.text();
         if (s.TeamNr > 1)
             text += " " + teamNumeral(s.TeamNr, liga.Nummerierung);
         liste.push_back({text + ")", id});
@@ -202,7 +202,8 @@ bool ErsatzHinzufuegen(Sitzung& sitzung, int team, int spielerId)
     LigaDaten& liga = sitzung.liga();
     Dialoge& d = sitzung.dialoge();
     const auto liste = listeC(liga, team);
-    const bool inListe = std::any_of(liste.begin(), liste.end(), [&](const auto& e) { return e.spielerId == spielerId; });
+    const bool inListe
+        = std::any_of(liste.begin(), liste.end(), [&](const auto& e) { return e.spielerId == spielerId; });
     if (!inListe) {
         d.fehler("Es steht kein Spieler zur Verfügung !");
         return false;
@@ -241,4 +242,4 @@ int KampflosSpielerAnlegen(Sitzung& sitzung, int team)
     return id;
 }
 
-} // namespace brax
+}  // namespace brax

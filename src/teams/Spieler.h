@@ -13,8 +13,8 @@ struct SpielerEintrag;
 struct SpielerAngaben {
     std::string vorname;
     std::string nachname;
-    std::string gebDatum;       // "Geburtsdatum" (used only with GebDatPflicht)
-    std::string ersatzPosition; // "Ersatz aus Team/Pos" / "Ersatzspieler", e.g. "III/6"
+    std::string gebDatum;  // "Geburtsdatum" (used only with GebDatPflicht)
+    std::string ersatzPosition;  // "Ersatz aus Team/Pos" / "Ersatzspieler", e.g. "III/6"
     std::string spielerNr;
     bool jugend = false;
     bool jes = false;
@@ -35,8 +35,8 @@ void angabenUebernehmen(SpielerEintrag& spieler, const SpielerAngaben& angaben, 
 struct SpielerAufnahme {
     bool gespeichert = false;
     int spielerId = 0;
-    int platz = 0;       // the roster place the new player ended on
-    bool weiter = false; // another player is wanted: the dialog stays open, reset
+    int platz = 0;  // the roster place the new player ended on
+    bool weiter = false;  // another player is wanted: the dialog stays open, reset
 };
 
 // Saving choice A (new player) or B (taken from another league) for the team.
@@ -44,7 +44,7 @@ SpielerAufnahme SpielerHinzufuegen(Sitzung& sitzung, int team, const SpielerAnga
 
 // List C: players of the other teams of the same club, not on this roster.
 struct ListeCEintrag {
-    std::string text; // "Nachname, Vorname (Team [numeral])"
+    std::string text;  // "Nachname, Vorname (Team [numeral])"
     int spielerId = 0;
 };
 std::vector<ListeCEintrag> listeC(const LigaDaten& liga, int team);
@@ -59,4 +59,4 @@ bool ErsatzHinzufuegen(Sitzung& sitzung, int team, int spielerId);
 // roster place. Its id, 0 when refused.
 int KampflosSpielerAnlegen(Sitzung& sitzung, int team);
 
-} // namespace brax
+}  // namespace brax

@@ -31,8 +31,8 @@ void zumStammspielerMachen(LigaDaten& liga, int team, int platz)
 }
 
 // Another record of this name that is an own player somewhere: its team, or 0.
-int namensgleicherStammspieler(const LigaDaten& liga, int spielerId, const std::string& vorname,
-                               const std::string& nachname)
+int namensgleicherStammspieler(
+    const LigaDaten& liga, int spielerId, const std::string& vorname, const std::string& nachname)
 {
     for (int id = 1; id <= kSpieler; ++id) {
         const SpielerEintrag& s = liga.Spieler[id];
@@ -75,7 +75,7 @@ bool angabenGueltig(Sitzung& sitzung, int spielerId, const SpielerAngaben& a, st
     return true;
 }
 
-} // namespace
+}  // namespace
 
 bool SpielerBearbeitenOeffnen(Sitzung& sitzung, int team, int platz)
 {
@@ -252,4 +252,4 @@ bool Vereinswechsel(Sitzung& sitzung, int team, int platz, int zielTeam)
     return true;
 }
 
-} // namespace brax
+}  // namespace brax

@@ -20,7 +20,7 @@ bool SpielerBearbeitenOeffnen(Sitzung& sitzung, int team, int platz);
 struct SpielerDaten {
     SpielerAngaben angaben;
     std::string vermerk;
-    bool vereinsWechsel = false; // "Der Spieler hat den Verein gewechselt"
+    bool vereinsWechsel = false;  // "Der Spieler hat den Verein gewechselt"
 };
 SpielerDaten SpielerDatenLesen(const Sitzung& sitzung, int team, int platz);
 
@@ -41,4 +41,4 @@ std::string vereinswechselTitel(const LigaDaten& liga, int spielerId);
 // dialogs close (also when the current team was chosen).
 bool Vereinswechsel(Sitzung& sitzung, int team, int platz, int zielTeam);
 
-} // namespace brax
+}  // namespace brax

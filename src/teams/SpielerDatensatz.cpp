@@ -70,7 +70,7 @@ bool ausDoppeln(Feld<Feld<Byte, 2>, 3>& doppel, int id)
     return getroffen;
 }
 
-} // namespace
+}  // namespace
 
 bool SpielerAusPaarungenEntfernen(LigaDaten& liga, int spielerId)
 {
@@ -109,4 +109,4 @@ std::string vornameNachname(const SpielerEintrag& spieler)
     return spieler.Vorname.text() + " " + spieler.Nachname.text();
 }
 
-} // namespace brax
+}  // namespace brax

@@ -30,4 +30,4 @@ bool istReservierterName(const std::string& nachname);
 // "Vorname Nachname" of a record, as the messages name players.
 std::string vornameNachname(const SpielerEintrag& spieler);
 
-} // namespace brax
+}  // namespace brax

@@ -91,10 +91,10 @@ std::string gebDatumLesen(std::string_view text, Datum heute)
         return {};
     if (jahrText.size() <= 2)
         j += heute.jahr() / 100 * 100;
-    year_month_day tag {year {j}, month {static_cast<unsigned>(m)}, day {static_cast<unsigned>(t)}};
+    year_month_day tag{year{j}, month{static_cast<unsigned>(m)}, day{static_cast<unsigned>(t)}};
     if (tag.ok() && Datum::ausTag(tag) > heute.nurTag())
-        tag = year {j - 100} / tag.month() / tag.day();
-    return tag.ok() ? Datum::ausTag(tag).text() : std::string {};
+        tag = year{j - 100} / tag.month() / tag.day();
+    return tag.ok() ? Datum::ausTag(tag).text() : std::string{};
 }
 
 GeleseneListe spielerlisteLesen(const std::vector<std::string>& zeilen, const SpielerlistenFormat& format, Datum heute)

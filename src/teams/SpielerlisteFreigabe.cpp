@@ -13,7 +13,8 @@ namespace brax {
 namespace {
 
 // Removes element p from a list of ids; the list closes up.
-template <std::size_t N> bool ausListeEntfernen(Feld<Byte, N>& liste, int p, bool aufruecken)
+template <std::size_t N>
+bool ausListeEntfernen(Feld<Byte, N>& liste, int p, bool aufruecken)
 {
     bool getroffen = false;
     for (std::size_t i = 1; i <= N; ++i) {

@@ -5,11 +5,9 @@
 
 #include <stdexcept>
 
-namespace brax
-{
+namespace brax {
 
-namespace
-{
+namespace {
 
 using Liste = Feld<StatListenEintrag, 40>;
 
@@ -39,7 +37,7 @@ std::size_t kaderPlatz(const TeamEintrag& team, int spielerId)
 // Drops elements without a player of the roster; the rest closes up.
 void bereinigen(const LigaDaten& liga, const TeamEintrag& team, Liste& liste)
 {
-    Liste neu {};
+    Liste neu{};
     std::size_t n = 0;
     for (const StatListenEintrag& e : liste)
         if (e.SpielerId != 0 && !liga.Spieler[e.SpielerId].Nachname.leer() && kaderPlatz(team, e.SpielerId) != 0)
@@ -47,7 +45,7 @@ void bereinigen(const LigaDaten& liga, const TeamEintrag& team, Liste& liste)
     liste = neu;
 }
 
-} // namespace
+}  // namespace
 
 StatListenBearbeitung::StatListenBearbeitung(LigaDaten& liga, int team)
     : liga_(liga)
@@ -85,7 +83,7 @@ void StatListenBearbeitung::fuellen(int liste)
     Liste& l = team_.StatListen[index(liste)];
     for (std::size_t k = 1; k <= kKaderPlaetze; ++k) {
         const Byte id = team_.Kader[k].SpielerId;
-        l[k] = { id, static_cast<Byte>(id != 0 ? 1 : 0) };
+        l[k] = {id, static_cast<Byte>(id != 0 ? 1 : 0)};
     }
 }
 
@@ -102,7 +100,7 @@ std::vector<StatListenPunkt> StatListenBearbeitung::punkte(int liste) const
     std::vector<StatListenPunkt> p;
     for (std::size_t k = 1; k <= l.size(); ++k)
         if (l[k].SpielerId != 0 && !istKampflosSpieler(liga_, l[k].SpielerId))
-            p.push_back({ k, punktText(liste, k), l[k].Angehakt == 1 });
+            p.push_back({k, punktText(liste, k), l[k].Angehakt == 1});
     return p;
 }
 
@@ -120,8 +118,8 @@ std::string StatListenBearbeitung::punktText(int liste, std::size_t element) con
     // The second-half list shows the substitute place of youth substitutes too.
     if (k.Ersatz != 0 && (liste == 3 || s.JES == 0))
         text += " (" + k.Position.text() + ")";
-    const std::pair<Flag, const char*> marker[] = { { s.JES, " (JES)" }, { s.Jugend, " (JFG)" },
-        { s.Sperrvermerk, " (SPV)" }, { s.Reserve, " (RES)" }, { s.SES, " (SES)" } };
+    const std::pair<Flag, const char*> marker[] = {
+        {s.JES, " (JES)"}, {s.Jugend, " (JFG)"}, {s.Sperrvermerk, " (SPV)"}, {s.Reserve, " (RES)"}, {s.SES, " (SES)"}};
     for (const auto& [flag, suffix] : marker)
         if (flag == 1)
             text += suffix;
@@ -138,7 +136,7 @@ void StatListenBearbeitung::anhaken(int liste, std::size_t punkt, bool an)
     const Liste alt = l;
     l = {};
     for (std::size_t c = 1; c <= p.size(); ++c)
-        l[c] = { alt[p[c - 1].element].SpielerId, static_cast<Byte>(p[c - 1].angehakt ? 1 : 0) };
+        l[c] = {alt[p[c - 1].element].SpielerId, static_cast<Byte>(p[c - 1].angehakt ? 1 : 0)};
 }
 
 std::size_t StatListenBearbeitung::nachOben(int liste, std::size_t punkt)
@@ -164,12 +162,12 @@ std::size_t StatListenBearbeitung::tauschen(int liste, std::size_t punkt, std::s
 std::string statListenHilfe()
 {
     return std::string("In diesem Menü kann eine individuelle Darstellung/Auswahl der Spieler für\r")
-        + "die Teamstatistiken festgelegt werden." + "\r\r"
-        + "Hinrunde/Rückrunde : Die Einstellung kann getrennt für Hin und Rückrunde erfolgen." + "\r\r"
-        + "Häkchen : Damit ein Spieler nicht in den Teamstatistiken erscheint, muss einfach" + "\r"
-        + "          der Haken aus der Box vor dem Spielername entfernt werden." + "\r\r"
-        + "Reihenfolge : Die Reihenfolge, in der die Spieler in den Statistiken erscheinen," + "\r"
-        + "          kann durch die Pfeiltasten getauscht werden." + "\r";
+           + "die Teamstatistiken festgelegt werden." + "\r\r"
+           + "Hinrunde/Rückrunde : Die Einstellung kann getrennt für Hin und Rückrunde erfolgen." + "\r\r"
+           + "Häkchen : Damit ein Spieler nicht in den Teamstatistiken erscheint, muss einfach" + "\r"
+           + "          der Haken aus der Box vor dem Spielername entfernt werden." + "\r\r"
+           + "Reihenfolge : Die Reihenfolge, in der die Spieler in den Statistiken erscheinen," + "\r"
+           + "          kann durch die Pfeiltasten getauscht werden." + "\r";
 }
 
-} // namespace brax
+}  // namespace brax

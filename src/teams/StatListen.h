@@ -5,24 +5,22 @@
 #include <string>
 #include <vector>
 
-namespace brax
-{
+namespace brax {
 
 struct LigaDaten;
 struct TeamEintrag;
 
 // One line of a statistics list as the check list shows it.
 struct StatListenPunkt {
-    std::size_t element; // 1..40 in the stored list
-    std::string text; // "k. " + name + suffixes
+    std::size_t element;  // 1..40 in the stored list
+    std::string text;  // "k. " + name + suffixes
     bool angehakt;
 };
 
 // The statistics player lists of one team, as their screen edits them: list 1
 // "Ges. Saison", list 2 "Hinrunde", list 3 "Rückrunde". Every change goes
 // straight into StatListen and StatListeAktiv; there is no cancel.
-class StatListenBearbeitung
-{
+class StatListenBearbeitung {
 public:
     // Opening: drops the elements that name no player of the team's roster and
     // remembers which lists are empty now.
@@ -53,10 +51,10 @@ private:
 
     LigaDaten& liga_;
     TeamEintrag& team_;
-    std::array<bool, 3> leerBeimOeffnen_ {};
+    std::array<bool, 3> leerBeimOeffnen_{};
 };
 
 // The help text of the lists screen ("?").
 std::string statListenHilfe();
 
-} // namespace brax
+}  // namespace brax

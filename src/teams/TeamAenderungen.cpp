@@ -78,7 +78,7 @@ void letztenSlotLeeren(TeamEintrag& team)
     team.Gestrichen = 0;
 }
 
-} // namespace
+}  // namespace
 
 int TeamLoeschen(Sitzung& sitzung, int team)
 {
@@ -112,8 +112,8 @@ int TeamLoeschen(Sitzung& sitzung, int team)
 
 namespace {
 
-void spielbetriebSetzen(Sitzung& sitzung, int team, bool an, Flag TeamEintrag::*feld, Flag TeamEintrag::*anderes,
-                        const char* meldung)
+void spielbetriebSetzen(
+    Sitzung& sitzung, int team, bool an, Flag TeamEintrag::*feld, Flag TeamEintrag::*anderes, const char* meldung)
 {
     LigaDaten& liga = sitzung.liga();
     TeamEintrag& t = liga.Teams[team];
@@ -134,18 +134,18 @@ void spielbetriebSetzen(Sitzung& sitzung, int team, bool an, Flag TeamEintrag::*
                 p.Heim = p.Gast = 0;
 }
 
-} // namespace
+}  // namespace
 
 void ZurueckgezogenSetzen(Sitzung& sitzung, int team, bool an)
 {
     spielbetriebSetzen(sitzung, team, an, &TeamEintrag::Zurueckgezogen, &TeamEintrag::Gestrichen,
-                       "Achtung ! Das Team ist nun zurückgezogen !");
+        "Achtung ! Das Team ist nun zurückgezogen !");
 }
 
 void GestrichenSetzen(Sitzung& sitzung, int team, bool an)
 {
     spielbetriebSetzen(sitzung, team, an, &TeamEintrag::Gestrichen, &TeamEintrag::Zurueckgezogen,
-                       "Achtung ! Das Team ist nun gestrichen !");
+        "Achtung ! Das Team ist nun gestrichen !");
 }
 
 std::optional<std::string> zeitNormalisieren(std::string_view eingabe)
@@ -185,4 +185,4 @@ bool ZeitFeldVerlassen(Sitzung& sitzung, PStr<5>& feld)
     return true;
 }
 
-} // namespace brax
+}  // namespace brax

@@ -35,4 +35,4 @@ std::optional<std::string> zeitNormalisieren(std::string_view text);
 // empties the field. True when the text was valid.
 bool ZeitFeldVerlassen(Sitzung& sitzung, PStr<5>& feld);
 
-} // namespace brax
+}  // namespace brax

@@ -11,11 +11,9 @@
 #include <algorithm>
 #include <memory>
 
-namespace brax
-{
+namespace brax {
 
-namespace
-{
+namespace {
 
 int boxIndex(Byte wert, int hoechster)
 {
@@ -44,11 +42,10 @@ int kaderPlatz(const TeamEintrag& team, int spielerId)
 void datumMerken(PassDatum& d, const PaarungEintrag& f)
 {
     if (!d.gesetzt)
-        d = { true, f.Datum.text() };
+        d = {true, f.Datum.text()};
 }
 
-class Zaehlung
-{
+class Zaehlung {
 public:
     Zaehlung(const LigaDaten& liga, TeamcheckZaehler& z)
         : liga_(liga)
@@ -114,7 +111,7 @@ private:
 
     const LigaDaten& liga_;
     TeamcheckZaehler& z_;
-    Feld<Feld<bool, 40>, 16> gezaehlt_ {};
+    Feld<Feld<bool, 40>, 16> gezaehlt_{};
 };
 
 bool gueltigesTeam(int t)
@@ -128,14 +125,14 @@ std::string warnung(const LigaDaten& liga, int team, Byte spielerId)
     // The initial is the first Windows-1252 character, so an umlaut stays whole.
     const std::string initial = cp1252NachUtf8(s.Vorname.roh().substr(0, 1));
     return "Achtung ! Bitte kontrollieren Sie den Teamcheck !\rSpieler " + initial + ". " + s.Nachname.text() + " ("
-        + teamListenName(liga.Teams[static_cast<std::size_t>(team)], liga.Nummerierung) + ")";
+           + teamListenName(liga.Teams[static_cast<std::size_t>(team)], liga.Nummerierung) + ")";
 }
 
-} // namespace
+}  // namespace
 
 TeamcheckEinstellung TeamcheckEinstellung::lesen(const LigaDaten& liga)
 {
-    return { boxIndex(liga.TeamsCheck[1], 1), boxIndex(liga.TeamsCheck[2], 4), boxIndex(liga.TeamsCheck[3], 4) };
+    return {boxIndex(liga.TeamsCheck[1], 1), boxIndex(liga.TeamsCheck[2], 4), boxIndex(liga.TeamsCheck[3], 4)};
 }
 
 void TeamcheckEinstellung::schreiben(LigaDaten& liga) const
@@ -204,7 +201,7 @@ void teamcheckWarnungen(Sitzung& sitzung, int half, int nummer)
     if (f.Heim == 0)
         return;
     const TeamcheckZaehler z = teamcheckZaehlen(sitzung, half);
-    const Byte teams[] = { f.Heim, f.Gast };
+    const Byte teams[] = {f.Heim, f.Gast};
     for (const Byte t : teams) {
         if (!gueltigesTeam(t))
             continue;
@@ -224,4 +221,4 @@ void teamcheckWarnungen(Sitzung& sitzung, int half, int nummer)
     }
 }
 
-} // namespace brax
+}  // namespace brax

@@ -5,8 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace brax
-{
+namespace brax {
 
 class Sitzung;
 struct LigaDaten;
@@ -37,11 +36,11 @@ struct PassDatum {
 // The working counters of one counting pass.
 struct TeamcheckZaehler {
     // Per player id: counted matches of his team in a row without him.
-    Feld<int, 350> Fehlspiele {};
-    Feld<PassDatum, 350> FuenftesFehlspiel {};
+    Feld<int, 350> Fehlspiele{};
+    Feld<PassDatum, 350> FuenftesFehlspiel{};
     // Per team and roster slot: counted matches played as a substitute.
-    Feld<Feld<int, 40>, 16> Einsaetze {};
-    Feld<Feld<PassDatum, 40>, 16> ViertesSpiel {};
+    Feld<Feld<int, 40>, 16> Einsaetze{};
+    Feld<Feld<PassDatum, 40>, 16> ViertesSpiel{};
 };
 
 // Fixture numbers of a half with a home team, by date; equal dates by number,
@@ -64,4 +63,4 @@ std::string teamcheckLabel(const LigaDaten& liga, int team);
 // player who has just played his sixth match as a substitute.
 void teamcheckWarnungen(Sitzung& sitzung, int half, int nummer);
 
-} // namespace brax
+}  // namespace brax

@@ -4,11 +4,9 @@
 #include "core/Sitzung.h"
 #include "teams/Teamcheck.h"
 
-namespace brax
-{
+namespace brax {
 
-namespace
-{
+namespace {
 
 using Zeilen = std::vector<std::string>;
 
@@ -71,12 +69,9 @@ enum class Ersatzart { Ersatz, JES, SES };
 bool gehoertZu(const SpielerEintrag& s, Ersatzart art)
 {
     switch (art) {
-    case Ersatzart::Ersatz:
-        return s.Jugend == 0 && s.JES == 0 && s.SES == 0 && s.Reserve == 0;
-    case Ersatzart::JES:
-        return s.JES == 1;
-    case Ersatzart::SES:
-        return s.SES == 1;
+    case Ersatzart::Ersatz: return s.Jugend == 0 && s.JES == 0 && s.SES == 0 && s.Reserve == 0;
+    case Ersatzart::JES: return s.JES == 1;
+    case Ersatzart::SES: return s.SES == 1;
     }
     return false;
 }
@@ -95,7 +90,7 @@ void ersatzspieler(Zeilen& z, const LigaDaten& liga, const TeamcheckZaehler& c, 
             if (id == 0 || !genug || !gehoertZu(liga.Spieler[id], art))
                 continue;
             std::string zeile = std::to_string(anzahl) + " Spiel" + (anzahl > 1 ? "e" : "") + " - "
-                + name(liga.Spieler[id]) + " (" + teamcheckLabel(liga, static_cast<int>(t)) + ")";
+                                + name(liga.Spieler[id]) + " (" + teamcheckLabel(liga, static_cast<int>(t)) + ")";
             if (viertes.gesetzt)
                 zeile += " [4. Spiel am " + viertes.text + "]";
             z.push_back(zeile);
@@ -155,7 +150,7 @@ void forderungen(Zeilen& z, const LigaDaten& liga, int half)
     }
 }
 
-} // namespace
+}  // namespace
 
 std::vector<std::string> teamcheckBericht(
     const LigaDaten& liga, const TeamcheckZaehler& zaehler, const TeamcheckEinstellung& einstellung)
@@ -173,7 +168,7 @@ std::vector<std::string> teamcheckBericht(
     spieleProTeam(z, liga, half);
     forderungen(z, liga, half);
     kurzerTrenner(z);
-    z.pop_back(); // the report ends with the line itself
+    z.pop_back();  // the report ends with the line itself
     return z;
 }
 
@@ -196,4 +191,4 @@ std::string teamcheckUeberschrift(const TeamcheckEinstellung& einstellung)
     return einstellung.runde == 1 ? "Teamcheck - Rückrunde" : "Teamcheck - Hinrunde";
 }
 
-} // namespace brax
+}  // namespace brax

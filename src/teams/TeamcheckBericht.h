@@ -3,8 +3,7 @@
 #include <string>
 #include <vector>
 
-namespace brax
-{
+namespace brax {
 
 class Sitzung;
 struct LigaDaten;
@@ -24,4 +23,4 @@ std::string teamcheckText(const std::vector<std::string>& zeilen);
 // "Teamcheck - Hinrunde" or "Teamcheck - Rückrunde".
 std::string teamcheckUeberschrift(const TeamcheckEinstellung& einstellung);
 
-} // namespace brax
+}  // namespace brax

@@ -78,7 +78,7 @@ void teamUebernehmen(const Datei& d, TeamEintrag& team)
 
 SpielerEintrag spielerAusDatei(const Datei& d, int k)
 {
-    SpielerEintrag s {};
+    SpielerEintrag s{};
     if (d.alt)
         alte_teamdatei::spielerUebernehmen(d.bytes, k, s);
     else
@@ -197,7 +197,7 @@ int TeamImportieren(Sitzung& sitzung, const std::filesystem::path& pfad)
     LigaDaten& liga = sitzung.liga();
     Dialoge& d = sitzung.dialoge();
     const auto datei = dateiLesen(pfad);
-    TeamEintrag kopf {};
+    TeamEintrag kopf{};
     if (datei)
         teamUebernehmen(*datei, kopf);
     if (!datei || !teamPlausibel(kopf)) {
@@ -206,7 +206,7 @@ int TeamImportieren(Sitzung& sitzung, const std::filesystem::path& pfad)
     }
     if (const int gleich = gleichesTeam(liga, kopf)) {
         d.warnung("Es gibt bereits ein Team " + liga.Teams[gleich].Name.text() + " ("
-            + teamNumeral(kopf.TeamNr, liga.Nummerierung) + ") !\rDer Import wurde abgebrochen !");
+                  + teamNumeral(kopf.TeamNr, liga.Nummerierung) + ") !\rDer Import wurde abgebrochen !");
         return 0;
     }
     const int slot = freierTeamPlatz(liga);

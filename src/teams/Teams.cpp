@@ -57,8 +57,8 @@ std::optional<Benennung> pruefen(Sitzung& sitzung, const TeamAngaben& a)
         d.fehler("Der Teamname muß mindestens 3 Zeichen lang sein !");
         return std::nullopt;
     }
-    return Benennung{gespeichert<20>(a.name), gespeichert<35>(a.nameLang), gespeichert<10>(a.extra),
-                     static_cast<int>(*nr)};
+    return Benennung{
+        gespeichert<20>(a.name), gespeichert<35>(a.nameLang), gespeichert<10>(a.extra), static_cast<int>(*nr)};
 }
 
 bool vorhanden(Sitzung& sitzung, const Benennung& b, int ausser)
@@ -93,8 +93,8 @@ void aufteilenAnbieten(Sitzung& sitzung, Benennung& b)
     if (!nr || *nr < 1 || *nr > 15)
         return;
     const std::string verein(ohneRand(std::string_view(b.name).substr(0, blank)));
-    if (!sitzung.dialoge().frageJaNein("Meinen Sie vielleicht :\r\rVerein :     " + verein + "\rTeam-Nr : "
-                                       + std::to_string(*nr)))
+    if (!sitzung.dialoge().frageJaNein(
+            "Meinen Sie vielleicht :\r\rVerein :     " + verein + "\rTeam-Nr : " + std::to_string(*nr)))
         return;
     if (b.nameLang == b.name)
         b.nameLang = verein;
@@ -125,7 +125,7 @@ void teamZustandZuruecksetzen(TeamEintrag& team)
     team.Gestrichen = 0;
 }
 
-} // namespace
+}  // namespace
 
 TeamAufnahme TeamAnlegen(Sitzung& sitzung, const TeamAngaben& angaben)
 {
@@ -171,4 +171,4 @@ bool TeamUmbenennen(Sitzung& sitzung, int team, const TeamAngaben& angaben)
     return true;
 }
 
-} // namespace brax
+}  // namespace brax

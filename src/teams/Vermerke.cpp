@@ -34,7 +34,7 @@ std::optional<fs::path> datei(const Sitzung& sitzung, const std::string& name)
     return *ordner / name;
 }
 
-} // namespace
+}  // namespace
 
 std::optional<fs::path> vermerkOrdner(const Sitzung& sitzung)
 {
@@ -124,4 +124,4 @@ void teamVermerkeLoeschen(const Sitzung& sitzung, int team)
     vermerkLoeschen(teamVermerkPfad(sitzung, team, true));
 }
 
-} // namespace brax
+}  // namespace brax

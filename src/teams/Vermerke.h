@@ -37,4 +37,4 @@ bool TeamVermerkeSpeichern(Sitzung& sitzung, int team, const TeamVermerke& verme
 void teamVermerkeUmbenennen(const Sitzung& sitzung, int von, int nach);
 void teamVermerkeLoeschen(const Sitzung& sitzung, int team);
 
-} // namespace brax
+}  // namespace brax

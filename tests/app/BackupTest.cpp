@@ -1,5 +1,5 @@
-#include "LigaFixtures.h"
 #include "app/Backup.h"
+#include "LigaFixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -35,7 +35,7 @@ TEST(Backup, SecondRunTheSameDayKeepsTheFirstCopies)
     EXPECT_EQ(dateiLesen(ziel / "Liga.Lga"), "erste Fassung");
     EXPECT_EQ(dateiLesen(ziel / "Neu.Lga"), "neu");
     EXPECT_EQ(t.dialoge.texte(), (std::vector<std::string>{"Das Backup wurde erfolgreich ausgeführt !",
-                                                           "Das Backup wurde erfolgreich ausgeführt !"}));
+                                     "Das Backup wurde erfolgreich ausgeführt !"}));
 }
 
 TEST(Backup, FolderThatCannotBeCreatedCopiesNothing)
@@ -45,7 +45,7 @@ TEST(Backup, FolderThatCannotBeCreatedCopiesNothing)
     dateiSchreiben(t.ordner / "Datei", "kein Ordner");
     EXPECT_FALSE(BackupAusfuehren(t.sitzung, t.ordner / "Datei" / "Backup_20261213"));
     EXPECT_EQ(t.dialoge.texte(),
-              std::vector<std::string>{"Das Verzeichnis konnte nicht angelegt werden ! Die Daten wurden nicht gesichert !"});
+        std::vector<std::string>{"Das Verzeichnis konnte nicht angelegt werden ! Die Daten wurden nicht gesichert !"});
 }
 
 TEST(Backup, FileThatCannotBeCopiedIsNotReportedAsSuccess)
@@ -61,5 +61,5 @@ TEST(Backup, FileThatCannotBeCopiedIsNotReportedAsSuccess)
     EXPECT_EQ(t.dialoge.meldungen[0].text, "Das Backup ist unvollständig ! Nicht gesichert wurde:\rLiga.Lga");
 }
 
-} // namespace
-} // namespace brax
+}  // namespace
+}  // namespace brax

@@ -1,5 +1,5 @@
-#include "LigaFixtures.h"
 #include "app/Hauptmenueregeln.h"
+#include "LigaFixtures.h"
 #include "teams/KaderAnzeige.h"
 
 #include <gtest/gtest.h>
@@ -13,8 +13,12 @@ TEST(Hauptmenue, ResultsHalfByMonth)
         Datum tag;
         int runde;
     } faelle[] = {
-        {Datum::ausTag(2026, 1, 1), 2},  {Datum::ausTag(2026, 6, 1), 2},   {Datum::ausTag(2026, 6, 30), 2},
-        {Datum::ausTag(2026, 7, 1), 1},  {Datum::ausTag(2026, 12, 31), 1}, {Datum{Datum::ausTag(2026, 6, 30).tage + 0.99}, 2},
+        {Datum::ausTag(2026, 1, 1), 2},
+        {Datum::ausTag(2026, 6, 1), 2},
+        {Datum::ausTag(2026, 6, 30), 2},
+        {Datum::ausTag(2026, 7, 1), 1},
+        {Datum::ausTag(2026, 12, 31), 1},
+        {Datum{Datum::ausTag(2026, 6, 30).tage + 0.99}, 2},
     };
     for (const auto& f : faelle)
         EXPECT_EQ(ergebnisRundeVorwahl(f.tag), f.runde) << f.tag.text();
@@ -30,9 +34,9 @@ TEST(Hauptmenue, ExitQuestionFollowsSavedState)
     t.sitzung.Gesichert = true;
     EXPECT_TRUE(BeendenFragen(t.sitzung));
     EXPECT_TRUE(t.sitzung.BeendenBestaetigt);
-    EXPECT_EQ(t.dialoge.texte(), (std::vector<std::string>{
-                                     "Wollen sie BRAX wirklich beenden ?\rHaben sie alle Daten gespeichert ?",
-                                     "Wollen sie BRAX wirklich beenden ?"}));
+    EXPECT_EQ(t.dialoge.texte(),
+        (std::vector<std::string>{"Wollen sie BRAX wirklich beenden ?\rHaben sie alle Daten gespeichert ?",
+            "Wollen sie BRAX wirklich beenden ?"}));
 }
 
 TEST(Hauptmenue, LargeFontsNoticeAwayFrom96Dpi)
@@ -64,5 +68,5 @@ TEST(Hauptmenue, LiveFlagAndUpdateAddress)
     EXPECT_EQ(updateAdresse("https://example.org"), "https://example.org/Projekte.asp?Bereich=BRAX&Page=Update&Lang=");
 }
 
-} // namespace
-} // namespace brax
+}  // namespace
+}  // namespace brax

@@ -1,8 +1,8 @@
+#include "app/Startablauf.h"
 #include "LigaFixtures.h"
 #include "TestKatalog.h"
-#include "app/Startablauf.h"
-#include "core/LigaDatei.h"
 #include "core/IniDatei.h"
+#include "core/LigaDatei.h"
 
 #include <gtest/gtest.h>
 
@@ -30,10 +30,14 @@ TEST(Startablauf, OnlyAnExistingLgaFileInAnyCaseIsLoaded)
         std::string argument;
         bool geladen;
     } faelle[] = {
-        {(t / "Liga.LGA").string(), true},   {(t / "liga.lga").string(), true},
-        {(t / "Kreis.Lga").string(), true},  {(t / "Liga.txt").string(), false},
-        {(t / "Fehlt.Lga").string(), false}, {(t / "Ordner.lga").string(), false},
-        {(t / "Lga").string(), false},       {"", false},
+        {(t / "Liga.LGA").string(), true},
+        {(t / "liga.lga").string(), true},
+        {(t / "Kreis.Lga").string(), true},
+        {(t / "Liga.txt").string(), false},
+        {(t / "Fehlt.Lga").string(), false},
+        {(t / "Ordner.lga").string(), false},
+        {(t / "Lga").string(), false},
+        {"", false},
     };
     for (const auto& f : faelle)
         EXPECT_EQ(startLiga({f.argument, "zweites.Lga"}).has_value(), f.geladen) << f.argument;
@@ -56,12 +60,12 @@ TEST(Startablauf, EndsWithoutFilesFolderOrCatalogue)
     SkriptDialoge dialoge;
     EXPECT_EQ(sitzungStarten(t.pfad(), dialoge), nullptr);
     EXPECT_EQ(dialoge.texte(), (std::vector<std::string>{"Das Unterverzeichnis Files wurde nicht gefunden !",
-                                                         "Das Programm wird wieder beendet."}));
+                                   "Das Programm wird wieder beendet."}));
     dialoge.leeren();
     fs::create_directories(t / "Files");
     EXPECT_EQ(sitzungStarten(t.pfad(), dialoge), nullptr);
     EXPECT_EQ(dialoge.texte(), (std::vector<std::string>{"Die Spielsystemedatei konnte nicht gefunden werden !",
-                                                         "Das Programm wird wieder beendet."}));
+                                   "Das Programm wird wieder beendet."}));
 }
 
 TEST(Startablauf, StartsWithSettingsAndCatalogue)
@@ -107,5 +111,5 @@ TEST(Startablauf, TimerLoadsTheNamedLeagueOrResets)
     EXPECT_TRUE(s.Gesichert);
 }
 
-} // namespace
-} // namespace brax
+}  // namespace
+}  // namespace brax

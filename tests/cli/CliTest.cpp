@@ -125,14 +125,16 @@ TEST_F(Cli, TeamsAndPlayersAreKeptInTheLeagueFile)
     const auto doppelt = starte("team add " + liga + " --name \"TSV Neustadt\" " + basis);
     EXPECT_EQ(doppelt.status, 1) << "the same name and number twice";
 
-    const auto spieler = starte("player add " + liga + " 6 --vorname Jana --nachname Sommerfeld --geb 12.04.1990 " + basis);
+    const auto spieler
+        = starte("player add " + liga + " 6 --vorname Jana --nachname Sommerfeld --geb 12.04.1990 " + basis);
     ASSERT_EQ(spieler.status, 0) << spieler.fehler;
     EXPECT_EQ(starte("player edit " + liga + " 6 1 --vorname Johanna " + basis).status, 0);
     const auto info = starte("info " + liga + " " + basis);
     EXPECT_NE(info.aus.find("\"Name\":\"TSV Neustadt\",\"NameLang\":\"TSV Neustadt 1899\",\"TeamNr\":1,\"Kader\":1"),
-              std::string::npos)
+        std::string::npos)
         << info.aus;
-    EXPECT_EQ(starte("player add " + liga + " 6 --nachname Kampflos --geb 1.1.1990 " + basis).status, 1) << "the name is reserved";
+    EXPECT_EQ(starte("player add " + liga + " 6 --nachname Kampflos --geb 1.1.1990 " + basis).status, 1)
+        << "the name is reserved";
 
     // the team travels by team file into another league
     const std::string andere = (tmp / "Andere.Lga").string();
@@ -142,18 +144,20 @@ TEST_F(Cli, TeamsAndPlayersAreKeptInTheLeagueFile)
     ASSERT_TRUE(std::filesystem::exists(teamdatei));
     const auto import = starte("team import " + andere + " \"" + teamdatei + "\" " + basis);
     ASSERT_EQ(import.status, 0) << import.fehler;
-    EXPECT_NE(starte("info " + andere + " " + basis).aus.find("\"team\":4,\"Name\":\"TSV Neustadt\""), std::string::npos);
+    EXPECT_NE(
+        starte("info " + andere + " " + basis).aus.find("\"team\":4,\"Name\":\"TSV Neustadt\""), std::string::npos);
 
     // a pasted list replaces the roster
     test::dateiSchreiben(tmp / "liste.txt", "Dudiviv\tZurezu\t01.01.1970\nAnna\tBerg\t05.03.1976\n");
-    const auto liste = starte("players import " + liga + " 6 --file " + (tmp / "liste.txt").string() + " --ja " + basis);
+    const auto liste
+        = starte("players import " + liga + " 6 --file " + (tmp / "liste.txt").string() + " --ja " + basis);
     ASSERT_EQ(liste.status, 0) << liste.fehler;
     EXPECT_NE(starte("info " + liga + " " + basis).aus.find("\"TeamNr\":1,\"Kader\":2"), std::string::npos);
 
     EXPECT_EQ(starte("team delete " + liga + " 6 --ja " + basis).status, 0);
     EXPECT_EQ(anzahl(starte("info " + liga + " " + basis).aus, "\"team\":"), 5);
     for (const char* falsch : {"team add", "team rename x.Lga 17 --name A", "player edit x.Lga 1", "team move x.Lga 1",
-                               "players import x.Lga 1", "team fly x.Lga 1"})
+             "players import x.Lga 1", "team fly x.Lga 1"})
         EXPECT_EQ(starte(std::string(falsch) + " " + basis).status, 2) << falsch;
 }
 
@@ -183,7 +187,8 @@ TEST_F(Cli, Holidays)
     const auto e = starte("holidays --season 2011 --state 16");
     ASSERT_EQ(e.status, 0);
     EXPECT_EQ(anzahl(e.aus, "\"name\":"), 33);
-    EXPECT_NE(e.aus.find("{\"name\":\"Ostermontag\",\"von\":\"09.04.2012\",\"bis\":\"09.04.2012\"}"), std::string::npos);
+    EXPECT_NE(
+        e.aus.find("{\"name\":\"Ostermontag\",\"von\":\"09.04.2012\",\"bis\":\"09.04.2012\"}"), std::string::npos);
     EXPECT_EQ(starte("holidays --season 2011").status, 2);
     EXPECT_EQ(starte("holidays --season 2011 --state 17").status, 2);
 }
@@ -191,9 +196,9 @@ TEST_F(Cli, Holidays)
 TEST_F(Cli, WrongUsageExitsWithTwo)
 {
     for (const char* argumente : {"", "zaubern", "info", "info a.Lga --gibtsnicht", "demo x.Lga --teams",
-                                  "demo x.Lga --teams acht", "info a.Lga --ja --nein", "table a.Lga --half 3",
-                                  "table a.Lga --four middle", "table a.Lga --until 32.01.2026",
-                                  "schedule a.Lga --half 1", "schedule a.Lga --half 1 --start 1.1.2026 --derby 3,3"}) {
+             "demo x.Lga --teams acht", "info a.Lga --ja --nein", "table a.Lga --half 3", "table a.Lga --four middle",
+             "table a.Lga --until 32.01.2026", "schedule a.Lga --half 1",
+             "schedule a.Lga --half 1 --start 1.1.2026 --derby 3,3"}) {
         const auto e = starte(std::string(argumente) + " " + basis);
         EXPECT_EQ(e.status, 2) << argumente;
         EXPECT_NE(e.fehler.find("Aufruf: brax-cli"), std::string::npos) << argumente;
@@ -205,7 +210,7 @@ TEST_F(Cli, UserErrorsExitWithOneAndTheirMessage)
     auto e = starte("info " + (tmp / "fehlt.Lga").string() + " " + basis);
     EXPECT_EQ(e.status, 1);
     EXPECT_NE(e.fehler.find("Leider konnte die Datei nicht geladen werden.\nDas Format ist nicht korrekt."),
-              std::string::npos)
+        std::string::npos)
         << e.fehler;
 
     e = starte("demo " + (tmp / "x.Lga").string() + " --teams 17 " + basis);
@@ -217,5 +222,5 @@ TEST_F(Cli, UserErrorsExitWithOneAndTheirMessage)
     EXPECT_NE(e.fehler.find("Die Spielsystemedatei konnte nicht gefunden werden !"), std::string::npos) << e.fehler;
 }
 
-} // namespace
-} // namespace brax
+}  // namespace
+}  // namespace brax

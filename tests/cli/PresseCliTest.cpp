@@ -41,5 +41,5 @@ TEST(PresseCli, ReportsAndListsOverTwoLeagues)
     EXPECT_TRUE(fs::exists(liste.substr(0, liste.find('\n'))));
 }
 
-} // namespace
-} // namespace brax
+}  // namespace
+}  // namespace brax

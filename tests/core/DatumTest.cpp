@@ -17,11 +17,10 @@ TEST(Datum, DayCountsAndWeekdays)
         int wochentag;
     };
     const Fall faelle[] = {
-        {1899, 12, 30, 0, 5},      // Samstag
-        {1900, 1, 1, 2, 0},        // Montag
-        {1900, 3, 1, 61, 3},       // no 29.2.1900
-        {2000, 2, 29, 36585, 1},
-        {2026, 12, 13, 46369, 6},  // Sonntag
+        {1899, 12, 30, 0, 5},  // Samstag
+        {1900, 1, 1, 2, 0},  // Montag
+        {1900, 3, 1, 61, 3},  // no 29.2.1900
+        {2000, 2, 29, 36585, 1}, {2026, 12, 13, 46369, 6},  // Sonntag
     };
     for (const auto& f : faelle) {
         const Datum d = Datum::ausTag(f.j, f.m, f.t);
@@ -43,8 +42,8 @@ TEST(Datum, TextIsAlwaysDayMonthYearWithPoints)
 TEST(Datum, ReadsOnlyRealDates)
 {
     EXPECT_EQ(Datum::lesen("5.3.2026"), Datum::ausTag(2026, 3, 5));
-    for (const char* falsch : {"31.02.2026", "29.02.2027", "1.1.26", "01-01-2026", "", "..", "1.13.2026", "a.b.cdef",
-                               "001.01.2026"})
+    for (const char* falsch :
+        {"31.02.2026", "29.02.2027", "1.1.26", "01-01-2026", "", "..", "1.13.2026", "a.b.cdef", "001.01.2026"})
         EXPECT_FALSE(Datum::lesen(falsch).has_value()) << falsch;
 }
 
@@ -58,5 +57,5 @@ TEST(Datum, EasterSunday)
     EXPECT_EQ(osterSonntag(2038), 2038y / April / 25);
 }
 
-} // namespace
-} // namespace brax
+}  // namespace
+}  // namespace brax

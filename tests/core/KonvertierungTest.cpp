@@ -43,10 +43,10 @@ struct Format {
     std::size_t doppelKampflos;  // SpielKampflos follows
     std::size_t spielNr;
     std::size_t system;
-    std::size_t spielbeginn;     // Spielende follows
+    std::size_t spielbeginn;  // Spielende follows
     std::size_t trikots;
-    std::size_t altWerte;        // Bestaetigt 16 bytes later
-    std::size_t akzeptiert;      // AkzeptiertGast 31 bytes later
+    std::size_t altWerte;  // Bestaetigt 16 bytes later
+    std::size_t akzeptiert;  // AkzeptiertGast 31 bytes later
     std::size_t unterschriftSR;  // 0: none
     bool hes;
     std::string zeile;
@@ -62,7 +62,10 @@ constexpr unsigned char kRauschen = 0x05;
 // An old league file, built byte by byte.
 class AltDatei {
 public:
-    explicit AltDatei(std::size_t groesse) : bytes(groesse, '\0') {}
+    explicit AltDatei(std::size_t groesse)
+        : bytes(groesse, '\0')
+    {
+    }
 
     template <class T>
     void setze(std::size_t offset, T wert)
@@ -94,21 +97,33 @@ private:
     }
 };
 
-std::size_t teamAlt(int t, std::size_t feld) { return (t - 1) * 3024 + feld; }
-std::size_t spielerAlt(int p, std::size_t feld) { return 48384 + (p - 1) * 96 + feld; }
+std::size_t teamAlt(int t, std::size_t feld)
+{
+    return (t - 1) * 3024 + feld;
+}
+std::size_t spielerAlt(int p, std::size_t feld)
+{
+    return 48384 + (p - 1) * 96 + feld;
+}
 std::size_t paarungAlt(const Format& f, int h, int m, std::size_t feld)
 {
     return 72384 + ((h - 1) * 140 + (m - 1)) * f.paarung + feld;
 }
 // The old base data has the current layout from Staffelleiter on.
-std::size_t basisAlt(const Format& f, std::size_t neu) { return f.basis + neu - 227648; }
+std::size_t basisAlt(const Format& f, std::size_t neu)
+{
+    return f.basis + neu - 227648;
+}
 
 std::string bytesVon(const LigaDaten& liga)
 {
     return std::string(reinterpret_cast<const char*>(&liga), sizeof liga);
 }
 
-Datum testUhr() { return Datum::ausTag(2026, 12, 13); }
+Datum testUhr()
+{
+    return Datum::ausTag(2026, 12, 13);
+}
 
 class Konvertierung : public ::testing::Test {
 protected:
@@ -169,7 +184,8 @@ void teamsSchreiben(AltDatei& d)
 void spielerSchreiben(AltDatei& d, const Format& f)
 {
     d.text(spielerAlt(1, 0), "01.02.1990");
-    d.text(spielerAlt(1, 11), "Sch\xE4" "fer");
+    d.text(spielerAlt(1, 11), "Sch\xE4"
+                              "fer");
     d.text(spielerAlt(1, 37), "J\xF6rg");
     d.text(spielerAlt(1, 63), "N-17");
     d.byte(spielerAlt(1, 79), 1);
@@ -288,7 +304,7 @@ AltDatei beispielDatei(const Format& f)
     return d;
 }
 
-class KonvertierungFormat : public Konvertierung, public ::testing::WithParamInterface<Format> {};
+class KonvertierungFormat : public Konvertierung, public ::testing::WithParamInterface<Format> { };
 
 TEST_P(KonvertierungFormat, FragtUndSchreibtAktuelleDatei)
 {
@@ -567,7 +583,7 @@ TEST_P(KonvertierungFormat, Basisdaten)
 }
 
 INSTANTIATE_TEST_SUITE_P(KonvertAlteFormate, KonvertierungFormat, ::testing::Values(k60, k70, k80),
-                         [](const auto& format) { return std::string(format.param.name); });
+    [](const auto& format) { return std::string(format.param.name); });
 
 TEST_F(Konvertierung, NeinLaesstDieDateiUnveraendertUndSetztZurueck)
 {
@@ -629,9 +645,9 @@ TEST_F(Konvertierung, ErkennungNachGroesseUndSaison)
 
         EXPECT_FALSE(konvertiere());
 
-        const std::vector<std::string> erwartet =
-            fall.zeile.empty() ? std::vector<std::string>{kFormatFehler}
-                               : std::vector<std::string>{frage(fall.zeile), kNichtGeladen};
+        const std::vector<std::string> erwartet = fall.zeile.empty()
+                                                      ? std::vector<std::string>{kFormatFehler}
+                                                      : std::vector<std::string>{frage(fall.zeile), kNichtGeladen};
         EXPECT_EQ(dialoge.texte(), erwartet);
         EXPECT_TRUE(test::dateiLesen(pfad) == d.bytes);
     }
@@ -644,5 +660,5 @@ TEST_F(Konvertierung, FehlendeDateiIstKeinFormat)
     EXPECT_FALSE(std::filesystem::exists(pfad));
 }
 
-} // namespace
-} // namespace brax
+}  // namespace
+}  // namespace brax

@@ -15,9 +15,15 @@ struct Fenster {
     std::size_t von, bis, record, saison;
 };
 constexpr Fenster kFenster[] = {
-    {228000, 228999, 228160, 211688}, {218000, 218099, 218056, 211688}, {206800, 207799, 206856, 200488},
-    {143800, 145799, 144800, 138436}, {107000, 107999, 107032, 101028}, {50000, 55999, 54056, 52840},
-    {57000, 60999, 59272, 58020},     {70000, 76999, 76764, 75484},     {77000, 77999, 77896, 76604},
+    {228000, 228999, 228160, 211688},
+    {218000, 218099, 218056, 211688},
+    {206800, 207799, 206856, 200488},
+    {143800, 145799, 144800, 138436},
+    {107000, 107999, 107032, 101028},
+    {50000, 55999, 54056, 52840},
+    {57000, 60999, 59272, 58020},
+    {70000, 76999, 76764, 75484},
+    {77000, 77999, 77896, 76604},
     {85000, 90999, 89856, 84628},
 };
 
@@ -127,15 +133,9 @@ TEST_F(LadenFuzz, MutatedLeagueFiles)
         for (int i = 0; i < aenderungen; ++i)
             inhalt[zufall() % inhalt.size()] = static_cast<char>(zufall());
         switch (runde % 4) {
-        case 1:
-            inhalt.resize(zufall() % inhalt.size());
-            break;
-        case 2:
-            inhalt += zufallsBytes(zufall() % 5000);
-            break;
-        case 3:
-            setzeSaison(inhalt, 228072);
-            break;
+        case 1: inhalt.resize(zufall() % inhalt.size()); break;
+        case 2: inhalt += zufallsBytes(zufall() % 5000); break;
+        case 3: setzeSaison(inhalt, 228072); break;
         }
         pruefeLaden(inhalt, "Mutation " + std::to_string(runde));
         if (HasFailure())
@@ -145,5 +145,5 @@ TEST_F(LadenFuzz, MutatedLeagueFiles)
     EXPECT_GT(ausgaenge[static_cast<int>(LadeErgebnis::NichtGeladen)], 100);
 }
 
-} // namespace
-} // namespace brax
+}  // namespace
+}  // namespace brax

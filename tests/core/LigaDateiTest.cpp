@@ -1,5 +1,5 @@
-#include "LigaFixtures.h"
 #include "core/LigaDatei.h"
+#include "LigaFixtures.h"
 #include "core/Zuruecksetzen.h"
 
 #include <gtest/gtest.h>
@@ -62,7 +62,9 @@ TEST_F(LigaDateiTest, KurznameFollowsTheFileNameWhateverTheFileHolds)
 TEST_F(LigaDateiTest, LoadsWithoutMessageAndIgnoresBytesBeyondTheRecord)
 {
     ligaDatei(files() / "Lang.Lga");
-    { std::ofstream(files() / "Lang.Lga", std::ios::app) << "angehaengter Rest"; }
+    {
+        std::ofstream(files() / "Lang.Lga", std::ios::app) << "angehaengter Rest";
+    }
     EXPECT_EQ(LigaLaden(t.sitzung, files() / "Lang.Lga", false), LadeErgebnis::Geladen);
     EXPECT_EQ(liga().Teams[1].Name.text(), "TTC Grünwald");
     EXPECT_TRUE(t.dialoge.meldungen.empty());
@@ -126,7 +128,7 @@ TEST_F(LigaDateiTest, SaveAsksAndWritesTheLeagueFileNamedAfterKurzname)
     t.dialoge.antworte(Antwort::Ja);
     EXPECT_TRUE(LigaSpeichern(t.sitzung));
     EXPECT_EQ(t.dialoge.texte(), (std::vector<std::string>{"Liga-Daten unter \"KreisligaA\" speichern ?",
-                                                           "Die Daten wurden unter \"KreisligaA.Lga\" gesichert !"}));
+                                     "Die Daten wurden unter \"KreisligaA.Lga\" gesichert !"}));
     EXPECT_EQ(t.sitzung.LigaPfad, files() / "KreisligaA.Lga");
     EXPECT_EQ(test::dateiLesen(files() / "KreisligaA.Lga"), test::bytesVon(liga()));
     EXPECT_TRUE(t.sitzung.Gesichert);
@@ -239,5 +241,5 @@ TEST_F(LigaDateiTest, ClearingAFixtureDeletesItsReportFile)
     EXPECT_TRUE(t.dialoge.meldungen.empty());
 }
 
-} // namespace
-} // namespace brax
+}  // namespace
+}  // namespace brax

@@ -1,6 +1,6 @@
+#include "core/NeueLiga.h"
 #include "LigaFixtures.h"
 #include "core/LigaDatei.h"
-#include "core/NeueLiga.h"
 
 #include <gtest/gtest.h>
 
@@ -90,5 +90,5 @@ TEST(NeueLiga, MissingTemplatesCreateNothing)
     EXPECT_EQ(s.liga().Kurzname.text(), "Bisher");
 }
 
-} // namespace
-} // namespace brax
+}  // namespace
+}  // namespace brax

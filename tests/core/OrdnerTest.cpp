@@ -1,6 +1,6 @@
+#include "core/Ordner.h"
 #include "LigaFixtures.h"
 #include "core/IniDatei.h"
-#include "core/Ordner.h"
 
 #include <gtest/gtest.h>
 
@@ -57,13 +57,13 @@ TEST(Ordner, TheProgramNeedsItsFilesFolder)
     test::TempOrdner t;
     test::SkriptDialoge d;
     EXPECT_FALSE(filesOrdnerPruefen(t.pfad(), d));
-    EXPECT_EQ(d.texte(),
-              (std::vector<std::string>{"Das Unterverzeichnis Files wurde nicht gefunden !", "Das Programm wird wieder beendet."}));
+    EXPECT_EQ(d.texte(), (std::vector<std::string>{"Das Unterverzeichnis Files wurde nicht gefunden !",
+                             "Das Programm wird wieder beendet."}));
     d.leeren();
     fs::create_directory(t / "Files");
     EXPECT_TRUE(filesOrdnerPruefen(t.pfad(), d));
     EXPECT_TRUE(d.meldungen.empty());
 }
 
-} // namespace
-} // namespace brax
+}  // namespace
+}  // namespace brax

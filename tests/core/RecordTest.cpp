@@ -34,8 +34,11 @@ TEST(PStr, CutsByCharactersAndKeepsBytesBehindTheLength)
 TEST(PStr, UnmappableCharactersBecomeQuestionMarksAndDamagedLengthsAreClamped)
 {
     PStr<10> s{};
-    s.setzen("a\xE2\x82\xAC" "b\xF0\x9F\x8F\x93" "c\xFF");  // €, a table-tennis emoji, a broken byte
-    EXPECT_EQ(s.roh(), "a\x80" "b?c?");
+    s.setzen("a\xE2\x82\xAC"
+             "b\xF0\x9F\x8F\x93"
+             "c\xFF");  // €, a table-tennis emoji, a broken byte
+    EXPECT_EQ(s.roh(), "a\x80"
+                       "b?c?");
     s.laenge = 200;
     EXPECT_EQ(s.roh().size(), 10u);
 }
@@ -44,7 +47,7 @@ struct SaisonFall {
     unsigned monat;
     int erwartet;
 };
-class NeueSaison : public testing::TestWithParam<SaisonFall> {};
+class NeueSaison : public testing::TestWithParam<SaisonFall> { };
 
 TEST_P(NeueSaison, FollowsTheCalendarYearExceptInJanuaryAndFebruary)
 {
@@ -52,8 +55,7 @@ TEST_P(NeueSaison, FollowsTheCalendarYearExceptInJanuaryAndFebruary)
     EXPECT_EQ(t.sitzung.liga().Saison, GetParam().erwartet);
 }
 INSTANTIATE_TEST_SUITE_P(Monate, NeueSaison,
-                         testing::Values(SaisonFall{1, 2026}, SaisonFall{2, 2026}, SaisonFall{3, 2027},
-                                         SaisonFall{12, 2027}));
+    testing::Values(SaisonFall{1, 2026}, SaisonFall{2, 2026}, SaisonFall{3, 2027}, SaisonFall{12, 2027}));
 
 TEST(Zuruecksetzen, SetsTheValuesOfANewLeague)
 {
@@ -88,7 +90,8 @@ TEST(Zuruecksetzen, HtmlSelectionAndLetterheadDefaults)
 {
     TestSitzung t;
     const LigaDaten& l = t.sitzung.liga();
-    const std::vector<std::vector<int>> gesetzt = {{1}, {1, 2}, {1}, {1}, {1, 2, 3, 4, 5, 9}, {2, 4, 6}, {}, {1, 2, 3, 4, 5}};
+    const std::vector<std::vector<int>> gesetzt
+        = {{1}, {1, 2}, {1}, {1}, {1, 2, 3, 4, 5, 9}, {2, 4, 6}, {}, {1, 2, 3, 4, 5}};
     for (int zeile = 1; zeile <= 8; ++zeile)
         for (int spalte = 1; spalte <= 12; ++spalte) {
             const auto& z = gesetzt[static_cast<std::size_t>(zeile - 1)];
@@ -98,9 +101,9 @@ TEST(Zuruecksetzen, HtmlSelectionAndLetterheadDefaults)
     struct Kopf {
         int links, oben, breite, groesse, ausrichtung;
     };
-    const Kopf kopf[] = {{50, 30, 500, 20, 1},  {50, 50, 500, 16, 1},  {60, 70, 200, 11, 0},  {60, 82, 200, 11, 0},
-                         {60, 94, 200, 11, 0},  {200, 70, 150, 11, 0}, {200, 82, 150, 11, 0}, {200, 94, 150, 11, 0},
-                         {350, 70, 300, 11, 0}, {350, 82, 300, 11, 0}, {350, 94, 300, 11, 0}};
+    const Kopf kopf[] = {{50, 30, 500, 20, 1}, {50, 50, 500, 16, 1}, {60, 70, 200, 11, 0}, {60, 82, 200, 11, 0},
+        {60, 94, 200, 11, 0}, {200, 70, 150, 11, 0}, {200, 82, 150, 11, 0}, {200, 94, 150, 11, 0},
+        {350, 70, 300, 11, 0}, {350, 82, 300, 11, 0}, {350, 94, 300, 11, 0}};
     for (int e = 1; e <= 11; ++e) {
         const auto& k = kopf[e - 1];
         EXPECT_EQ(l.PDFKopf[e].Links, k.links) << e;
@@ -190,5 +193,5 @@ TEST(LigaDatei, SaveAndReloadReproduceTheDemoLeague)
     EXPECT_EQ(test::dateiLesen(t.sitzung.ordner.FilesPfad / "Test.Tmp"), original);
 }
 
-} // namespace
-} // namespace brax
+}  // namespace
+}  // namespace brax

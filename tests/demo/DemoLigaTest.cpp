@@ -1,7 +1,7 @@
+#include "demo/DemoLiga.h"
 #include "LigaFixtures.h"
 #include "core/LigaDatei.h"
 #include "core/TeamAnzeige.h"
-#include "demo/DemoLiga.h"
 #include "results/Wertung.h"
 #include "schedule/Paarungsmatrix.h"
 #include "systems/SystemKatalog.h"
@@ -61,7 +61,7 @@ std::map<int, std::vector<int>> heimTeams(const LigaDaten& liga)
     return ergebnis;
 }
 
-class DemoGroesse : public testing::TestWithParam<int> {};
+class DemoGroesse : public testing::TestWithParam<int> { };
 
 TEST_P(DemoGroesse, IsACompleteConsistentSeason)
 {
@@ -156,7 +156,7 @@ struct DemoFall {
     int teams;
     int system;
 };
-class DemoGespielt : public testing::TestWithParam<DemoFall> {};
+class DemoGespielt : public testing::TestWithParam<DemoFall> { };
 
 TEST_P(DemoGespielt, EveryMatchIsPlayedThroughTheRules)
 {
@@ -220,9 +220,8 @@ TEST_P(DemoGespielt, EveryMatchIsPlayedThroughTheRules)
 }
 
 INSTANTIATE_TEST_SUITE_P(TeamsUndSysteme, DemoGespielt,
-                         testing::Values(DemoFall{3, 1}, DemoFall{4, 1}, DemoFall{5, 1}, DemoFall{10, 1},
-                                         DemoFall{16, 1}, DemoFall{6, 2}, DemoFall{7, 3}, DemoFall{8, 4},
-                                         DemoFall{5, 5}, DemoFall{4, 6}));
+    testing::Values(DemoFall{3, 1}, DemoFall{4, 1}, DemoFall{5, 1}, DemoFall{10, 1}, DemoFall{16, 1}, DemoFall{6, 2},
+        DemoFall{7, 3}, DemoFall{8, 4}, DemoFall{5, 5}, DemoFall{4, 6}));
 
 TEST(DemoLiga, ShippedDemoIsACurrentLeagueFile)
 {
@@ -234,5 +233,5 @@ TEST(DemoLiga, ShippedDemoIsACurrentLeagueFile)
     EXPECT_EQ(t.sitzung.liga().Saison, 2026);
 }
 
-} // namespace
-} // namespace brax
+}  // namespace
+}  // namespace brax

@@ -20,10 +20,9 @@ TEST(ExportZiel, ShortNameThatCannotNameAFileIsRefused)
         EXPECT_FALSE(ExcelExport(t.sitzung, 0)) << kurzname;
         EXPECT_FALSE(AccessExport(t.sitzung, 0)) << kurzname;
         EXPECT_FALSE(MySQLExport(t.sitzung, 0, "1")) << kurzname;
-        EXPECT_EQ(t.dialoge.texte(),
-            (std::vector<std::string> {"Der Kurzname der Liga taugt nicht als Dateiname !",
-                "Der Kurzname der Liga taugt nicht als Dateiname !",
-                "Der Kurzname der Liga taugt nicht als Verzeichnisname !"}))
+        EXPECT_EQ(t.dialoge.texte(), (std::vector<std::string>{"Der Kurzname der Liga taugt nicht als Dateiname !",
+                                         "Der Kurzname der Liga taugt nicht als Dateiname !",
+                                         "Der Kurzname der Liga taugt nicht als Verzeichnisname !"}))
             << kurzname;
         EXPECT_FALSE(fs::exists(t.sitzung.ordner.ExportPfad)) << kurzname;
     }

@@ -46,7 +46,7 @@ std::string programm(const std::string& name)
 int freierPort()
 {
     const int s = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in a {};
+    sockaddr_in a{};
     a.sin_family = AF_INET;
     a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     socklen_t laenge = sizeof a;
@@ -96,8 +96,8 @@ bool MariaDbServer::starten()
     fs::create_directories(temp);
     const std::string benutzer = ::geteuid() == 0 ? " --user=root" : "";
     const std::string install = installDb + " --no-defaults --datadir=" + shellWort((ordner_ / "daten").string())
-        + " --skip-test-db" + " --tmpdir=" + shellWort(temp.string()) + benutzer + " >"
-        + shellWort((ordner_ / "install.log").string()) + " 2>&1";
+                                + " --skip-test-db" + " --tmpdir=" + shellWort(temp.string()) + benutzer + " >"
+                                + shellWort((ordner_ / "install.log").string()) + " 2>&1";
     if (std::system(install.c_str()) != 0) {
         fehler_ = "mariadb-install-db failed, see " + (ordner_ / "install.log").string();
         return false;
@@ -160,8 +160,8 @@ bool MariaDbServer::serverStarten(const std::string& daemon, const fs::path& tem
 std::string MariaDbServer::client(const std::string& datenbank) const
 {
     return programm("mariadb") + " --no-defaults --protocol=TCP -h 127.0.0.1 -P " + std::to_string(port_)
-        + " -u root --batch --raw --skip-column-names --connect-timeout=2 "
-        + (datenbank.empty() ? "" : shellWort(datenbank));
+           + " -u root --batch --raw --skip-column-names --connect-timeout=2 "
+           + (datenbank.empty() ? "" : shellWort(datenbank));
 }
 
 std::string MariaDbServer::sql(
@@ -179,8 +179,8 @@ std::string MariaDbServer::sql(
     }
     const fs::path aus = ordner_ / "aus.txt";
     const fs::path fehler = ordner_ / "fehler.txt";
-    const std::string befehl = client(datenbank) + " <" + shellWort(ein.string()) + " >" + shellWort(aus.string()) + " 2>"
-        + shellWort(fehler.string());
+    const std::string befehl = client(datenbank) + " <" + shellWort(ein.string()) + " >" + shellWort(aus.string())
+                               + " 2>" + shellWort(fehler.string());
     ok = std::system(befehl.c_str()) == 0;
     meldung = dateiLesen(fehler);
     return dateiLesen(aus);

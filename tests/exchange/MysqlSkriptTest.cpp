@@ -64,7 +64,7 @@ TEST(MysqlSkript, StartChecksStopBeforeAnyFile)
         TestSitzung t;
         t.sitzung.liga().Kurzname.setzen(kurzname);
         EXPECT_FALSE(MySQLExport(t.sitzung, 0, staffel));
-        EXPECT_EQ(t.dialoge.texte(), std::vector<std::string> {meldung});
+        EXPECT_EQ(t.dialoge.texte(), std::vector<std::string>{meldung});
         EXPECT_FALSE(fs::exists(t.sitzung.ordner.ExportPfad)) << kurzname;
     }
 }
@@ -84,8 +84,9 @@ TEST(MysqlSkript, ScriptLinesStartWithSettingsDropAndCreate)
     const TeamEintrag& t = liga.Teams[1];
     const std::string zeile = "INSERT INTO tbl_Teams_Demo (m_id, m_v_id, m_staffel_id, m_mnr, m_name, m_name_kurz, "
                               "m_sporthalle, m_spieltag, m_spielzeit, m_mf, m_zusatz, m_spieljahr) VALUES (NULL, "
-        + mysqlZahl(t.IndividNr.text()) + ", 12, " + z(t.TeamNr) + ", '" + t.NameLang.text() + "', '" + t.Name.text()
-        + "', '" + t.Anschriften[2].Name.text() + "', " + z(t.Spieltag) + ", '" + t.Zeit.text() + "', ";
+                              + mysqlZahl(t.IndividNr.text()) + ", 12, " + z(t.TeamNr) + ", '" + t.NameLang.text()
+                              + "', '" + t.Name.text() + "', '" + t.Anschriften[2].Name.text() + "', " + z(t.Spieltag)
+                              + ", '" + t.Zeit.text() + "', ";
     EXPECT_NE(text.find("\r\n" + zeile), std::string::npos) << text.substr(0, 2000);
     EXPECT_EQ(text.substr(text.size() - 2), "\r\n");
 }
@@ -177,18 +178,16 @@ TEST_F(MysqlLaden, DemoScriptsLoadInDefaultAndStrictModesWithTheRowsOfTheSqliteF
 
     // The same games in both databases: running number, position, kind, players, sets.
     std::string ausSqlite;
-    for (const auto& r : sqliteAbfrage(*db,
-             "SELECT CASE WHEN Runde = 2 THEN PaarID + " + z(d.liga().PaarungenJeRunde)
-                 + " ELSE PaarID END AS n, Spielpos, Doppel + 1, SplA1, SplA2, SplB1, "
-                   "SplB2, SatzA, SatzB FROM Einzel ORDER BY n, Spielpos")) {
+    for (const auto& r : sqliteAbfrage(*db, "SELECT CASE WHEN Runde = 2 THEN PaarID + " + z(d.liga().PaarungenJeRunde)
+                                                + " ELSE PaarID END AS n, Spielpos, Doppel + 1, SplA1, SplA2, SplB1, "
+                                                  "SplB2, SatzA, SatzB FROM Einzel ORDER BY n, Spielpos")) {
         std::string zeile;
         for (const std::string& w : r)
             zeile += (zeile.empty() ? "" : "\t") + w;
         ausSqlite += zeile + "\n";
     }
-    EXPECT_EQ(sql("demo",
-                  "SELECT p_sp_sp_id, p_spielnr, p_einzel_doppel, p_spieler1_id, p_spieler2_id, p_spieler3_id, "
-                  "p_spieler4_id, p_saetze1, p_saetze2 FROM tbl_Paarung_Demo ORDER BY p_sp_sp_id, p_spielnr;"),
+    EXPECT_EQ(sql("demo", "SELECT p_sp_sp_id, p_spielnr, p_einzel_doppel, p_spieler1_id, p_spieler2_id, p_spieler3_id, "
+                          "p_spieler4_id, p_saetze1, p_saetze2 FROM tbl_Paarung_Demo ORDER BY p_sp_sp_id, p_spielnr;"),
         ausSqlite);
 }
 
@@ -214,19 +213,16 @@ TEST_F(MysqlLaden, RecordValuesArriveAsWritten)
     laden(*ordner, "Demo", "werte");
 
     EXPECT_EQ(sql("werte", "SELECT m_mf FROM tbl_Teams_Demo ORDER BY m_id LIMIT 2;"), z(kapitaen) + "\n0\n");
-    EXPECT_EQ(sql("werte",
-                  "SELECT m_v_id, m_staffel_id FROM tbl_Teams_Demo WHERE m_name_kurz = '" + liga.Teams[2].Name.text()
-                      + "' AND m_mnr = " + z(liga.Teams[2].TeamNr) + ";"),
+    EXPECT_EQ(sql("werte", "SELECT m_v_id, m_staffel_id FROM tbl_Teams_Demo WHERE m_name_kurz = '"
+                               + liga.Teams[2].Name.text() + "' AND m_mnr = " + z(liga.Teams[2].TeamNr) + ";"),
         "2\t12\n")
         << "a team without its own number has its slot number";
     // Club numbers are six digits in practice; a smallint column would clamp them.
-    EXPECT_EQ(sql("werte",
-                  "SELECT m_v_id FROM tbl_Teams_Demo WHERE m_name_kurz = '" + liga.Teams[3].Name.text()
-                      + "' AND m_mnr = " + z(liga.Teams[3].TeamNr) + ";"),
+    EXPECT_EQ(sql("werte", "SELECT m_v_id FROM tbl_Teams_Demo WHERE m_name_kurz = '" + liga.Teams[3].Name.text()
+                               + "' AND m_mnr = " + z(liga.Teams[3].TeamNr) + ";"),
         "908346\n");
-    EXPECT_EQ(sql("werte",
-                  "SELECT s_verein, s_mnr, s_pos, s_ersatz, s_gebdatum FROM tbl_Spieler_Demo WHERE s_s_id = " + z(frei)
-                      + ";"),
+    EXPECT_EQ(sql("werte", "SELECT s_verein, s_mnr, s_pos, s_ersatz, s_gebdatum FROM tbl_Spieler_Demo WHERE s_s_id = "
+                               + z(frei) + ";"),
         "0\t0\t0\t\t0000-00-00\n");
     EXPECT_EQ(sql("werte", "SELECT s_pos, s_gebdatum FROM tbl_Spieler_Demo WHERE s_s_id = " + z(id) + ";"),
         "1\t1985-03-05\n");
@@ -236,10 +232,9 @@ TEST_F(MysqlLaden, RecordValuesArriveAsWritten)
     const Datum tag = *Datum::lesen(p.Datum.text());
     char erwartet[64];
     std::snprintf(erwartet, sizeof erwartet, "%04d-%02u-%02u 19:30:00\t0\n", tag.jahr(), tag.monat(), tag.tagImMonat());
-    EXPECT_EQ(sql("werte",
-                  "SET time_zone = '+00:00'; SELECT FROM_UNIXTIME(sp_datum), sp_kampflos FROM tbl_Spiele_Demo "
-                  "WHERE sp_sp_id = "
-                      + z(1 + liga.PaarungenJeRunde) + ";"),
+    EXPECT_EQ(sql("werte", "SET time_zone = '+00:00'; SELECT FROM_UNIXTIME(sp_datum), sp_kampflos FROM tbl_Spiele_Demo "
+                           "WHERE sp_sp_id = "
+                               + z(1 + liga.PaarungenJeRunde) + ";"),
         erwartet);
 }
 
@@ -260,7 +255,8 @@ TEST_F(MysqlLaden, QuotesBackslashesAndUmlautsInEveryTextLoadUnchanged)
     for (int t = 1; t <= kTeams; ++t)
         if (!liga.Teams[ix(t)].Name.leer())
             erwarteteNamen += liga.Teams[ix(t)].Name.text() + "\t" + liga.Teams[ix(t)].NameLang.text() + "\t"
-                + liga.Teams[ix(t)].Anschriften[2].Name.text() + "\t" + liga.Teams[ix(t)].Zeit.text() + "\n";
+                              + liga.Teams[ix(t)].Anschriften[2].Name.text() + "\t" + liga.Teams[ix(t)].Zeit.text()
+                              + "\n";
     EXPECT_EQ(sql("sonder", "SELECT m_name_kurz, m_name, m_sporthalle, m_spielzeit FROM " + suffix + " ORDER BY m_id;"),
         erwarteteNamen);
     std::string spieler;
@@ -273,7 +269,8 @@ TEST_F(MysqlLaden, QuotesBackslashesAndUmlautsInEveryTextLoadUnchanged)
     const std::string mitPosition
         = sql("sonder", "SELECT COUNT(*) FROM `tbl_Spieler_Süd'Liga``x` WHERE s_verein = 1 AND s_pos > 0;");
     EXPECT_NE(mitPosition, "0\n");
-    EXPECT_EQ(sql("sonder", "SELECT COUNT(*) FROM `tbl_Spieler_Süd'Liga``x` WHERE s_ersatz = '1\\'\\\\ä';"), mitPosition);
+    EXPECT_EQ(
+        sql("sonder", "SELECT COUNT(*) FROM `tbl_Spieler_Süd'Liga``x` WHERE s_ersatz = '1\\'\\\\ä';"), mitPosition);
 }
 
 }  // namespace

@@ -64,39 +64,37 @@ TEST(SqliteExport, RowsCarryTheRecordsValues)
     const std::string n = z(d.t.sitzung.aktiv.KampflosPunkte);
 
     const Zeilen teams = sqliteAbfrage(*db, "SELECT ID, Teamname, TeamNr FROM Teams WHERE ID = 1");
-    EXPECT_EQ(teams, (Zeilen {{"1", liga.Teams[1].Name.text(), z(liga.Teams[1].TeamNr)}}));
+    EXPECT_EQ(teams, (Zeilen{{"1", liga.Teams[1].Name.text(), z(liga.Teams[1].TeamNr)}}));
     const int id = liga.Teams[1].Kader[1].SpielerId;
-    EXPECT_EQ(sqliteAbfrage(*db,
-                  "SELECT SpielerNachname, SpielerVorname, Weiblich, SpielerNummer, GebDatum FROM Spieler "
-                  "WHERE ID = "
-                      + z(id)),
-        (Zeilen {{s.Nachname.text(), s.Vorname.text(), "1", s.SpielerNr.text(), "05.03.1985"}}));
+    EXPECT_EQ(
+        sqliteAbfrage(*db, "SELECT SpielerNachname, SpielerVorname, Weiblich, SpielerNummer, GebDatum FROM Spieler "
+                           "WHERE ID = "
+                               + z(id)),
+        (Zeilen{{s.Nachname.text(), s.Vorname.text(), "1", s.SpielerNr.text(), "05.03.1985"}}));
     EXPECT_EQ(
         sqliteAbfrage(*db, "SELECT SpielerID, Ersatzteam FROM SpielerZuordnung WHERE TeamID = 1 AND SplPosition = 1"),
-        (Zeilen {{z(id), liga.Teams[1].Kader[1].Position.text()}}));
+        (Zeilen{{z(id), liga.Teams[1].Kader[1].Position.text()}}));
     // The second half's fixture numbers go on after the first half.
-    EXPECT_EQ(sqliteAbfrage(*db,
-                  "SELECT SpielNr, Datum, HeimteamID, AuswTeamID, PunkteHeim, PunkteAusw, Kampflos "
-                  "FROM Paarungen WHERE Runde = 2 AND ID = 3"),
-        (Zeilen {
+    EXPECT_EQ(sqliteAbfrage(*db, "SELECT SpielNr, Datum, HeimteamID, AuswTeamID, PunkteHeim, PunkteAusw, Kampflos "
+                                 "FROM Paarungen WHERE Runde = 2 AND ID = 3"),
+        (Zeilen{
             {z(3 + liga.PaarungenJeRunde), kampflos.Datum.text(), z(kampflos.Heim), z(kampflos.Gast), n, "0", "1"}}));
     EXPECT_EQ(anzahl(*db, "Paarungen WHERE Runde = 2 AND ID = 4"), "1");
     EXPECT_EQ(anzahl(*db, "Einzel WHERE Runde = 2 AND PaarID = 4"), "0") << "only complete fixtures have games";
 
     // Game 5 of the 9:7 had walkover players on both sides; game 17 followed.
-    const Zeilen spiele = sqliteAbfrage(*db,
-        "SELECT Spielpos, Doppel, SplA1, SplA2, SplB1, SplB2, SatzA, SatzB, PunkteA, "
-        "PunkteB, Kampflos FROM Einzel WHERE Runde = 1 AND PaarID = "
-            + z(m) + " AND Spielpos IN (1, 4, 5, 17) ORDER BY Spielpos");
+    const Zeilen spiele
+        = sqliteAbfrage(*db, "SELECT Spielpos, Doppel, SplA1, SplA2, SplB1, SplB2, SatzA, SatzB, PunkteA, "
+                             "PunkteB, Kampflos FROM Einzel WHERE Runde = 1 AND PaarID = "
+                                 + z(m) + " AND Spielpos IN (1, 4, 5, 17) ORDER BY Spielpos");
     const PaarungEintrag& p = d.paarung(1, m);
     ASSERT_EQ(spiele.size(), 4u);
-    EXPECT_EQ(spiele[0],
-        (Zeilen::value_type {"1", "1", z(p.DoppelHeim[1][1]), z(p.DoppelHeim[1][2]), z(p.DoppelGast[2][1]),
-            z(p.DoppelGast[2][2]), "3", "0", "1", "0", "0"}));
+    EXPECT_EQ(spiele[0], (Zeilen::value_type{"1", "1", z(p.DoppelHeim[1][1]), z(p.DoppelHeim[1][2]),
+                             z(p.DoppelGast[2][1]), z(p.DoppelGast[2][2]), "3", "0", "1", "0", "0"}));
     EXPECT_EQ(spiele[1],
-        (Zeilen::value_type {"4", "0", z(p.EinzelHeim[1]), "0", z(p.EinzelGast[2]), "0", "3", "0", "1", "0", "0"}));
-    EXPECT_EQ(spiele[2], (Zeilen::value_type {"5", "0", "0", "0", "0", "0", "0", "0", "0", "0", "1"}));
-    EXPECT_EQ(spiele[3], (Zeilen::value_type {"17", "0", "0", "0", "0", "0", "0", "3", "0", "1", "0"}));
+        (Zeilen::value_type{"4", "0", z(p.EinzelHeim[1]), "0", z(p.EinzelGast[2]), "0", "3", "0", "1", "0", "0"}));
+    EXPECT_EQ(spiele[2], (Zeilen::value_type{"5", "0", "0", "0", "0", "0", "0", "0", "0", "0", "1"}));
+    EXPECT_EQ(spiele[3], (Zeilen::value_type{"17", "0", "0", "0", "0", "0", "0", "3", "0", "1", "0"}));
 }
 
 // In variable mode a fixture keeps the system it was played in: its games and
@@ -134,20 +132,21 @@ TEST(SqliteExport, AFixtureOfAnotherSystemIsWrittenInItsOwnSystem)
 
     const auto db = AccessExport(sitzung, 0);
     ASSERT_TRUE(db) << testing::PrintToString(d.t.dialoge.texte());
-    const Zeilen doppel = sqliteAbfrage(*db,
-        "SELECT Spielpos, Doppel FROM Einzel WHERE Runde = 1 AND PaarID = " + z(m) + " AND Spielpos <= 16 ORDER BY Spielpos");
+    const Zeilen doppel = sqliteAbfrage(*db, "SELECT Spielpos, Doppel FROM Einzel WHERE Runde = 1 AND PaarID = " + z(m)
+                                                 + " AND Spielpos <= 16 ORDER BY Spielpos");
     ASSERT_EQ(doppel.size(), 16u);
     for (int k = 1; k <= 16; ++k)
-        EXPECT_EQ(doppel[static_cast<std::size_t>(k - 1)][1], fremdes.ReihenfolgeHeim[static_cast<std::size_t>(k)] > 9 ? "1" : "0")
+        EXPECT_EQ(doppel[static_cast<std::size_t>(k - 1)][1],
+            fremdes.ReihenfolgeHeim[static_cast<std::size_t>(k)] > 9 ? "1" : "0")
             << "game " << k;
     EXPECT_EQ(sqliteAbfrage(*db, "SELECT PunkteHeim, PunkteAusw FROM Paarungen WHERE Runde = 2 AND ID = 3"),
-        (Zeilen {{"0", z(fremdes.KampflosPunkte)}}));
+        (Zeilen{{"0", z(fremdes.KampflosPunkte)}}));
     // Without variable mode the league's system holds for every fixture.
     liga.SystemVariabel = 0;
     const auto direkt = AccessExport(sitzung, 0);
     ASSERT_TRUE(direkt);
     EXPECT_EQ(sqliteAbfrage(*direkt, "SELECT PunkteHeim, PunkteAusw FROM Paarungen WHERE Runde = 2 AND ID = 3"),
-        (Zeilen {{"0", z(eigenes.KampflosPunkte)}}));
+        (Zeilen{{"0", z(eigenes.KampflosPunkte)}}));
 }
 
 TEST(SqliteExport, MissingSchemaStopsBeforeAnyFileAndAnOldExportIsReplaced)
@@ -157,14 +156,13 @@ TEST(SqliteExport, MissingSchemaStopsBeforeAnyFileAndAnOldExportIsReplaced)
     ASSERT_TRUE(erste);
     d.liga().Teams[1].Name.setzen("Neu");
     ASSERT_TRUE(AccessExport(d.t.sitzung, 0));
-    EXPECT_EQ(sqliteAbfrage(*erste, "SELECT Teamname FROM Teams WHERE ID = 1"), (Zeilen {{"Neu"}}));
+    EXPECT_EQ(sqliteAbfrage(*erste, "SELECT Teamname FROM Teams WHERE ID = 1"), (Zeilen{{"Neu"}}));
 
     fs::remove(*erste);
     fs::remove(d.t.sitzung.ordner.ProgrammPfad / "Templates" / "Datenbank.sql");
     EXPECT_FALSE(AccessExport(d.t.sitzung, 0));
     EXPECT_EQ(d.t.dialoge.texte(),
-        std::vector<std::string> {
-            "Die Datei Datenbank.sql konnte nicht aus dem Template-Verzeichnis gelesen werden !"});
+        std::vector<std::string>{"Die Datei Datenbank.sql konnte nicht aus dem Template-Verzeichnis gelesen werden !"});
     EXPECT_TRUE(fs::is_empty(d.t.sitzung.ordner.ExportPfad)) << "no file, not even a partial one";
 }
 

@@ -127,7 +127,7 @@ TEST(XlsxExport, TableSheetHoldsTheSeasonTableWithWithdrawnAndStruckTeamsLast)
     for (const int team : raus) {
         ++zeile;
         EXPECT_EQ(b.zeile(zeile, 'A', 'C'),
-            (Zeile {"0", xlsxTeamLang(liga, team), team == 2 ? "Zurückgezogen" : "Gestrichen"}));
+            (Zeile{"0", xlsxTeamLang(liga, team), team == 2 ? "Zurückgezogen" : "Gestrichen"}));
     }
     EXPECT_EQ(b.letzteZeile(), zeile);
     EXPECT_TRUE(b.zelle(ref('J', zeile)).rahmen) << "the frame reaches the last row";
@@ -256,7 +256,7 @@ TEST(XlsxExport, DoublesRankingSplitsByDoublesNumberWhenTheHtmlChoiceSaysSo)
         Statistik stat(m.sitzung());
         activateSystem(m.sitzung(), liga.SpielSystem);
         stat.buildDoublesBalances(1, 0, false, std::nullopt);
-        std::vector<int> nummern = getrennt ? std::vector<int> {1, 2, 3} : std::vector<int> {0};
+        std::vector<int> nummern = getrennt ? std::vector<int>{1, 2, 3} : std::vector<int>{0};
         ASSERT_EQ(m.sitzung().aktiv.AnzahlDoppel, 3);
         int zeile = 3;
         for (const int nr : nummern) {
@@ -280,7 +280,7 @@ TEST(XlsxExport, DoublesRankingSplitsByDoublesNumberWhenTheHtmlChoiceSaysSo)
                 Zeile ist = b.zeile(zeile, 'B', 'G');
                 ist[5] = mitVorzeichen(b.zelle(ref('G', zeile)));
                 EXPECT_EQ(ist,
-                    (Zeile {spielerName(liga, p.SpielerA), spielerName(liga, p.SpielerB), xlsxTeamLang(liga, p.Team),
+                    (Zeile{spielerName(liga, p.SpielerA), spielerName(liga, p.SpielerB), xlsxTeamLang(liga, p.Team),
                         z(nr == 0 ? p.EinsaetzeGesamt : p.Einsaetze[ix(nr)]), z(s) + " : " + z(n), differenz(s - n)}))
                     << "row " << zeile;
                 const std::string platz = b.zelle(ref('A', zeile)).text;
@@ -316,7 +316,7 @@ TEST(XlsxExport, AddressSheetKeepsPhoneNumbersAsText)
         const Anschrift& a = liga.Teams[ix(t)].Anschriften[1];
         ++zeile;
         EXPECT_EQ(b.zeile(zeile, 'A', 'I'),
-            (Zeile {xlsxTeamLang(liga, t), a.Name.text(), a.Strasse.text(), a.PlzOrt.text(), a.Telefon.text(),
+            (Zeile{xlsxTeamLang(liga, t), a.Name.text(), a.Strasse.text(), a.PlzOrt.text(), a.Telefon.text(),
                 a.Mobil.text(), a.Fax.text(), a.Email.text(), a.Dienst.text()}));
         for (const char c : std::string("EFG"))
             EXPECT_TRUE(b.zelle(ref(c, zeile)).text.empty() || b.zelle(ref(c, zeile)).istText);
@@ -325,13 +325,13 @@ TEST(XlsxExport, AddressSheetKeepsPhoneNumbersAsText)
     EXPECT_EQ(b.zelle("F5").text, "+49171123456");
     zeile += 2;
     EXPECT_EQ(b.zelle(ref('A', zeile)).text, "Sporthalle");
-    EXPECT_EQ(b.zeile(++zeile, 'A', 'E'), (Zeile {"Verein", "Name", "Straße", "PLZ/Ort", "Tel"}));
+    EXPECT_EQ(b.zeile(++zeile, 'A', 'E'), (Zeile{"Verein", "Name", "Straße", "PLZ/Ort", "Tel"}));
     for (int t = 1; t <= kTeams; ++t) {
         if (liga.Teams[ix(t)].Name.leer())
             continue;
         const Anschrift& a = liga.Teams[ix(t)].Anschriften[2];
         EXPECT_EQ(b.zeile(++zeile, 'A', 'E'),
-            (Zeile {xlsxTeamLang(liga, t), a.Name.text(), a.Strasse.text(), a.PlzOrt.text(), a.Telefon.text()}));
+            (Zeile{xlsxTeamLang(liga, t), a.Name.text(), a.Strasse.text(), a.PlzOrt.text(), a.Telefon.text()}));
     }
     EXPECT_EQ(b.letzteZeile(), zeile);
     EXPECT_EQ(teams, 8);
@@ -354,7 +354,7 @@ TEST(XlsxExport, TeamSheetCarriesEachRosterWithBalancesMarksAndQuotients)
     m.exportieren(0);
     const XlsxBlatt& b = m.blatt(7);
     EXPECT_EQ(b.zelle("A1").text, "Teamstatistiken");
-    for (const auto& [c, w] : std::vector<std::pair<char, double>> {{'A', 7}, {'B', 25}, {'E', 7}})
+    for (const auto& [c, w] : std::vector<std::pair<char, double>>{{'A', 7}, {'B', 25}, {'E', 7}})
         EXPECT_NEAR(b.breiten.at(c), w, 0.72) << c;
 
     Statistik stat(m.sitzung());

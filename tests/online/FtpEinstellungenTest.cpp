@@ -86,8 +86,7 @@ TEST(FtpEinstellungen, OldFileRestoresScrambledPasswordWithKeyFromSettingIni)
     test::dateiSchreiben(tmp / "Setting.ini", "[FTP]\r\nSchluessel=0123456789\r\n");
     EXPECT_EQ(ftpSchluessel(ordner), "0123456789");
     test::dateiSchreiben(tmp / "alt.FTP", alteDatei(passwort, "0123456789"));
-    EXPECT_EQ(
-        ftpEinstellungenLaden(tmp / "alt.FTP", ftpSchluessel(ordner), keiner, dialoge).profil.passwort, passwort);
+    EXPECT_EQ(ftpEinstellungenLaden(tmp / "alt.FTP", ftpSchluessel(ordner), keiner, dialoge).profil.passwort, passwort);
     test::dateiSchreiben(tmp / "Setting.ini", "[FTP]\r\nSchluessel=kurz\r\n");
     EXPECT_EQ(ftpSchluessel(ordner), standard);
     EXPECT_TRUE(dialoge.meldungen.empty());
@@ -99,7 +98,8 @@ TEST(FtpEinstellungen, SavedFileKeepsPasswordInCredentialStoreOnly)
     const auto datei = tmp / "FTPSetting.FTP";
     SkriptDialoge dialoge;
     MerkSchluesselbund bund;
-    FtpEinstellungen e {ftpSettingStandard(), {"webmaster", "Geheim-123xy", "ftp.example.org", "/htdocs", 0, true, false}, {}};
+    FtpEinstellungen e{
+        ftpSettingStandard(), {"webmaster", "Geheim-123xy", "ftp.example.org", "/htdocs", 0, true, false}, {}};
     e.datei.Benutzer[3].setzen("dritter");  // other profiles travel unchanged
     e.datei.Passwort[7].setzen("altes-Profil-7");
 
@@ -148,16 +148,16 @@ TEST(FtpEinstellungen, MissingShortAndUnwritableFiles)
     EXPECT_TRUE(ftpSpeichernNoetig(datei, leer));
 
     test::dateiSchreiben(datei, std::string(100, 'x'));
-    EXPECT_TRUE(ftpSpeichernNoetig(datei, FtpProfil {}));
+    EXPECT_TRUE(ftpSpeichernNoetig(datei, FtpProfil{}));
     const FtpProfil kaputt = ftpEinstellungenLaden(datei, "Tq4#Lm9!Zx", keiner, dialoge).profil;
     EXPECT_EQ(kaputt.benutzer, "");
     EXPECT_EQ(kaputt.port, 21);
-    EXPECT_EQ(dialoge.texte(), std::vector<std::string> {"Die FTP-Daten konnten nicht geladen werden !"});
+    EXPECT_EQ(dialoge.texte(), std::vector<std::string>{"Die FTP-Daten konnten nicht geladen werden !"});
 
     dialoge.leeren();
-    FtpEinstellungen standard {ftpSettingStandard(), {}, {}};
+    FtpEinstellungen standard{ftpSettingStandard(), {}, {}};
     EXPECT_FALSE(ftpEinstellungenSpeichern(tmp / "fehlt" / "FTPSetting.FTP", standard, keiner, dialoge));
-    EXPECT_EQ(dialoge.texte(), std::vector<std::string> {"Die FTP-Daten konnten nicht gespeichert werden !"});
+    EXPECT_EQ(dialoge.texte(), std::vector<std::string>{"Die FTP-Daten konnten nicht gespeichert werden !"});
 }
 
 TEST(FtpListe, ServerListingsInBothStyles)
@@ -167,9 +167,8 @@ TEST(FtpListe, ServerListingsInBothStyles)
                              "modify=20240101;perm=el;size=4096;type=dir; Saison 2024\r\n"
                              "Type=File;Size=1234;modify=20240101; index.htm\r\n"
                              "size=0;type=file; leer; mit Semikolon.txt\r\n";
-    EXPECT_EQ(mlsdLesen(mlsd),
-        (std::vector<FtpEintrag> {
-            {"Saison 2024", 0, true}, {"index.htm", 1234, false}, {"leer; mit Semikolon.txt", 0, false}}));
+    EXPECT_EQ(mlsdLesen(mlsd), (std::vector<FtpEintrag>{{"Saison 2024", 0, true}, {"index.htm", 1234, false},
+                                   {"leer; mit Semikolon.txt", 0, false}}));
 
     const std::string liste = "total 12\r\n"
                               "drwxr-xr-x   2 web  web      4096 Jan 01 12:00 .\r\n"
@@ -181,7 +180,7 @@ TEST(FtpListe, ServerListingsInBothStyles)
                               "01-31-24  09:15PM                 5678 Style.css\r\n"
                               "kein Eintrag\r\n";
     EXPECT_EQ(listeLesen(liste),
-        (std::vector<FtpEintrag> {{"Saison 2024", 0, true}, {"index.htm", 1234, false}, {"neu", 11, false},
+        (std::vector<FtpEintrag>{{"Saison 2024", 0, true}, {"index.htm", 1234, false}, {"neu", 11, false},
             {"ohne Gruppe.txt", 77, false}, {"Bilder  alt", 0, true}, {"Style.css", 5678, false}}));
 }
 

@@ -28,7 +28,7 @@ protected:
         fs::create_directories(wurzel());
         try {
             server = std::make_unique<test::PeerServer>(
-                test::peerSkript("ftp_server.py"), std::vector<std::string> {wurzel().string(), "web", "Ge heim!"});
+                test::peerSkript("ftp_server.py"), std::vector<std::string>{wurzel().string(), "web", "Ge heim!"});
         } catch (const std::exception& e) {
             FAIL() << e.what();
         }
@@ -92,7 +92,7 @@ TEST_F(FtpServerTest, DemoSiteArrivesByteIdenticalAndAnExistingFolderIsUsed)
     EXPECT_EQ(transfer->startverzeichnis(), "/");
     EXPECT_EQ(transfer->verzeichnisHochladen(html), FtpUpload::Abgeschlossen);
     EXPECT_EQ(baum(wurzel() / "HTML"), baum(html));
-    EXPECT_EQ(dialoge.texte(), std::vector<std::string> {"Der Upload ist abgeschlossen !"});
+    EXPECT_EQ(dialoge.texte(), std::vector<std::string>{"Der Upload ist abgeschlossen !"});
     const auto eigene = eigeneZeilen();
     ASSERT_GE(eigene.size(), 4u);
     EXPECT_EQ(eigene[0], "Verzeichnis gewechselt : ");
@@ -132,7 +132,7 @@ TEST_F(FtpServerTest, CopyLogsFilesBeforeFoldersAndEntersEachFolder)
     EXPECT_EQ(transfer->verzeichnisHochladen(lokal), FtpUpload::Abgeschlossen);
     const auto alle = eigeneZeilen();
     EXPECT_EQ(std::vector<std::string>(alle.begin() + static_cast<long>(vorher), alle.end()),
-        (std::vector<std::string> {"Verzeichnis nicht erstellt : Seite", "Verzeichnis gewechselt : Seite",
+        (std::vector<std::string>{"Verzeichnis nicht erstellt : Seite", "Verzeichnis gewechselt : Seite",
             "Upload : a.htm", "Upload : z.htm", "Verzeichnis erstellt : a", "Verzeichnis gewechselt : a",
             "Verzeichnis nicht erstellt : b", "Verzeichnis gewechselt : b", "Verzeichnis erstellt : tief",
             "Verzeichnis gewechselt : tief", "Upload : x.css", "Verzeichnis gewechselt : /start"}));
@@ -146,7 +146,7 @@ TEST_F(FtpServerTest, FailedStartFolderAndLoginAreReportedAsFailures)
 {
     ASSERT_TRUE(anmelden("fehlt"));
     const auto zeilen = eigeneZeilen();
-    EXPECT_EQ(zeilen, std::vector<std::string> {"Verzeichnis nicht gewechselt : fehlt"});
+    EXPECT_EQ(zeilen, std::vector<std::string>{"Verzeichnis nicht gewechselt : fehlt"});
     transfer->abmelden();
 
     FtpProfil falsch = profil();
@@ -240,7 +240,7 @@ TEST_F(FtpServerTest, AbortingALargeTransferLogsOutAndTheClientStaysUsable)
     EXPECT_EQ(gesamt, kGroesse);
     EXPECT_FALSE(transfer->verbunden());
     EXPECT_TRUE(transfer->zeilen().empty());
-    EXPECT_EQ(dialoge.texte(), std::vector<std::string> {"Der Upload wurde abgebrochen !"});
+    EXPECT_EQ(dialoge.texte(), std::vector<std::string>{"Der Upload wurde abgebrochen !"});
     EXPECT_NE(std::ranges::find(transfer->protokoll(), "Transfer manuell abgebrochen"), transfer->protokoll().end());
     EXPECT_LT(fs::file_size(wurzel() / "gross" / "gross.bin"), static_cast<std::uintmax_t>(kGroesse));
     EXPECT_FALSE(fs::exists(wurzel() / "gross" / "nach.txt")) << "nothing after the abort";
@@ -260,7 +260,7 @@ TEST_F(FtpServerTest, UploadErrorsAreNotReportedAsComplete)
 
     ASSERT_TRUE(anmelden());
     EXPECT_EQ(transfer->verzeichnisHochladen(lokal), FtpUpload::Abgebrochen);
-    EXPECT_EQ(dialoge.texte(), std::vector<std::string> {"Der Upload wurde abgebrochen !"});
+    EXPECT_EQ(dialoge.texte(), std::vector<std::string>{"Der Upload wurde abgebrochen !"});
     EXPECT_EQ(transfer->startverzeichnis(), "/");
     EXPECT_EQ(client.aktuellerOrdner(), "/") << "the client is back where the listing shows";
 
@@ -268,7 +268,7 @@ TEST_F(FtpServerTest, UploadErrorsAreNotReportedAsComplete)
     for (const fs::path& ohneName : {fs::path("/"), fs::path("Seite")}) {
         dialoge.leeren();
         EXPECT_EQ(transfer->verzeichnisHochladen(ohneName), FtpUpload::NichtMoeglich);
-        EXPECT_EQ(dialoge.texte(), std::vector<std::string> {"Das Verzeichnis konnte nicht erstellt werden !"});
+        EXPECT_EQ(dialoge.texte(), std::vector<std::string>{"Das Verzeichnis konnte nicht erstellt werden !"});
     }
 }
 
@@ -296,7 +296,7 @@ TEST(FtpStoerer, StalledOrEndlessListingEndsWithAnError)
         SCOPED_TRACE(modus);
         std::unique_ptr<test::PeerServer> server;
         try {
-            server = std::make_unique<test::PeerServer>(test::peerSkript("ftp_stoerer.py"), std::vector {modus});
+            server = std::make_unique<test::PeerServer>(test::peerSkript("ftp_stoerer.py"), std::vector{modus});
         } catch (const std::exception& e) {
             FAIL() << e.what();
         }

@@ -26,7 +26,7 @@ protected:
         fs::create_directories(tmp / "Files");
         try {
             server = std::make_unique<test::PeerServer>(test::peerSkript("smtp_server.py"),
-                std::vector<std::string> {(tmp / "post").string(), "anfrage@vrdx.example", "Pa ss"});
+                std::vector<std::string>{(tmp / "post").string(), "anfrage@vrdx.example", "Pa ss"});
         } catch (const std::exception& e) {
             FAIL() << e.what();
         }
@@ -39,7 +39,7 @@ protected:
     SupportAnfrage anfrage(SupportModus modus) const
     {
         const SupportVorgaben v = supportVorgaben(modus);
-        SupportAnfrage a {modus, "Jürgen Groß", "jg@verein.example", v.betreff, v.mitteilung, {}};
+        SupportAnfrage a{modus, "Jürgen Groß", "jg@verein.example", v.betreff, v.mitteilung, {}};
         a.mitteilung.push_back("Die Tabelle stimmt nicht.");
         a.mitteilung.push_back(".");
         return a;
@@ -74,7 +74,7 @@ TEST_F(MailServerTest, MalfunctionReportArrivesWithHeadersBodyFooterAndBothAttac
 
     ASSERT_TRUE(SupportAnfrageSenden(a, einstellungen, "Pa ss", tmp / "Files", dialoge));
     EXPECT_EQ(dialoge.texte(),
-        std::vector<std::string> {"Vielen Dank für Ihre Anfrage. Wir werden diese schnellstmöglich bearbeiten."});
+        std::vector<std::string>{"Vielen Dank für Ihre Anfrage. Wir werden diese schnellstmöglich bearbeiten."});
     const auto k = kopf(1);
     EXPECT_EQ(k.at("mail_from"), "jg@verein.example");
     EXPECT_EQ(k.at("rcpt_to"), "support@vrdx.example");

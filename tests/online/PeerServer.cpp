@@ -20,7 +20,7 @@ constexpr int kStartFristMs = 15000;
 bool nimmtAn(int port)
 {
     const int s = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in adresse {};
+    sockaddr_in adresse{};
     adresse.sin_family = AF_INET;
     adresse.sin_port = htons(static_cast<std::uint16_t>(port));
     adresse.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
@@ -37,7 +37,7 @@ std::string ersteZeile(int fd)
     while (zeile.find('\n') == std::string::npos) {
         const auto rest
             = std::chrono::duration_cast<std::chrono::milliseconds>(ende - std::chrono::steady_clock::now());
-        pollfd p {fd, POLLIN, 0};
+        pollfd p{fd, POLLIN, 0};
         if (rest.count() <= 0 || ::poll(&p, 1, static_cast<int>(rest.count())) <= 0)
             break;
         char puffer[64];
@@ -93,8 +93,8 @@ PeerServer::PeerServer(const std::string& skript, const std::vector<std::string>
     if (port_ <= 0 || !nimmtAn(port_)) {
         stoppen();
         throw std::runtime_error("the test server " + skript
-            + " did not start (is python3-pyftpdlib / "
-              "python3-aiosmtpd installed for /usr/bin/python3?)");
+                                 + " did not start (is python3-pyftpdlib / "
+                                   "python3-aiosmtpd installed for /usr/bin/python3?)");
     }
 }
 

@@ -47,9 +47,9 @@ const Bereich kUebernommen[] = {
     BEREICH(Homepage),
     BEREICH(GebDatPflicht),
     BEREICH(Paarungsmatrix),
-    Bereich {offsetof(LigaDaten, PersHTML), 7},
+    Bereich{offsetof(LigaDaten, PersHTML), 7},
     BEREICH(QuotientBasis),
-    Bereich {offsetof(LigaDaten, SplNummern), 5},
+    Bereich{offsetof(LigaDaten, SplNummern), 5},
     BEREICH(SplNummerPrefix),
     BEREICH(SpielNrPrefix),
     BEREICH(Gebuehr),
@@ -129,9 +129,8 @@ TEST_F(SyncAbgleich, DownloadReplacesExactlyTheSharedFieldsAndLocksForAnHour)
     keineArbeitsdateien();
 
     // The blank of the league's name travels as "%20".
-    EXPECT_EQ(stub.pfade(),
-        "/XML/IServerInfo90.xml\n/wsdl/soap/IServerInfo\n/XML/IFileGenerator90.xml\n"
-        "/wsdl/soap/IFileGenerator\n/Download/Kreis%20Liga.zip\n");
+    EXPECT_EQ(stub.pfade(), "/XML/IServerInfo90.xml\n/wsdl/soap/IServerInfo\n/XML/IFileGenerator90.xml\n"
+                            "/wsdl/soap/IFileGenerator\n/Download/Kreis%20Liga.zip\n");
     EXPECT_NE(stub.koerper("/wsdl/soap/IFileGenerator")
                   .find("<NS1:FileGeneration xmlns:NS1=\"urn:FileGeneratorIntf-IFileGenerator\">"
                         "<Loggy xsi:type=\"xsd:string\">abcdefghijklmnop</Loggy>"
@@ -193,7 +192,7 @@ TEST_F(SyncAbgleich, FailedDownloadsKeepTheRecordAndRemoveTheWorkingFiles)
         t.dialoge.antworte(Antwort::Ja);
 
         EXPECT_EQ(abgleich->abgleichen(Richtung::Holen).aktion, Sperranzeige::Aktion::Keine);
-        std::vector<std::string> erwartet {kFrageHolen};
+        std::vector<std::string> erwartet{kFrageHolen};
         erwartet.insert(erwartet.end(), f.meldungen.begin(), f.meldungen.end());
         EXPECT_EQ(t.dialoge.texte(), erwartet);
         unveraendert();
@@ -224,7 +223,7 @@ TEST_F(SyncAbgleich, DeclinedQuestionSendsNothing)
         EXPECT_EQ(abgleich->abgleichen(r).aktion, Sperranzeige::Aktion::Keine);
         EXPECT_TRUE(abgleich->bilderSichtbar());
     }
-    EXPECT_EQ(t.dialoge.texte(), (std::vector<std::string> {kFrageHolen, kFrageSchicken}));
+    EXPECT_EQ(t.dialoge.texte(), (std::vector<std::string>{kFrageHolen, kFrageSchicken}));
     EXPECT_EQ(stub.pfade(), vorher);
     unveraendert();
 }
@@ -234,8 +233,8 @@ TEST_F(SyncAbgleich, UploadPostsTheArchiveByteExactAndHandsItOver)
     t.dialoge.antworte(Antwort::Ja);
     const Sperranzeige anzeige = abgleich->abgleichen(Richtung::Schicken);
     EXPECT_EQ(anzeige.aktion, Sperranzeige::Aktion::Verbergen);
-    EXPECT_EQ(t.dialoge.texte(),
-        (std::vector<std::string> {kFrageSchicken, "Der Abgleich wurde erfolgreich durchgeführt !"}));
+    EXPECT_EQ(
+        t.dialoge.texte(), (std::vector<std::string>{kFrageSchicken, "Der Abgleich wurde erfolgreich durchgeführt !"}));
     unveraendert();
     keineArbeitsdateien();
 
@@ -244,8 +243,8 @@ TEST_F(SyncAbgleich, UploadPostsTheArchiveByteExactAndHandsItOver)
         std::string::npos);
     const std::string koerper = stub.koerper("/LgaUpload.dll/Upload");
     const std::string anfang = "--" + grenze + "\r\nContent-Disposition: form-data; name=\"dummy\"\r\n\r\ndummy\r\n--"
-        + grenze + "\r\nContent-Disposition: form-data; name=\"LgaFilename\"; filename=\"" + temp(".zip").string()
-        + "\"\r\nContent-Type: application/x-zip-compressed\r\n\r\n";
+                               + grenze + "\r\nContent-Disposition: form-data; name=\"LgaFilename\"; filename=\""
+                               + temp(".zip").string() + "\"\r\nContent-Type: application/x-zip-compressed\r\n\r\n";
     const std::string ende = "\r\n--" + grenze + "--\r\n";
     ASSERT_GT(koerper.size(), anfang.size() + ende.size());
     EXPECT_EQ(koerper.substr(0, anfang.size()), anfang);
@@ -298,7 +297,7 @@ TEST_F(SyncAbgleich, FailedUploadsShowTheirMessage)
         t.dialoge.leeren();
         t.dialoge.antworte(Antwort::Ja);
         EXPECT_EQ(abgleich->abgleichen(Richtung::Schicken).aktion, Sperranzeige::Aktion::Keine);
-        std::vector<std::string> erwartet {kFrageSchicken};
+        std::vector<std::string> erwartet{kFrageSchicken};
         erwartet.insert(erwartet.end(), f.meldungen.begin(), f.meldungen.end());
         EXPECT_EQ(t.dialoge.texte(), erwartet);
         EXPECT_TRUE(abgleich->bilderSichtbar());
@@ -317,7 +316,7 @@ TEST_F(SyncAbgleich, UploadThatCannotWriteItsFilesSendsNothing)
     t.dialoge.antworte(Antwort::Ja);
     EXPECT_EQ(abgleich->abgleichen(Richtung::Schicken).aktion, Sperranzeige::Aktion::Keine);
     EXPECT_EQ(t.dialoge.texte(),
-        (std::vector<std::string> {kFrageSchicken, "Es trat ein Fehler beim Speichern der aktuellen Daten auf !"}));
+        (std::vector<std::string>{kFrageSchicken, "Es trat ein Fehler beim Speichern der aktuellen Daten auf !"}));
     EXPECT_EQ(stub.pfade(), vorher);
     EXPECT_TRUE(abgleich->bilderSichtbar());
 }
@@ -331,7 +330,7 @@ TEST_F(SyncAbgleich, DownloadThatCannotKeepTheArchiveSaysSo)
     t.dialoge.antworte(Antwort::Ja);
     EXPECT_EQ(abgleich->abgleichen(Richtung::Holen).aktion, Sperranzeige::Aktion::Keine);
     EXPECT_EQ(t.dialoge.texte(),
-        (std::vector<std::string> {kFrageHolen,
+        (std::vector<std::string>{kFrageHolen,
             "Es trat ein Fehler beim Datendownload auf :\rDie Daten konnten nicht empfangen werden.\r\r"
             "Probieren Sie es bitte später noch einmal."}));
     unveraendert();

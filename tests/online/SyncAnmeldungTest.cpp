@@ -86,7 +86,7 @@ TEST_F(SyncAnmeldung, ServiceDownShowsTheConnectionHint)
     stub.beenden();
     abgleich->anmeldenKlick();
     EXPECT_FALSE(abgleich->angemeldet());
-    EXPECT_EQ(t.dialoge.texte(), std::vector<std::string> {kNichtGefunden});
+    EXPECT_EQ(t.dialoge.texte(), std::vector<std::string>{kNichtGefunden});
 }
 
 TEST_F(SyncAnmeldung, ListWithoutDivisionsLogsInWithNothingToSynchronise)
@@ -128,7 +128,7 @@ TEST_F(SyncAnmeldung, LogoutEndsTheLoginLocally)
     EXPECT_FALSE(abgleich->angemeldet());
     EXPECT_EQ(abgleich->knopfText(), "Am Server anmelden");
     EXPECT_FALSE(abgleich->bilderSichtbar());
-    EXPECT_EQ(t.dialoge.texte(), std::vector<std::string> {"Sie sind jetzt wieder abgemeldet !"});
+    EXPECT_EQ(t.dialoge.texte(), std::vector<std::string>{"Sie sind jetzt wieder abgemeldet !"});
     EXPECT_EQ(stub.pfade(), vorher);
     EXPECT_EQ(abgleich->abgleichen(Richtung::Holen).aktion, Sperranzeige::Aktion::Keine);
 }
@@ -142,10 +142,9 @@ TEST_F(SyncAnmeldung, GroupListIsLoadedAfterTheQuestion)
 
     t.dialoge.antworte(Antwort::Ja);
     ASSERT_TRUE(abgleich->gruppenLaden());
-    EXPECT_EQ(abgleich->gruppen(), (std::vector<std::string> {"A", "B"}));
-    EXPECT_EQ(t.dialoge.texte(),
-        (std::vector<std::string> {"Wollen Sie alle verfügbaren Verbände vom Server einlesen ?",
-            "Wollen Sie alle verfügbaren Verbände vom Server einlesen ?"}));
+    EXPECT_EQ(abgleich->gruppen(), (std::vector<std::string>{"A", "B"}));
+    EXPECT_EQ(t.dialoge.texte(), (std::vector<std::string>{"Wollen Sie alle verfügbaren Verbände vom Server einlesen ?",
+                                     "Wollen Sie alle verfügbaren Verbände vom Server einlesen ?"}));
     // The service expects the login action for this call as well; the stub refuses any other.
     EXPECT_NE(stub.kopf("/wsdl/soap/IServerInfo").find("SOAPAction: \"urn:ServerInfoIntf-IServerInfo#CheckLogIn\""),
         std::string::npos);
@@ -163,7 +162,7 @@ TEST_F(SyncAnmeldung, GroupListIsLoadedAfterTheQuestion)
         ASSERT_EQ(t.dialoge.meldungen.size(), 2u);
         EXPECT_EQ(t.dialoge.meldungen[1].art, Art::Fehler);
         EXPECT_EQ(t.dialoge.meldungen[1].text, meldung);
-        EXPECT_EQ(abgleich->gruppen(), (std::vector<std::string> {"A", "B"}));
+        EXPECT_EQ(abgleich->gruppen(), (std::vector<std::string>{"A", "B"}));
     }
 }
 

@@ -13,9 +13,8 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(stub.fehler().empty()) << stub.fehler();
-        dateiSchreiben(tmp / "Setting.ini",
-            "[Online]\nSoapBasis=" + stub.basis() + "\nUploadBasis=" + stub.basis() + "\nDownloadBasis=" + stub.basis()
-                + "/Download\n");
+        dateiSchreiben(tmp / "Setting.ini", "[Online]\nSoapBasis=" + stub.basis() + "\nUploadBasis=" + stub.basis()
+                                                + "\nDownloadBasis=" + stub.basis() + "/Download\n");
         auto liga = std::make_unique<LigaDaten>();
         musterFuellen(liga.get(), sizeof(LigaDaten), 0);
         liga->Saison = 2026;
@@ -33,7 +32,7 @@ protected:
         const std::string umgebung
             = passwort ? "BRAX_PASSWORT=" + shellWort(passwort) + " " : std::string("unset BRAX_PASSWORT; ");
         return starteCli("sync " + argumente + " --basis " + shellWort(tmp.pfad().string()) + " --katalog "
-                + shellWort(std::string(BRAX_BUILD_DIR) + "/Files/SplSystem.ssy"),
+                             + shellWort(std::string(BRAX_BUILD_DIR) + "/Files/SplSystem.ssy"),
             tmp, umgebung);
     }
     std::string liga() const { return shellWort(ligaPfad.string()); }

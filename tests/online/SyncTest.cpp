@@ -15,10 +15,10 @@ std::string staffelFelder(const std::string& name, const std::string& datei, con
 
 TEST(SyncListen, GroupListTakesEveryNameFollowedByAHash)
 {
-    EXPECT_EQ(gruppenLesen("#A#B#C"), (std::vector<std::string> {"A", "B"}));
-    EXPECT_EQ(gruppenLesen("#Baden#Württemberg#"), (std::vector<std::string> {"Baden", "Württemberg"}));
-    EXPECT_EQ(gruppenLesen("#"), std::vector<std::string> {});
-    EXPECT_EQ(gruppenLesen("#C"), std::vector<std::string> {});
+    EXPECT_EQ(gruppenLesen("#A#B#C"), (std::vector<std::string>{"A", "B"}));
+    EXPECT_EQ(gruppenLesen("#Baden#Württemberg#"), (std::vector<std::string>{"Baden", "Württemberg"}));
+    EXPECT_EQ(gruppenLesen("#"), std::vector<std::string>{});
+    EXPECT_EQ(gruppenLesen("#C"), std::vector<std::string>{});
     EXPECT_FALSE(gruppenLesen("Datenbankfehler#A#"));
     EXPECT_FALSE(gruppenLesen(""));
 }
@@ -66,7 +66,7 @@ TEST(SyncListen, RightsAndFileNameDecideWhetherADivisionCanBeSynchronised)
         {100, "Kreis", "Die Daten können jetzt synchronisiert werden", Farbe::Gruen, true},
     };
     for (const Fall& f : faelle) {
-        StaffelEintrag e {"Name", f.datei, f.rechte, "9", "02.01.2026 10:00:00", "01.01.2026 09:00:00"};
+        StaffelEintrag e{"Name", f.datei, f.rechte, "9", "02.01.2026 10:00:00", "01.01.2026 09:00:00"};
         const StaffelZustand z = staffelZustand(e, "Kreis");
         EXPECT_EQ(z.Status, f.status) << f.rechte << " " << f.datei;
         EXPECT_EQ(z.StatusFarbe, f.farbe) << f.rechte << " " << f.datei;
@@ -91,14 +91,14 @@ TEST(SyncListen, AnOnlineChangeSinceTheLastSynchronisationPresetsTheDownload)
         {"", "13.12.2026 20:00:00", Richtung::Schicken},
     };
     for (const Fall& f : faelle) {
-        const StaffelEintrag e {"N", "K", 100, "1", f.nutzer, f.abgleich};
+        const StaffelEintrag e{"N", "K", 100, "1", f.nutzer, f.abgleich};
         EXPECT_EQ(staffelZustand(e, "K").Vorgabe, f.vorgabe) << f.nutzer << " / " << f.abgleich;
     }
 }
 
 TEST(SyncListen, StartSelectionStopsAtTheFirstManagedDivisionOfThisLeague)
 {
-    const auto staffel = [](int rechte, const char* datei) { return StaffelEintrag {"N", datei, rechte, "", "", ""}; };
+    const auto staffel = [](int rechte, const char* datei) { return StaffelEintrag{"N", datei, rechte, "", "", ""}; };
     EXPECT_EQ(
         startStaffel({staffel(0, "K"), staffel(100, "k"), staffel(100, "K"), staffel(100, "K"), staffel(5, "X")}, "K"),
         2u);
@@ -116,28 +116,27 @@ TEST(SyncListen, StartSelectionStopsAtTheFirstManagedDivisionOfThisLeague)
 TEST(SyncTexte, LockLabelShowsTheTimeOneHourAhead)
 {
     const double tag = Datum::ausTag(2026, 12, 13).tage;
-    EXPECT_EQ(sperrText(Datum {tag + (23 * 60 + 15) / 1440.0}), "Die Online-Staffel ist bis 00:15 gesperrt !");
-    EXPECT_EQ(sperrText(Datum {tag + (19 * 60 + 40) / 1440.0}), "Die Online-Staffel ist bis 20:40 gesperrt !");
+    EXPECT_EQ(sperrText(Datum{tag + (23 * 60 + 15) / 1440.0}), "Die Online-Staffel ist bis 00:15 gesperrt !");
+    EXPECT_EQ(sperrText(Datum{tag + (19 * 60 + 40) / 1440.0}), "Die Online-Staffel ist bis 20:40 gesperrt !");
     EXPECT_EQ(
-        sperrText(Datum {tag + (8 * 3600 + 5 * 60 + 59.9) / 86400.0}), "Die Online-Staffel ist bis 09:05 gesperrt !");
+        sperrText(Datum{tag + (8 * 3600 + 5 * 60 + 59.9) / 86400.0}), "Die Online-Staffel ist bis 09:05 gesperrt !");
 }
 
 TEST(SyncTexte, UploadBoundaryCarriesTheTimeToTheMillisecond)
 {
     const double tag = Datum::ausTag(2026, 3, 7).tage;
-    EXPECT_EQ(multipartGrenze(Datum {tag + (9 * 3600 + 4 * 60 + 5.123) / 86400.0}),
+    EXPECT_EQ(multipartGrenze(Datum{tag + (9 * 3600 + 4 * 60 + 5.123) / 86400.0}),
         "---------------------------030726090405123");
-    EXPECT_EQ(multipartGrenze(Datum {Datum::ausTag(2009, 12, 31).tage + (23 * 3600 + 59 * 60 + 59.999) / 86400.0}),
+    EXPECT_EQ(multipartGrenze(Datum{Datum::ausTag(2009, 12, 31).tage + (23 * 3600 + 59 * 60 + 59.999) / 86400.0}),
         "---------------------------123109235959999");
 }
 
 TEST(SyncTexte, UploadFileNameCannotBreakOutOfItsHeaderLine)
 {
     const std::string k = multipartKoerper("G", "/tmp/a\"b\r\nX: y.zip", "ZIP");
-    EXPECT_EQ(k,
-        "--G\r\nContent-Disposition: form-data; name=\"dummy\"\r\n\r\ndummy\r\n--G\r\n"
-        "Content-Disposition: form-data; name=\"LgaFilename\"; filename=\"/tmp/a%22b%0D%0AX: y.zip\"\r\n"
-        "Content-Type: application/x-zip-compressed\r\n\r\nZIP\r\n--G--\r\n");
+    EXPECT_EQ(k, "--G\r\nContent-Disposition: form-data; name=\"dummy\"\r\n\r\ndummy\r\n--G\r\n"
+                 "Content-Disposition: form-data; name=\"LgaFilename\"; filename=\"/tmp/a%22b%0D%0AX: y.zip\"\r\n"
+                 "Content-Type: application/x-zip-compressed\r\n\r\nZIP\r\n--G--\r\n");
 }
 
 }  // namespace

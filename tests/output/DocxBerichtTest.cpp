@@ -112,14 +112,13 @@ TEST_F(DocxDemo, SaisonberichtInDerReihenfolgeSeinerTeile)
     const DocxInhalt ganz = dokument(Statistikart::Bericht, 1);
     EXPECT_EQ(ganz.texte().front(), "Abschlussbericht Saison 2026/2027");
     EXPECT_EQ(titel(ganz),
-        (std::vector<std::string> {"Abschlussbericht Saison 2026/2027", "Tabelle", "Hinrundenspielplan 2026/2027",
+        (std::vector<std::string>{"Abschlussbericht Saison 2026/2027", "Tabelle", "Hinrundenspielplan 2026/2027",
             "Rückrundenspielplan 2026/2027", "Spielerbilanzen", "Einzel-Rangliste", "Doppel-Rangliste",
             "Viererwertung der Besten 4", "Viererwertung der Letzten 4"}));
     const DocxInhalt hin = dokument(Statistikart::Bericht, 2);
-    EXPECT_EQ(titel(hin),
-        (std::vector<std::string> {"Hinrundenbericht Saison 2026/2027", "Tabelle (Hinrunde)",
-            "Hinrundenspielplan 2026/2027", "Spielerbilanzen (Hinrunde)", "Einzel-Rangliste (Hinrunde)",
-            "Doppel-Rangliste (Hinrunde)"}));
+    EXPECT_EQ(titel(hin), (std::vector<std::string>{"Hinrundenbericht Saison 2026/2027", "Tabelle (Hinrunde)",
+                              "Hinrundenspielplan 2026/2027", "Spielerbilanzen (Hinrunde)",
+                              "Einzel-Rangliste (Hinrunde)", "Doppel-Rangliste (Hinrunde)"}));
 }
 
 class DocxGebuehrenbrief : public DocxDemo {
@@ -176,15 +175,15 @@ TEST_F(DocxGebuehrenbrief, NeuerTerminOhneZeitNurMitDatum)
     const auto tabellen = ohne.tabellen();
     ASSERT_EQ(tabellen.size(), 3u);
     const DocxElement& spiel = *tabellen[1];
-    EXPECT_EQ(spiel.zeile(0), (std::vector<std::string> {"Staffel", "Kreisliga A"}));
-    EXPECT_EQ(spiel.zeile(1), (std::vector<std::string> {"Spielnummer", std::to_string(3 + liga().PaarungenJeRunde)}));
-    EXPECT_EQ(spiel.zeile(2), (std::vector<std::string> {"Mannschaft", liga().Teams[gast].Name.text() + " (II)"}));
-    EXPECT_EQ(spiel.zeile(3), (std::vector<std::string> {"Gegner", teamListenName(liga().Teams[heim], 0)}));
-    EXPECT_EQ(spiel.zeile(4), (std::vector<std::string> {"Neuer Termin", "14.02.2027"}));
+    EXPECT_EQ(spiel.zeile(0), (std::vector<std::string>{"Staffel", "Kreisliga A"}));
+    EXPECT_EQ(spiel.zeile(1), (std::vector<std::string>{"Spielnummer", std::to_string(3 + liga().PaarungenJeRunde)}));
+    EXPECT_EQ(spiel.zeile(2), (std::vector<std::string>{"Mannschaft", liga().Teams[gast].Name.text() + " (II)"}));
+    EXPECT_EQ(spiel.zeile(3), (std::vector<std::string>{"Gegner", teamListenName(liga().Teams[heim], 0)}));
+    EXPECT_EQ(spiel.zeile(4), (std::vector<std::string>{"Neuer Termin", "14.02.2027"}));
 
     p.Zeit.setzen("19:30");
     const DocxInhalt mit = brief(1);
-    EXPECT_EQ(mit.tabellen().at(1)->zeile(4), (std::vector<std::string> {"Neuer Termin", "14.02.2027, 19:30 Uhr"}));
+    EXPECT_EQ(mit.tabellen().at(1)->zeile(4), (std::vector<std::string>{"Neuer Termin", "14.02.2027, 19:30 Uhr"}));
     EXPECT_TRUE(mit.hatAbsatz("Sehr geehrte(r) Abt Leiter,"));
 }
 
@@ -202,22 +201,20 @@ TEST_F(DocxGebuehrenbrief, BriefInDerReihenfolgeOhneVorlage)
     const auto tabellen = inhalt.tabellen();
     ASSERT_EQ(tabellen.size(), 3u);
     // three contact lines at most: mobile fits, the office number no more
-    EXPECT_EQ(tabellen[0]->zeile(0),
-        (std::vector<std::string> {"Eva Maier\nWeg 1\n12345 Dorf",
-            "Telefon : 0711 1\nEmail : eva@example.org\nMobil : 0170 2", "13.12.2026"}));
-    EXPECT_EQ(
-        tabellen[2]->zeile(0), (std::vector<std::string> {"Kontonummer", "Bankleitzahl", "Bank", "Kontoinhaber"}));
-    EXPECT_EQ(tabellen[2]->zeile(1), (std::vector<std::string> {"123", "600", "Kasse", "Bezirk"}));
+    EXPECT_EQ(tabellen[0]->zeile(0), (std::vector<std::string>{"Eva Maier\nWeg 1\n12345 Dorf",
+                                         "Telefon : 0711 1\nEmail : eva@example.org\nMobil : 0170 2", "13.12.2026"}));
+    EXPECT_EQ(tabellen[2]->zeile(0), (std::vector<std::string>{"Kontonummer", "Bankleitzahl", "Bank", "Kontoinhaber"}));
+    EXPECT_EQ(tabellen[2]->zeile(1), (std::vector<std::string>{"123", "600", "Kasse", "Bezirk"}));
     const std::vector<std::string> folge = inhalt.folge();
     ASSERT_EQ(folge.size(), 16u);
-    EXPECT_EQ(folge,
-        (std::vector<std::string> {"<Tabelle>", "Staffelleiter Kreisliga A / Bezirk Süd", "Max Kapitän", "Ring 2",
-            "54321 Stadt", "Spielverlegungsgebühr", "Sehr geehrte(r) Max Kapitän,",
-            "gemäß Gebührenverordnung möchte ich Sie bitten den Betrag von 15,00 Euro für die Verlegung von "
-            "nachfolgend angegebenem Spiel innerhalb von 2 Wochen zu überweisen. Die Kontodaten sind unten "
-            "angegeben.",
-            "<Tabelle>", "Mit freundlichem Gruß", "Eva Maier", "Staffelleiter Bezirk Süd", "Rechtsmittelbelehrung",
-            folge[13], folge[14], "<Tabelle>"}));
+    EXPECT_EQ(
+        folge, (std::vector<std::string>{"<Tabelle>", "Staffelleiter Kreisliga A / Bezirk Süd", "Max Kapitän", "Ring 2",
+                   "54321 Stadt", "Spielverlegungsgebühr", "Sehr geehrte(r) Max Kapitän,",
+                   "gemäß Gebührenverordnung möchte ich Sie bitten den Betrag von 15,00 Euro für die Verlegung von "
+                   "nachfolgend angegebenem Spiel innerhalb von 2 Wochen zu überweisen. Die Kontodaten sind unten "
+                   "angegeben.",
+                   "<Tabelle>", "Mit freundlichem Gruß", "Eva Maier", "Staffelleiter Bezirk Süd",
+                   "Rechtsmittelbelehrung", folge[13], folge[14], "<Tabelle>"}));
     EXPECT_TRUE(folge[13].starts_with("Gegen diesen Gebührenbescheid"));
     EXPECT_TRUE(folge[14].starts_with("Sofern das mit diesem Gebührenbescheid"));
 }

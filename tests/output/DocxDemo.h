@@ -29,15 +29,16 @@ public:
     {
         const auto datei = docxErstellen(t.sitzung, art, zeile, optionen);
         EXPECT_TRUE(datei);
-        return DocxInhalt(datei ? *datei : std::filesystem::path {});
+        return DocxInhalt(datei ? *datei : std::filesystem::path{});
     }
 
     // What one writer appends to a new document, read back.
-    template <class Schreiber> DocxInhalt geschrieben(Schreiber schreiber)
+    template <class Schreiber>
+    DocxInhalt geschrieben(Schreiber schreiber)
     {
         DocxDokument doc;
         Statistik stat(t.sitzung);
-        WordKontext k {t.sitzung, stat, doc};
+        WordKontext k{t.sitzung, stat, doc};
         schreiber(k);
         doc.speichern(t.ordner / "geschrieben.docx");
         return DocxInhalt(t.ordner / "geschrieben.docx");

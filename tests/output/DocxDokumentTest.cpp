@@ -25,7 +25,7 @@ TEST(DocxDokument, AbsaetzeSchriftenUndAusrichtungInDerReihenfolge)
 
     const DocxInhalt inhalt(ordner / "a.docx");
     EXPECT_EQ(inhalt.texte(),
-        (std::vector<std::string> {"Bezirk <Süd> & Co", "    Pl.  Verein", "zweite Zeile", "neue Seite"}));
+        (std::vector<std::string>{"Bezirk <Süd> & Co", "    Pl.  Verein", "zweite Zeile", "neue Seite"}));
     const DocxElement& titel = inhalt.elemente.at(0);
     EXPECT_TRUE(titel.fett);
     EXPECT_EQ(titel.halbpunkte, 36);
@@ -77,18 +77,18 @@ TEST(DocxDokument, TabelleMitBreitenVerbundenenZellenSchattierungUndHoehe)
     d.speichern(ordner / "t.docx");
 
     const DocxInhalt inhalt(ordner / "t.docx");
-    EXPECT_EQ(inhalt.folge(), (std::vector<std::string> {"davor", "<Tabelle>", "danach"}));
+    EXPECT_EQ(inhalt.folge(), (std::vector<std::string>{"davor", "<Tabelle>", "danach"}));
     const DocxElement& tab = *inhalt.tabellen().at(0);
-    EXPECT_EQ(tab.spalten, (std::vector<int> {200, 400, 600, 800}));
+    EXPECT_EQ(tab.spalten, (std::vector<int>{200, 400, 600, 800}));
     ASSERT_EQ(tab.zeilen.size(), 3u);
-    EXPECT_EQ(tab.zeile(0), (std::vector<std::string> {"Plz", "Spiele"}));
+    EXPECT_EQ(tab.zeile(0), (std::vector<std::string>{"Plz", "Spiele"}));
     EXPECT_EQ(tab.zeilen[0][1].spanne, 3);
     EXPECT_EQ(tab.zeilen[0][1].breite, 1800);
     EXPECT_TRUE(tab.zeilen[0][0].fett);
-    EXPECT_EQ(tab.zeile(1), (std::vector<std::string> {"1.", "9", ":", "3\nzwei"}));
+    EXPECT_EQ(tab.zeile(1), (std::vector<std::string>{"1.", "9", ":", "3\nzwei"}));
     EXPECT_FALSE(tab.zeilen[1][1].fett);
     EXPECT_EQ(tab.zeilen[1][0].farbe, "D9D9D9");
-    EXPECT_EQ(tab.hoehen, (std::vector<int> {0, 240, 0}));
+    EXPECT_EQ(tab.hoehen, (std::vector<int>{0, 240, 0}));
     EXPECT_EQ(tab.zeilen[1][3].vMerge, "restart");
     EXPECT_EQ(tab.zeilen[2][3].vMerge, "continue");
     EXPECT_EQ(tab.zeilen[2][0].text, "A & <B>");
@@ -102,7 +102,7 @@ TEST(DocxDokument, UngueltigeZeichenMachenDasDokumentNichtKaputt)
     d.zeile(std::string("A\x80") + "B\x01" + "C\xC3");
     d.speichern(ordner / "z.docx");
     const DocxInhalt inhalt(ordner / "z.docx");
-    EXPECT_EQ(inhalt.texte(), (std::vector<std::string> {"A?BC?"}));
+    EXPECT_EQ(inhalt.texte(), (std::vector<std::string>{"A?BC?"}));
 }
 
 TEST(DocxDokument, FalscheZellenUndZieleWerdenAlsFehlerGemeldet)
@@ -126,10 +126,10 @@ DocxTeile vorlagenTeile(const std::string& typ)
     const std::string w = "xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\" "
                           "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\"";
     DocxTeile t = neueTeile("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n<w:document " + w
-        + "><w:body><w:p><w:r><w:t xml:space=\"preserve\">Briefkopf  der Vorlage</w:t></w:r></w:p>"
-          "<w:sectPr><w:footerReference w:type=\"default\" r:id=\"rId9\"/>"
-          "<w:pgSz w:w=\"16838\" w:h=\"11906\" w:orient=\"landscape\"/></w:sectPr>"
-          "</w:body></w:document>");
+                            + "><w:body><w:p><w:r><w:t xml:space=\"preserve\">Briefkopf  der Vorlage</w:t></w:r></w:p>"
+                              "<w:sectPr><w:footerReference w:type=\"default\" r:id=\"rId9\"/>"
+                              "<w:pgSz w:w=\"16838\" w:h=\"11906\" w:orient=\"landscape\"/></w:sectPr>"
+                              "</w:body></w:document>");
     for (auto& [name, inhalt] : t)
         if (name == "[Content_Types].xml") {
             const std::string alt = "wordprocessingml.document.main+xml";
@@ -152,7 +152,7 @@ TEST(DocxDokument, VorlageBehaeltIhreTeileUndBekommtDenTextVorDemAbschnitt)
     d.speichern(ordner / "aus.docx");
 
     const DocxInhalt inhalt(ordner / "aus.docx");
-    EXPECT_EQ(inhalt.folge(), (std::vector<std::string> {"Briefkopf  der Vorlage", "Tabelle", "<Tabelle>"}));
+    EXPECT_EQ(inhalt.folge(), (std::vector<std::string>{"Briefkopf  der Vorlage", "Tabelle", "<Tabelle>"}));
     const pugi::xml_node body = inhalt.dokument.child("w:document").child("w:body");
     EXPECT_STREQ(body.last_child().name(), "w:sectPr");
     EXPECT_TRUE(body.last_child().child("w:footerReference"));

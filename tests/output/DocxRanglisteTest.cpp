@@ -21,13 +21,13 @@ TEST_F(DocxDemo, EinzelranglisteJePaarkreuzInDerFolgeDerEngine)
     for (std::size_t b = 0; b < bloecke.size(); ++b) {
         EXPECT_TRUE(inhalt.hatAbsatz(bloecke[b].titel)) << bloecke[b].titel;
         const DocxElement& tab = *inhalt.tabellen()[b];
-        EXPECT_EQ(tab.zeile(0), (std::vector<std::string> {"Plz.", "Spieler", "Verein", "Sp", "Spiele", "Diff."}));
+        EXPECT_EQ(tab.zeile(0), (std::vector<std::string>{"Plz.", "Spieler", "Verein", "Sp", "Spiele", "Diff."}));
         std::vector<std::string> namen, bilanzen, erwarteteBilanzen;
         for (const int id : bloecke[b].spieler) {
             namen.push_back(spielerName(liga(), id));
             const auto g = static_cast<std::size_t>(bloecke[b].gruppe);
             erwarteteBilanzen.push_back(std::to_string(stat.SpielerBilanz[id].Siege[g]) + ":"
-                + std::to_string(stat.SpielerBilanz[id].Niederlagen[g]));
+                                        + std::to_string(stat.SpielerBilanz[id].Niederlagen[g]));
         }
         for (std::size_t z = 1; z < tab.zeilen.size(); ++z)
             bilanzen.push_back(tab.zeilen[z][4].text + tab.zeilen[z][5].text + tab.zeilen[z][6].text);
@@ -42,7 +42,7 @@ TEST_F(DocxDemo, TopZehnUndDoppelJeNummer)
 {
     DocxDokument doc;
     Statistik stat(t.sitzung);
-    WordKontext k {t.sitzung, stat, doc};
+    WordKontext k{t.sitzung, stat, doc};
     liga().MinEinzel = 0;
     wordEinzel(k, 1, false, true, true);
     liga().MinDoppel = 1;
@@ -135,7 +135,7 @@ TEST_F(DocxDemo, AufstellungenNebeneinanderOderKeineHinterlegt)
     EXPECT_TRUE(inhalt.hatAbsatz("Mannschaftsaufstellungen (Hinrunde)"));
     const DocxElement& tab = *inhalt.tabellen().at(0);
     ASSERT_EQ(tab.zeilen.size(), 8u);
-    EXPECT_EQ(tab.zeile(0), (std::vector<std::string> {wordTeamName(liga(), 1), wordTeamName(liga(), 2)}));
+    EXPECT_EQ(tab.zeile(0), (std::vector<std::string>{wordTeamName(liga(), 1), wordTeamName(liga(), 2)}));
     EXPECT_TRUE(tab.zeilen[1][0].text.starts_with("Keine Aufstellung hinterlegt"));
 
     const DocxInhalt kader = dokument(Statistikart::Bilanzen, 1);

@@ -22,14 +22,14 @@ TEST_F(DocxDemo, AnschriftenMitSonderzeichenInNamen)
     EXPECT_TRUE(inhalt.hatAbsatz("A&B <Süd>"));
     EXPECT_TRUE(inhalt.hatAbsatz("    (Internet : www.a&b.de)"));
     const DocxElement& tab = *inhalt.tabellen().at(0);
-    EXPECT_EQ(tab.zeile(0), (std::vector<std::string> {"Mannschaftsführer", "Halle", "Abteilungsleiter"}));
+    EXPECT_EQ(tab.zeile(0), (std::vector<std::string>{"Mannschaftsführer", "Halle", "Abteilungsleiter"}));
     EXPECT_TRUE(tab.zeilen[1][0].text.starts_with("Jo Ott & \"Sohn\"\n"));
     EXPECT_NE(tab.zeilen[1][0].text.find("\nTel. : 0711 <1>"), std::string::npos);
 
     // one kind only: its caption in the title, one column
     const DocxInhalt halle = dokument(Statistikart::Anschriften, 4);
     EXPECT_TRUE(halle.hatAbsatz("Anschriftenverzeichnis - Halle"));
-    EXPECT_EQ(halle.tabellen().at(0)->zeile(0), std::vector<std::string> {"Halle"});
+    EXPECT_EQ(halle.tabellen().at(0)->zeile(0), std::vector<std::string>{"Halle"});
 }
 
 TEST_F(DocxDemo, ListenSindDieZeilenDerTextansicht)
@@ -65,7 +65,7 @@ TEST_F(DocxDemo, ListenSindDieZeilenDerTextansicht)
             for (const DocxElement& e : inhalt.elemente)
                 if (e.text == text)
                     return e.schrift;
-            return std::string {};
+            return std::string{};
         };
         EXPECT_EQ(schrift(erwartet.front()), "Arial");
         EXPECT_EQ(schrift(erwartet.back()), "Courier New");

@@ -70,7 +70,7 @@ TEST_F(DocxStart, OhneVorlagendateiNeuesDokumentMitKopf)
     liga().WordTemplatePfad.setzen((vorlagenOrdner / "fehlt.docx").string());
     const DocxInhalt inhalt = tabelle();
     EXPECT_EQ(
-        anfang(inhalt, 6), (std::vector<std::string> {kKopf[0], kKopf[1], kKopf[2], kKopf[3], kKopf[4], "Tabelle"}));
+        anfang(inhalt, 6), (std::vector<std::string>{kKopf[0], kKopf[1], kKopf[2], kKopf[3], kKopf[4], "Tabelle"}));
     EXPECT_FALSE(inhalt.hatTeil("word/footer1.xml"));
     // the heading's sizes: 18, 14, 10 and 8 point, bold and centred
     std::vector<int> groessen;
@@ -80,7 +80,7 @@ TEST_F(DocxStart, OhneVorlagendateiNeuesDokumentMitKopf)
             EXPECT_TRUE(e.fett);
             EXPECT_EQ(e.ausrichtung, "center");
         }
-    EXPECT_EQ(groessen, (std::vector<int> {36, 28, 20, 16, 16}));
+    EXPECT_EQ(groessen, (std::vector<int>{36, 28, 20, 16, 16}));
 }
 
 TEST_F(DocxStart, VorlageOhneBriefkopfSchreibtKeinenKopf)
@@ -90,7 +90,7 @@ TEST_F(DocxStart, VorlageOhneBriefkopfSchreibtKeinenKopf)
     liga().WordBriefkopf = 0;
     liga().WordTemplatePfad.setzen((vorlagenOrdner / "Meine.docx").string());
     const DocxInhalt inhalt = tabelle();
-    EXPECT_EQ(anfang(inhalt, 2), (std::vector<std::string> {"Vorlagentext", "Tabelle"}));
+    EXPECT_EQ(anfang(inhalt, 2), (std::vector<std::string>{"Vorlagentext", "Tabelle"}));
     EXPECT_TRUE(inhalt.hatTeil("word/footer1.xml"));
 }
 
@@ -100,11 +100,11 @@ TEST_F(DocxStart, VorlageMitBriefkopfUndVorlageAus)
     liga().WordTemplatePfad.setzen((vorlagenOrdner / "Meine.docx").string());
     liga().WordTemplate = 1;
     liga().WordBriefkopf = 1;
-    EXPECT_EQ(anfang(tabelle(), 3), (std::vector<std::string> {"Vorlagentext", kKopf[0], kKopf[1]}));
+    EXPECT_EQ(anfang(tabelle(), 3), (std::vector<std::string>{"Vorlagentext", kKopf[0], kKopf[1]}));
 
     liga().WordTemplate = 0;
     const DocxInhalt ohne = tabelle();
-    EXPECT_EQ(anfang(ohne, 1), (std::vector<std::string> {kKopf[0]}));
+    EXPECT_EQ(anfang(ohne, 1), (std::vector<std::string>{kKopf[0]}));
     EXPECT_FALSE(ohne.hatTeil("word/footer1.xml"));
 }
 
@@ -123,7 +123,7 @@ TEST_F(DocxStart, DocPfadFindetDieDocxDaneben)
     fs::remove(vorlagenOrdner / "WordTemplate.docx");
     dateiSchreiben(vorlagenOrdner / "WordTemplate.doc", "altes Binaerformat");
     EXPECT_FALSE(wordVorlage(liga()));
-    EXPECT_EQ(anfang(tabelle(), 1), (std::vector<std::string> {kKopf[0]}));
+    EXPECT_EQ(anfang(tabelle(), 1), (std::vector<std::string>{kKopf[0]}));
 }
 
 TEST_F(DocxStart, UnlesbareVorlageMeldetDenFehlerUndSchreibtNichts)
@@ -151,7 +151,7 @@ TEST_F(DocxStart, ExportOeffnetDasDokumentUndMeldetEinScheitern)
         return false;
     });
     ASSERT_TRUE(datei);
-    EXPECT_EQ(geoeffnet, std::vector<fs::path> {*datei});
+    EXPECT_EQ(geoeffnet, std::vector<fs::path>{*datei});
     ASSERT_EQ(t.dialoge.meldungen.size(), 1u);
     EXPECT_EQ(t.dialoge.meldungen[0].text, "Das Word-Dokument konnte nicht angezeigt werden :\r\r" + datei->string());
 }

@@ -27,10 +27,9 @@ TEST_F(DocxDemo, TabelleZeigtDieZahlenDerEngineInTabellenfolge)
     const DocxInhalt inhalt = dokument(Statistikart::Tabelle, 1);
     ASSERT_EQ(inhalt.tabellen().size(), 1u);
     const DocxElement& tab = *inhalt.tabellen()[0];
-    EXPECT_EQ(tab.zeile(0),
-        (std::vector<std::string> {
-            "Plz", "Mannschaft", "Sp", "S", "U", "N", "Sätze", "Diff.", "Spiele", "Diff.", "Punkte"}));
-    EXPECT_EQ(spannen(tab.zeilen[0]), (std::vector<int> {1, 1, 1, 1, 1, 1, 3, 1, 3, 1, 3}));
+    EXPECT_EQ(tab.zeile(0), (std::vector<std::string>{"Plz", "Mannschaft", "Sp", "S", "U", "N", "Sätze", "Diff.",
+                                "Spiele", "Diff.", "Punkte"}));
+    EXPECT_EQ(spannen(tab.zeilen[0]), (std::vector<int>{1, 1, 1, 1, 1, 1, 3, 1, 3, 1, 3}));
     EXPECT_EQ(tab.spalten.size(), 17u);
 
     Statistik stat(t.sitzung);
@@ -43,7 +42,7 @@ TEST_F(DocxDemo, TabelleZeigtDieZahlenDerEngineInTabellenfolge)
         const TeamBilanzEintrag& b = stat.TeamBilanz[team];
         ASSERT_LT(z, tab.zeilen.size());
         const std::vector<std::string> zeile = tab.zeile(z++);
-        const std::vector<std::string> erwartet {zeile[0], teamName(liga(), team), nr(b.Spiele), nr(b.Siege),
+        const std::vector<std::string> erwartet{zeile[0], teamName(liga(), team), nr(b.Spiele), nr(b.Siege),
             nr(b.Unentschieden), nr(b.Niederlagen), nr(b.SaetzeGewonnen), ":", nr(b.SaetzeVerloren),
             wordDifferenz(b.SaetzeGewonnen - b.SaetzeVerloren), nr(b.SpieleGewonnen), ":", nr(b.SpieleVerloren),
             wordDifferenz(b.SpieleGewonnen - b.SpieleVerloren), nr(b.PlusPunkte), ":", nr(b.MinusPunkte)};
@@ -57,10 +56,10 @@ TEST_F(DocxDemo, TabelleZeigtDieZahlenDerEngineInTabellenfolge)
     const std::vector<std::string> erste = ohneMinus.tabellen()[0]->zeile(1);
     ASSERT_EQ(erste.size(), 17u);
     EXPECT_EQ(std::vector<std::string>(erste.end() - 3, erste.end()),
-        (std::vector<std::string> {nr(stat.TeamBilanz[stat.Tabellenplatz[1]].PlusPunkte), "", ""}));
+        (std::vector<std::string>{nr(stat.TeamBilanz[stat.Tabellenplatz[1]].PlusPunkte), "", ""}));
     // the withdrawn team comes last, its note over the figure columns
     ASSERT_EQ(z + 1, tab.zeilen.size());
-    EXPECT_EQ(tab.zeile(z), (std::vector<std::string> {"", teamName(liga(), 8), "Zurückgezogen"}));
+    EXPECT_EQ(tab.zeile(z), (std::vector<std::string>{"", teamName(liga(), 8), "Zurückgezogen"}));
     EXPECT_EQ(tab.zeilen[z][2].spanne, 15);
 }
 
@@ -73,18 +72,18 @@ TEST_F(DocxGleichstand, GleicheZahlenLassenDenPlatzLeer)
     spiel(1, 1, 2, 9, 3);
     spiel(1, 3, 2, 9, 3);
     DocxDokument doc;
-    WordKontext k {t.sitzung, stat, doc};
+    WordKontext k{t.sitzung, stat, doc};
     wordTabelle(k, 1, 0, true, Datum::ausTag(2026, 9, 30));
     TempOrdner ordner;
     doc.speichern(ordner / "t.docx");
     const DocxInhalt inhalt(ordner / "t.docx");
-    EXPECT_EQ(inhalt.texte(), (std::vector<std::string> {"Tabelle (Hinrunde)", "Tabellenstand vom 30.09.2026"}));
+    EXPECT_EQ(inhalt.texte(), (std::vector<std::string>{"Tabelle (Hinrunde)", "Tabellenstand vom 30.09.2026"}));
     const DocxElement& tab = *inhalt.tabellen().at(0);
-    EXPECT_EQ(tab.zeile(0), (std::vector<std::string> {"Plz", "Mannschaft", "Sp", "Spiele", "Punkte"}));
+    EXPECT_EQ(tab.zeile(0), (std::vector<std::string>{"Plz", "Mannschaft", "Sp", "Spiele", "Punkte"}));
     EXPECT_EQ(tab.spalten.size(), 9u);
-    EXPECT_EQ(tab.zeile(1), (std::vector<std::string> {"1.", "Team 1", "1", "9", ":", "3", "2", ":", "0"}));
-    EXPECT_EQ(tab.zeile(2), (std::vector<std::string> {"", "Team 3 II", "1", "9", ":", "3", "2", ":", "0"}));
-    EXPECT_EQ(tab.zeile(4), (std::vector<std::string> {"4.", "Team 2", "2", "6", ":", "18", "0", ":", "4"}));
+    EXPECT_EQ(tab.zeile(1), (std::vector<std::string>{"1.", "Team 1", "1", "9", ":", "3", "2", ":", "0"}));
+    EXPECT_EQ(tab.zeile(2), (std::vector<std::string>{"", "Team 3 II", "1", "9", ":", "3", "2", ":", "0"}));
+    EXPECT_EQ(tab.zeile(4), (std::vector<std::string>{"4.", "Team 2", "2", "6", ":", "18", "0", ":", "4"}));
 }
 
 TEST_F(DocxDemo, ViererwertungDerBestenVier)
@@ -93,7 +92,7 @@ TEST_F(DocxDemo, ViererwertungDerBestenVier)
     EXPECT_TRUE(inhalt.hatAbsatz("Viererwertung der Besten 4"));
     const DocxElement& tab = *inhalt.tabellen().at(0);
     EXPECT_EQ(tab.zeile(0),
-        (std::vector<std::string> {"Plz", "Mannschaft", "Sp", "S", "U", "N", "Sätze", "Spiele", "Diff.", "Punkte"}));
+        (std::vector<std::string>{"Plz", "Mannschaft", "Sp", "S", "U", "N", "Sätze", "Spiele", "Diff.", "Punkte"}));
     Statistik stat(t.sitzung);
     stat.buildLeagueTable(0, 0);
     stat.buildFourTeamTable(stat.besteVier());
@@ -117,8 +116,8 @@ TEST_F(DocxDemo, SpielplanMitKampflosUndVerlegtemSpiel)
     EXPECT_TRUE(inhalt.hatAbsatz("Hinrundenspielplan 2026/2027"));
     EXPECT_EQ(inhalt.texte().back(), "* Das Spiel wurde vom Staffelleiter kampflos gewertet");
     const DocxElement& tab = *inhalt.tabellen().at(0);
-    EXPECT_EQ(tab.zeile(0),
-        (std::vector<std::string> {"Nr", "Tag", "Datum", "Zeit", "Heimverein", "Gastverein", "Ergebnis"}));
+    EXPECT_EQ(
+        tab.zeile(0), (std::vector<std::string>{"Nr", "Tag", "Datum", "Zeit", "Heimverein", "Gastverein", "Ergebnis"}));
     std::size_t z = 1;
     for (int m = 1; m <= kPaarungen; ++m) {
         const PaarungEintrag& p = paarung(1, m);
@@ -129,9 +128,8 @@ TEST_F(DocxDemo, SpielplanMitKampflosUndVerlegtemSpiel)
         const Datum d = *Datum::lesen(p.Datum.text());
         const std::string datum = p.Datum.text().substr(0, 6) + p.Datum.text().substr(8, 2);
         std::string ergebnis = paarungsErgebnis(p, n, true) + (p.Verlegt ? " vlg." : "");
-        EXPECT_EQ(zeile,
-            (std::vector<std::string> {nr(m), std::string(wochentagKurz(d.wochentag())), datum, p.Zeit.text(),
-                teamName(liga(), p.Heim), teamName(liga(), p.Gast), ergebnis}));
+        EXPECT_EQ(zeile, (std::vector<std::string>{nr(m), std::string(wochentagKurz(d.wochentag())), datum,
+                             p.Zeit.text(), teamName(liga(), p.Heim), teamName(liga(), p.Gast), ergebnis}));
     }
     EXPECT_EQ(z, tab.zeilen.size());
     EXPECT_EQ(tab.zeile(1)[6], nr(n) + ":0*");
@@ -143,9 +141,8 @@ TEST_F(DocxDemo, RahmenplanOhneErgebnisUndTeamplaeneJeSeite)
     const DocxInhalt rahmen = dokument(Statistikart::Spielplan, 5);
     const DocxElement& tab = *rahmen.tabellen().at(0);
     EXPECT_EQ(tab.zeile(0).size(), 6u);
-    EXPECT_EQ(tab.zeile(1),
-        (std::vector<std::string> {nr(1 + liga().PaarungenJeRunde), "___", "__.__.27", "__:__",
-            teamName(liga(), paarung(2, 1).Heim), teamName(liga(), paarung(2, 1).Gast)}));
+    EXPECT_EQ(tab.zeile(1), (std::vector<std::string>{nr(1 + liga().PaarungenJeRunde), "___", "__.__.27", "__:__",
+                                teamName(liga(), paarung(2, 1).Heim), teamName(liga(), paarung(2, 1).Gast)}));
 
     const DocxInhalt teams = dokument(Statistikart::Spielplan, 10);
     std::vector<std::string> titel;

@@ -19,7 +19,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string bytes(const FrameworkDaten& d) { return {reinterpret_cast<const char*>(&d), sizeof d}; }
+std::string bytes(const FrameworkDaten& d)
+{
+    return {reinterpret_cast<const char*>(&d), sizeof d};
+}
 
 TEST(FrameworkDatei, RecordKeepsEveryFieldAtItsOffset)
 {
@@ -43,8 +46,22 @@ TEST(FrameworkDatei, RecordKeepsEveryFieldAtItsOffset)
     ASSERT_EQ(roh.size(), 3019u);
     // Rows: name 0, link name 49, flag 3, group 7; title in Windows-1252; the four switches; the string lengths.
     const std::vector<std::pair<std::size_t, unsigned char>> erwartet{
-        {0, 6},    {1, 'L'},  {2574, 1},  {2575, 'Z'}, {2603, 1},  {2657, 5},  {2700, 9},  {2701, 0xDC},
-        {2751, 1}, {2752, 0}, {2753, 1},  {2754, 0},   {2755, 2},  {2856, 3},  {2957, 4},  {2988, 5},
+        {0, 6},
+        {1, 'L'},
+        {2574, 1},
+        {2575, 'Z'},
+        {2603, 1},
+        {2657, 5},
+        {2700, 9},
+        {2701, 0xDC},
+        {2751, 1},
+        {2752, 0},
+        {2753, 1},
+        {2754, 0},
+        {2755, 2},
+        {2856, 3},
+        {2957, 4},
+        {2988, 5},
     };
     for (const auto& [offset, wert] : erwartet)
         EXPECT_EQ(static_cast<unsigned char>(roh[offset]), wert) << "offset " << offset;
@@ -142,11 +159,11 @@ TEST(FrameworkZeilen, RenamedLeagueDropsOutAndReappearsAsNewRow)
     zeile(d, 1, "Weg", "Nicht mehr da", 2);
     zeile(d, 2, "Alpha", "A-Liga", 12);
     vergleiche(frameworkZeilenAufbauen(d, frameworkLigaDateien(o.pfad())),
-               {{"Beta", "B-Liga", true, 3}, {"Alpha", "A-Liga", true, 1}, {"Gamma", "Gamma", false, 1}});
+        {{"Beta", "B-Liga", true, 3}, {"Alpha", "A-Liga", true, 1}, {"Gamma", "Gamma", false, 1}});
 
     fs::rename(o / "Beta.Lga", o / "Delta.Lga");
     vergleiche(frameworkZeilenAufbauen(d, frameworkLigaDateien(o.pfad())),
-               {{"Alpha", "A-Liga", true, 1}, {"Delta", "Delta", false, 1}, {"Gamma", "Gamma", false, 1}});
+        {{"Alpha", "A-Liga", true, 1}, {"Delta", "Delta", false, 1}, {"Gamma", "Gamma", false, 1}});
 }
 
 TEST(FrameworkZeilen, StoredRowsAreCutAndFoundAgain)
@@ -172,7 +189,7 @@ TEST(FrameworkZeilen, StoredRowsAreCutAndFoundAgain)
     EXPECT_TRUE(d.Ligen[2].leer() && d.LinkNamen[2].leer() && d.Nehmen[2] == 0 && d.Gruppen[2] == 0);
 
     vergleiche(frameworkZeilenAufbauen(d, frameworkLigaDateien(o.pfad())),
-               {{"Kreis", "Kreis", false, 1}, {lang, "Ein Linkname, der viel zu", true, 6}});
+        {{"Kreis", "Kreis", false, 1}, {lang, "Ein Linkname, der viel zu", true, 6}});
 }
 
 TEST(FrameworkZeilen, ResetAsksThenEmptiesEveryRow)
@@ -303,13 +320,14 @@ TEST_F(Framework, RegeneratedLeaguesAndEveryLinkOfTheFrameResolve)
     EXPECT_EQ(schritte, (std::vector<std::pair<int, int>>{{1, 3}, {2, 3}, {3, 3}}));
     EXPECT_EQ(t.sitzung.liga().Kurzname.text(), "Kreis") << "the last league produced stays open";
     EXPECT_EQ(dateiLesen(files() / "HTMLFramework.inc"), a.script);
-    EXPECT_NE(seite("Startseite.htm").find("<!-- Eingebettetes Benutzer-Script aus BRAX -->\r\n<p>Willkommen</p>\r\n"
-                                           "<script>zaehler();</script>\r\n"),
-              std::string::npos);
+    EXPECT_NE(seite("Startseite.htm")
+                  .find("<!-- Eingebettetes Benutzer-Script aus BRAX -->\r\n<p>Willkommen</p>\r\n"
+                        "<script>zaehler();</script>\r\n"),
+        std::string::npos);
 
     const std::string navi = seite("Navi.htm");
     EXPECT_NE(navi.find("<a href=\"Bezirksliga%20S%C3%BCd/index.htm\" target=\"FrameworkMain\">Liga 1</a>"),
-              std::string::npos);
+        std::string::npos);
     EXPECT_NE(navi.find("<a href=\"Kreis/index.htm\" target=\"FrameworkMain\">Liga 2</a>"), std::string::npos);
     std::set<std::string> fehlend;
     int geprueft = 0;
@@ -365,7 +383,8 @@ TEST_F(Framework, WeeksStopAtFortyAndHoldTheFixturesOfTheirSevenDays)
         const std::string html = seite("Week" + std::to_string(n) + ".htm");
         const Datum start = a.von->plusTage(7 * (n - 1));
         EXPECT_NE(html.find("<Title>Wochenübersicht " + start.text() + " - " + start.plusTage(6).text() + "</Title>"),
-                  std::string::npos) << n;
+            std::string::npos)
+            << n;
         EXPECT_NE(html.find("<option value=\"Week" + std::to_string(n) + ".htm\" Selected>"), std::string::npos);
         for (const auto& zellen : tabellenZeilen(html)) {
             if (zellen.size() != 6 || zellen[0] == "Nr.")
@@ -395,8 +414,8 @@ TEST_F(Framework, RecordTextIsEscaped)
 
     const std::string navi = seite("Navi.htm");
     EXPECT_NE(navi.find(">Süd &lt;1&gt; &amp; &quot;Nord&quot;</a>"), std::string::npos);
-    EXPECT_NE(navi.find("<a href=\"http://javascript:alert(1)\" target=\"_top\">Heim &amp; Hof</a>"),
-              std::string::npos);
+    EXPECT_NE(
+        navi.find("<a href=\"http://javascript:alert(1)\" target=\"_top\">Heim &amp; Hof</a>"), std::string::npos);
     EXPECT_NE(navi.find("<a href=\"mailto:a&lt;b&gt;@x.de\">a&lt;b&gt;@x.de</a>"), std::string::npos);
     EXPECT_NE(seite("Tabellen.htm").find(">Süd &lt;1&gt; &amp; &quot;Nord&quot;</a>"), std::string::npos);
     EXPECT_NE(seite("Startseite.htm").find("&lt;b&gt;Titel&lt;/b&gt;"), std::string::npos);
@@ -412,8 +431,8 @@ TEST_F(Framework, LeagueWithoutLinkNameIsLinkedByItsName)
     ASSERT_EQ(a.zeilen[1].name, "Kreis");
     a.zeilen[1].linkName.clear();
     ASSERT_TRUE(frameErstellen(t.sitzung, a).vollstaendig);
-    EXPECT_NE(seite("Navi.htm").find("<a href=\"Kreis/index.htm\" target=\"FrameworkMain\">Kreis</a>"),
-              std::string::npos);
+    EXPECT_NE(
+        seite("Navi.htm").find("<a href=\"Kreis/index.htm\" target=\"FrameworkMain\">Kreis</a>"), std::string::npos);
     EXPECT_NE(seite("Tabellen.htm").find("<a href=\"Kreis/index.htm\">Kreis</a>"), std::string::npos);
 }
 
@@ -478,14 +497,13 @@ TEST_F(Framework, RunStopsBeforeAnyPageWhenNothingIsTakenOrTheDataIsNotSaved)
     t.dialoge.leeren();
     t.dialoge.antworte(Antwort::Ja).antworte(Antwort::Abbrechen);
     EXPECT_FALSE(frameErstellen(t.sitzung, alle).index.has_value());
-    EXPECT_EQ(t.dialoge.texte(),
-              (std::vector<std::string>{frage, "Haben Sie den aktuellen Datenstand gesichert ?\r"
-                                               "Sonst werden die Änderungen verworfen"}));
+    EXPECT_EQ(t.dialoge.texte(), (std::vector<std::string>{frage, "Haben Sie den aktuellen Datenstand gesichert ?\r"
+                                                                  "Sonst werden die Änderungen verworfen"}));
     EXPECT_EQ(bytesVon(t.sitzung.liga()), offen);
     EXPECT_FALSE(fs::exists(basis() / "index.htm"));
     EXPECT_FALSE(fs::exists(basis() / "Kreis"));
 }
 
-} // namespace
+}  // namespace
 
-} // namespace brax::test
+}  // namespace brax::test

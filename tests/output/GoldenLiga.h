@@ -22,7 +22,10 @@
 namespace brax::test {
 
 // The age statistic counts up to this day.
-inline Datum goldenHeute() { return Datum::ausTag(2026, 3, 15); }
+inline Datum goldenHeute()
+{
+    return Datum::ausTag(2026, 3, 15);
+}
 
 inline SystemEintrag corbillonCup()
 {
@@ -217,7 +220,7 @@ private:
     // results are the games in system order, home view; game klSpiel (1-based)
     // is ticked "KL".
     void spielen(int half, int nr, std::array<int, 2> heim, std::array<int, 2> gast,
-                 std::initializer_list<const char*> ergebnisse, int klSpiel = 0)
+        std::initializer_list<const char*> ergebnisse, int klSpiel = 0)
     {
         MatchEingabe e;
         Aufstellung& a = e.aufstellung;
@@ -266,4 +269,4 @@ private:
     }
 };
 
-} // namespace brax::test
+}  // namespace brax::test

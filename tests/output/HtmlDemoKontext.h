@@ -38,8 +38,11 @@ struct HtmlDemo {
 
     LigaDaten& liga() { return t.sitzung.liga(); }
     // HTMLAuswahl of kind art (0 Tabelle .. 7 Frame), row zeile.
-    void waehle(int art, int zeile) { liga().HTMLAuswahl[static_cast<std::size_t>(art + 1)][static_cast<std::size_t>(zeile)] = 1; }
+    void waehle(int art, int zeile)
+    {
+        liga().HTMLAuswahl[static_cast<std::size_t>(art + 1)][static_cast<std::size_t>(zeile)] = 1;
+    }
     std::string seite(const std::string& datei) const { return dateiLesen(k.site / datei); }
 };
 
-} // namespace brax::test
+}  // namespace brax::test

@@ -89,7 +89,8 @@ TEST_F(HtmlKreuz, HomeAwayGridShowsEachHomeMatchAndTheEnginesTotals)
     for (int team = 1; team <= 4; ++team)
         EXPECT_EQ(g.zelle(team, team), "&nbsp;");
     std::size_t diagonale = 0;
-    for (std::size_t pos = 0; (pos = html.find("<td width=\"35\" bgcolor=\"#DDDDDD\">&nbsp;</td>", pos)) != std::string::npos; ++pos)
+    for (std::size_t pos = 0;
+         (pos = html.find("<td width=\"35\" bgcolor=\"#DDDDDD\">&nbsp;</td>", pos)) != std::string::npos; ++pos)
         ++diagonale;
     EXPECT_EQ(diagonale, 4u);
 
@@ -104,11 +105,13 @@ TEST_F(HtmlKreuz, HomeAwayGridShowsEachHomeMatchAndTheEnginesTotals)
         EXPECT_EQ(z[6], std::to_string(heim[team].SpieleGewonnen) + ":" + std::to_string(heim[team].SpieleVerloren));
         EXPECT_EQ(z[7], std::to_string(heim[team].PlusPunkte) + ":" + std::to_string(heim[team].MinusPunkte));
         const std::size_t spalte = 2 + g.position.at(team);
-        EXPECT_EQ(g.zeilen[5][spalte], std::to_string(aus[team].SpieleGewonnen) + ":" + std::to_string(aus[team].SpieleVerloren));
-        EXPECT_EQ(g.zeilen[6][spalte], std::to_string(aus[team].PlusPunkte) + ":" + std::to_string(aus[team].MinusPunkte));
+        EXPECT_EQ(g.zeilen[5][spalte],
+            std::to_string(aus[team].SpieleGewonnen) + ":" + std::to_string(aus[team].SpieleVerloren));
+        EXPECT_EQ(
+            g.zeilen[6][spalte], std::to_string(aus[team].PlusPunkte) + ":" + std::to_string(aus[team].MinusPunkte));
     }
     EXPECT_NE(html.find("<span class=\"TabelleFelderC\">* Das Spiel wurde vom Staffelleiter kampflos gewertet.</span>"),
-              std::string::npos);
+        std::string::npos);
     EXPECT_EQ(k.letzteSeite, k.site / "Kreuz.htm");
 }
 
@@ -172,9 +175,9 @@ TEST_F(HtmlKreuz, RowsChooseTheFilesAndTheDropDown)
             const bool auswahl = html.find("<select") != std::string::npos;
             EXPECT_EQ(auswahl, f.dateien.size() > 1) << datei;
             if (f.dateien.size() == 3) {
-                EXPECT_NE(html.find("<option value=\"KreuzZus.htm\"" + std::string(datei == "KreuzZus.htm" ? " Selected" : "")
-                                    + ">Kreuztab. zusammen"),
-                          std::string::npos);
+                EXPECT_NE(html.find("<option value=\"KreuzZus.htm\""
+                                    + std::string(datei == "KreuzZus.htm" ? " Selected" : "") + ">Kreuztab. zusammen"),
+                    std::string::npos);
                 EXPECT_NE(html.find(">Kreuztabelle (H/R)"), std::string::npos);
             }
         }
@@ -188,8 +191,8 @@ TEST_F(HtmlKreuz, PlayedHinrundeResultsLinkToTheirFixturePages)
     htmlKreuz(k);
     const Gitter g = gitter(seite("Kreuz.htm"));
     EXPECT_EQ(g.zelle(1, 2), "<a href=\"Paarung/1_001.htm\">9:3</a>");
-    EXPECT_EQ(g.zelle(4, 1), "9:0*");           // walkover: no page
-    EXPECT_EQ(g.zelle(2, 1), "8:6");            // Rückrunde pages not chosen
+    EXPECT_EQ(g.zelle(4, 1), "9:0*");  // walkover: no page
+    EXPECT_EQ(g.zelle(2, 1), "8:6");  // Rückrunde pages not chosen
 }
 
 TEST_F(HtmlKreuz, WithdrawnTeamsComeLastUnrankedNamesEscapedNoFootnoteWithoutWalkover)
@@ -208,6 +211,6 @@ TEST_F(HtmlKreuz, WithdrawnTeamsComeLastUnrankedNamesEscapedNoFootnoteWithoutWal
     EXPECT_EQ(seite("Kreuz.htm").find("kampflos gewertet"), std::string::npos);
 }
 
-} // namespace
+}  // namespace
 
-} // namespace brax::test
+}  // namespace brax::test

@@ -123,7 +123,7 @@ TEST(HtmlPaarung, GameRowsAndSetsFollowTheRecord)
     EXPECT_TRUE(gesamtDa);
     EXPECT_NE(spiele.find(std::to_string(p.PunkteHeim) + "&nbsp;&nbsp;&nbsp;:&nbsp;&nbsp;&nbsp;"
                           + std::to_string(p.PunkteGast)),
-              std::string::npos);
+        std::string::npos);
 
     const std::string saetze = d.seite("Paarung/" + std::to_string(h) + "_" + htmlNummer3(m) + "_s.htm");
     const auto satzZeilen = spielZeilen(saetze);
@@ -187,8 +187,8 @@ TEST(HtmlPaarung, NamesAreEscapedAndAClubChangerKeepsHisLinkWithMark)
     s.VereinsWechsel = -5;
     d.liga().Teams[static_cast<std::size_t>(p.Gast)].NameLang.setzen("Gast <b>&</b>");
     htmlPaarungsSeiten(d.k);
-    for (const std::string& datei : {paarungsSeitenPfad(h, m, ""),
-                                    "Paarung/" + std::to_string(h) + "_" + htmlNummer3(m) + "_s.htm"}) {
+    for (const std::string& datei :
+        {paarungsSeitenPfad(h, m, ""), "Paarung/" + std::to_string(h) + "_" + htmlNummer3(m) + "_s.htm"}) {
         const std::string html = d.seite(datei);
         EXPECT_EQ(html.find("<script>"), std::string::npos) << datei;
         EXPECT_EQ(html.find("<b>&</b>"), std::string::npos) << datei;
@@ -196,9 +196,9 @@ TEST(HtmlPaarung, NamesAreEscapedAndAClubChangerKeepsHisLinkWithMark)
         const std::string link = "<a href=\"../Spieler/" + htmlNummer3(id) + ".htm\">&lt;script&gt;x A&amp;B</a>";
         EXPECT_NE(html.find(link), std::string::npos) << datei;
     }
-    EXPECT_NE(d.seite(paarungsSeitenPfad(h, m, "")).find("1. <a href=\"../Spieler/" + htmlNummer3(id)
-                                                         + ".htm\">&lt;script&gt;x A&amp;B</a> ("),
-              std::string::npos);
+    EXPECT_NE(d.seite(paarungsSeitenPfad(h, m, ""))
+                  .find("1. <a href=\"../Spieler/" + htmlNummer3(id) + ".htm\">&lt;script&gt;x A&amp;B</a> ("),
+        std::string::npos);
     EXPECT_NE(d.seite(paarungsSeitenPfad(h, m, "")).find("RR)<br>"), std::string::npos);
 }
 
@@ -217,8 +217,8 @@ TEST(HtmlPaarung, ReportsAppearEscapedOnTheFixturePageAndTheOverview)
     const std::string spiele = d.seite(paarungsSeitenPfad(h, m, ""));
     EXPECT_NE(spiele.find("Es liegt ein Kommentar zum Spiel vor (siehe unten) !"), std::string::npos);
     EXPECT_NE(spiele.find(bericht), std::string::npos);
-    EXPECT_EQ(d.seite(paarungsSeitenPfad(gespielt[1].first, gespielt[1].second, "")).find("Kommentar"),
-              std::string::npos);
+    EXPECT_EQ(
+        d.seite(paarungsSeitenPfad(gespielt[1].first, gespielt[1].second, "")).find("Kommentar"), std::string::npos);
 
     htmlSpielBerichte(d.k);
     const std::string ueber = d.seite("SpielBerichte.htm");
@@ -232,6 +232,6 @@ TEST(HtmlPaarung, ReportsAppearEscapedOnTheFixturePageAndTheOverview)
     EXPECT_NE(ueber.find("<option value=\"SpielBerichte.htm\" Selected>Berichte"), std::string::npos);
 }
 
-} // namespace
+}  // namespace
 
-} // namespace brax::test
+}  // namespace brax::test

@@ -43,7 +43,10 @@ public:
     }
 };
 
-std::string bilanz(int s, int n) { return std::to_string(s) + ":" + std::to_string(n); }
+std::string bilanz(int s, int n)
+{
+    return std::to_string(s) + ":" + std::to_string(n);
+}
 
 TEST_F(HtmlRangliste, SinglesCellsFollowTheEngineBlockByBlock)
 {
@@ -141,9 +144,10 @@ TEST_F(HtmlRangliste, AllSinglesPagesWithDropDownAndMinimumSentence)
     }
     const std::string ganz = seite("Einzel.htm");
     EXPECT_LT(ganz.find("<option value=\"Einzel.htm\" Selected>Gesamte Saison"),
-              ganz.find("<option value=\"EinzelQuotR.htm\">Quotient (Rück)"));
-    EXPECT_NE(ganz.find("<div class=\"kleinBold\">Es wurden nur Spieler mit mindestens 3 Spielteilnahmen gewertet.</div>"),
-              std::string::npos);
+        ganz.find("<option value=\"EinzelQuotR.htm\">Quotient (Rück)"));
+    EXPECT_NE(
+        ganz.find("<div class=\"kleinBold\">Es wurden nur Spieler mit mindestens 3 Spielteilnahmen gewertet.</div>"),
+        std::string::npos);
     EXPECT_NE(seite("EinzelH.htm").find("mit mindestens 1 Spielteilnahme gewertet."), std::string::npos);
     EXPECT_EQ(seite("EinzelR.htm").find("Spielteilnahme"), std::string::npos);
 
@@ -194,8 +198,8 @@ TEST_F(HtmlRangliste, DoublesPagesFollowTheEngine)
         ASSERT_LT(r, b[0].size());
         const auto& z = b[0][r];
         EXPECT_NE(z[1].find("href=\"Doppel/" + htmlNummer3(index) + ".htm\""), std::string::npos);
-        EXPECT_EQ(linkText(z[1]),
-                  htmlEscape(spielerName(liga(), p.SpielerA) + " / " + spielerName(liga(), p.SpielerB)));
+        EXPECT_EQ(
+            linkText(z[1]), htmlEscape(spielerName(liga(), p.SpielerA) + " / " + spielerName(liga(), p.SpielerB)));
         EXPECT_EQ(z[2], teamLink(liga(), p.Team, ""));
         EXPECT_EQ(z[3], std::to_string(p.EinsaetzeGesamt));
         EXPECT_EQ(z[4], bilanz(p.SiegeGesamt, p.NiederlagenGesamt));
@@ -216,8 +220,8 @@ TEST_F(HtmlRangliste, DoublesPagesFollowTheEngine)
         ASSERT_NE(a, std::string::npos);
         const int nummer = std::stoi(z[1].substr(a + 7, 3));
         const DoppelPaarEintrag& p = stat.DoppelPaar[static_cast<std::size_t>(nummer)];
-        EXPECT_EQ(linkText(z[1]),
-                  htmlEscape(spielerName(liga(), p.SpielerA) + " / " + spielerName(liga(), p.SpielerB)));
+        EXPECT_EQ(
+            linkText(z[1]), htmlEscape(spielerName(liga(), p.SpielerA) + " / " + spielerName(liga(), p.SpielerB)));
     }
 
     // One block per doubles number on the cross page.
@@ -230,6 +234,6 @@ TEST_F(HtmlRangliste, DoublesPagesFollowTheEngine)
     }
 }
 
-} // namespace
+}  // namespace
 
-} // namespace brax::test
+}  // namespace brax::test

@@ -66,4 +66,4 @@ inline std::string linkText(const std::string& zelle)
     return zelle.substr(auf + 1, zu - auf - 1);
 }
 
-} // namespace brax::test
+}  // namespace brax::test

@@ -42,4 +42,4 @@ public:
     }
 };
 
-} // namespace brax::test
+}  // namespace brax::test

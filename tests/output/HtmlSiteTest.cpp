@@ -49,7 +49,7 @@ TEST_F(HtmlSite, WholeSiteLinksResolveToWrittenFiles)
     EXPECT_TRUE(t.dialoge.texte().empty());
 
     std::set<std::string> erwartet{"index.htm", "Navi.htm", "Top.htm", "Start.htm", "Allgemein.htm", "Tabelle.htm",
-                                   "TabelleHe.htm", "TabelleRuAu.htm", "Besten4.htm", "Letzten4.htm"};
+        "TabelleHe.htm", "TabelleRuAu.htm", "Besten4.htm", "Letzten4.htm"};
     for (const std::string& name : erwartet)
         EXPECT_TRUE(fs::exists(site() / name)) << name;
 
@@ -73,7 +73,7 @@ TEST_F(HtmlSite, WholeSiteLinksResolveToWrittenFiles)
                         "<a href=\"Tabelle.htm\" target=\"Main\">Tabelle</a>\r\n"
                         "<a href=\"Besten4.htm\" target=\"Main\">Top4</a>\r\n"
                         "<a href=\"Letzten4.htm\" target=\"Main\">Last4</a>\r\n</div>"),
-              std::string::npos);
+        std::string::npos);
 }
 
 // A fixture without its guest, and one with a damaged team number, keep every page writable.
@@ -106,7 +106,7 @@ TEST_F(HtmlSite, UserScriptOnlyWhenSetAndPresentAndInsertedUnchanged)
     html = dateiLesen(site() / "Tabelle.htm");
     EXPECT_NE(html.find("</head>\r\n\r\n<!-- Eingebettetes Benutzer-Script aus BRAX -->\r\n"
                         "<script>var a = 1 < 2 && 3;</script>\r\n<!-- x -->\r\n\r\n"),
-              std::string::npos);
+        std::string::npos);
 
     liga().HTMLScript = 0;
     ASSERT_TRUE(htmlErstellen(t.sitzung, HtmlArt::Tabelle));
@@ -153,7 +153,7 @@ TEST_F(HtmlSite, FooterNamesTheManagerAndToday)
     ASSERT_TRUE(htmlErstellen(t.sitzung, HtmlArt::Tabelle));
     EXPECT_NE(dateiLesen(site() / "Tabelle.htm")
                   .find("Stand vom 13.12.2026 (<a href=\"mailto:eva@example.org\">Eva Maier</a>)<br>"),
-              std::string::npos);
+        std::string::npos);
 }
 
 TEST_F(HtmlSite, OldPagesGoOnlyWhenAskedAndTemplatesAreNeverOverwritten)
@@ -190,10 +190,10 @@ TEST_F(HtmlSite, MissingTemplatesAreReportedAndTheRunGoesOn)
     EXPECT_TRUE(fs::exists(site() / "Tabelle.htm"));
     const auto m = t.dialoge.texte();
     ASSERT_EQ(m.size(), 2u);
-    EXPECT_NE(m[0].find("Die Datei index.htm konnte nicht aus dem Vorlagen-Verzeichnis kopiert werden !"),
-              std::string::npos);
-    EXPECT_NE(m[1].find("Die Datei Style.css konnte nicht aus dem Vorlagen-Verzeichnis kopiert werden !"),
-              std::string::npos);
+    EXPECT_NE(
+        m[0].find("Die Datei index.htm konnte nicht aus dem Vorlagen-Verzeichnis kopiert werden !"), std::string::npos);
+    EXPECT_NE(
+        m[1].find("Die Datei Style.css konnte nicht aus dem Vorlagen-Verzeichnis kopiert werden !"), std::string::npos);
 }
 
 // Questions and empty choices that end a single-kind run but only skip a part of the whole site.
@@ -262,7 +262,7 @@ TEST_F(HtmlSite, NavigationRunWritesTheTeamOverviewsItLinksTo)
     liga().HTMLAuswahl[5][8] = 1;
     EXPECT_EQ(htmlErstellen(t.sitzung, HtmlArt::Frame), site() / "index.htm");
     EXPECT_NE(dateiLesen(site() / "Navi.htm").find("<a href=\"Team/Ubersicht.htm\" target=\"Main\">Aufstellung</a>"),
-              std::string::npos);
+        std::string::npos);
     for (const char* datei : {"Ubersicht.htm", "UbersichtH.htm", "UbersichtR.htm"})
         EXPECT_TRUE(fs::exists(site() / "Team" / datei)) << datei;
 }
@@ -293,6 +293,6 @@ TEST_F(HtmlSite, ShortNameThatCannotNameAFolderWritesNothing)
     EXPECT_FALSE(fs::exists(t.sitzung.ordner.HTMLPfad / "Tabelle.htm"));
 }
 
-} // namespace
+}  // namespace
 
-} // namespace brax::test
+}  // namespace brax::test

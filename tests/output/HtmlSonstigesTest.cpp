@@ -102,8 +102,8 @@ TEST(HtmlSonstiges, PlayerListsShowTheMarkedPlayersWithTheEnginesBalances)
     const auto alle = tabellenZeilen(seite3);
     EXPECT_EQ(alle.back(), (std::vector<std::string>{"Max &lt;Muster&gt;", teamLabelLang(l, 3), "II/3"}));
     EXPECT_NE(seite3.find("Für diese Liga gesperrte Spieler"), std::string::npos);
-    EXPECT_NE(seite3.find("<option value=\"Sonstige3.htm\" Selected>Liste der Spieler mit Sperrvermerk"),
-              std::string::npos);
+    EXPECT_NE(
+        seite3.find("<option value=\"Sonstige3.htm\" Selected>Liste der Spieler mit Sperrvermerk"), std::string::npos);
 }
 
 TEST(HtmlSonstiges, BirthdayListsAndAverageAgeFollowTheAgeEngine)
@@ -146,7 +146,7 @@ TEST(HtmlSonstiges, BirthdayListsAndAverageAgeFollowTheAgeEngine)
     EXPECT_EQ(reihen.back()[0], "Gesamte Liga");
     EXPECT_NE(html.find("<div class=\"kleinBold\">Werte wurden in Bezug auf das Erstellungsdatum berechnet ("
                         + d.t.sitzung.jetzt().text() + ")</div>"),
-              std::string::npos);
+        std::string::npos);
 }
 
 TEST(HtmlSonstiges, BirthPagesNeedBirthDatesAndTheOverviewIsAlwaysWritten)
@@ -173,7 +173,7 @@ TEST(HtmlSonstiges, BirthPagesNeedBirthDatesAndTheOverviewIsAlwaysWritten)
     EXPECT_EQ(d.k.letzteSeite, d.k.site / "Sonst.htm");
 }
 
-class HtmlLigaStatistik : public TabellenLiga {};
+class HtmlLigaStatistik : public TabellenLiga { };
 
 TEST_F(HtmlLigaStatistik, CountsPlayedMatchesOnlyAndOrdersTheNotableResults)
 {
@@ -186,7 +186,7 @@ TEST_F(HtmlLigaStatistik, CountsPlayedMatchesOnlyAndOrdersTheNotableResults)
     spiel(2, 2, 1, 9, 0);
     spiel(2, 4, 3, 9, 7);
     spiel(2, 1, 4, 0, 0).Kampflos = 2;  // walkover: no played games
-    spiel(2, 3, 1, 5, 2).Status = 3;    // no result yet
+    spiel(2, 3, 1, 5, 2).Status = 3;  // no result yet
     HtmlKontext k{t.sitzung, stat, t.sitzung.ordner.HTMLPfad / "Bezirk", {}, {}};
     std::filesystem::create_directories(k.site);
     htmlSonstiges(k);
@@ -203,7 +203,11 @@ TEST_F(HtmlLigaStatistik, CountsPlayedMatchesOnlyAndOrdersTheNotableResults)
         {"Gesamt : ", "13,80"},
         {"Heimteam : ", "8,40"},
         {"Auswärts : ", "5,40"},
-        {"1 mal 9:0"}, {"1 mal 9:3"}, {"1 mal 9:7"}, {"1 mal 8:8"}, {"1 mal 7:9"},
+        {"1 mal 9:0"},
+        {"1 mal 9:3"},
+        {"1 mal 9:7"},
+        {"1 mal 8:8"},
+        {"1 mal 7:9"},
         {"Höchste Heimssiege (maximal 8)"},
         {teamLink(liga(), 2, ""), teamLink(liga(), 1, ""), "9 : 0"},
         {teamLink(liga(), 1, ""), teamLink(liga(), 2, ""), "9 : 3"},
@@ -219,6 +223,6 @@ TEST_F(HtmlLigaStatistik, CountsPlayedMatchesOnlyAndOrdersTheNotableResults)
     EXPECT_EQ(z, erwartet);
 }
 
-} // namespace
+}  // namespace
 
-} // namespace brax::test
+}  // namespace brax::test

@@ -43,7 +43,10 @@ public:
     }
 };
 
-std::string bilanz(std::pair<int, int> w) { return std::to_string(w.first) + ":" + std::to_string(w.second); }
+std::string bilanz(std::pair<int, int> w)
+{
+    return std::to_string(w.first) + ":" + std::to_string(w.second);
+}
 
 TEST_F(HtmlSpieler, PlayerPageShowsTheEngineBalancesAndEveryGame)
 {
@@ -63,7 +66,8 @@ TEST_F(HtmlSpieler, PlayerPageShowsTheEngineBalancesAndEveryGame)
     ASSERT_GE(zeilen.size(), 2u);
     EXPECT_EQ(zeilen[0], (std::vector<std::string>{"&nbsp;", "Hinrunde", "Rückrunde", "Gesamt"}));
     const auto ganz = gesamt(0, id);
-    EXPECT_EQ(zeilen[1], (std::vector<std::string>{"Gesamt", bilanz(gesamt(1, id)), bilanz(gesamt(2, id)), bilanz(ganz)}));
+    EXPECT_EQ(
+        zeilen[1], (std::vector<std::string>{"Gesamt", bilanz(gesamt(1, id)), bilanz(gesamt(2, id)), bilanz(ganz)}));
     EXPECT_GT(ganz.first + ganz.second, 0);
 
     // Game rows: opponent, result, point; the points add up to the balance
@@ -111,7 +115,7 @@ TEST_F(HtmlSpieler, PagesOnlyForRosteredPlayersWithoutNegativeClubChange)
     ASSERT_EQ(m.size(), 1u);
     EXPECT_NE(m[0].find("Der Spieler Fritz Frei (Nr. " + std::to_string(ohneKader)
                         + ") konnte keinem Verein zugeordnet werden !"),
-              std::string::npos);
+        std::string::npos);
 
     // The old record's page names both clubs and counts both records.
     const std::string html = dateiLesen(site() / "Spieler" / (htmlNummer3(alt) + ".htm"));
@@ -142,6 +146,6 @@ TEST_F(HtmlSpieler, DoublesPagesForEveryKnownPair)
     EXPECT_FALSE(fs::exists(site() / "Doppel" / (htmlNummer3(paare + 1) + ".htm")));
 }
 
-} // namespace
+}  // namespace
 
-} // namespace brax::test
+}  // namespace brax::test

@@ -72,8 +72,8 @@ TEST(HtmlSpielplan, RowsFollowTheDateOrderWithTheRecordsResults)
         const auto& z = zeilen[i++];
         EXPECT_EQ(z[0], std::to_string(m));
         const TeamEintrag& heim = liga.Teams[p.Heim];
-        EXPECT_EQ(linkText(z[3]), heim.NameLang.text() + " " + teamNumeral(heim.TeamNr > 1 ? heim.TeamNr : 0,
-                                                                          liga.Nummerierung));
+        EXPECT_EQ(linkText(z[3]),
+            heim.NameLang.text() + " " + teamNumeral(heim.TeamNr > 1 ? heim.TeamNr : 0, liga.Nummerierung));
         EXPECT_EQ(z[3].rfind("<a href=\"Team/" + std::string(p.Heim < 10 ? "0" : "") + std::to_string(p.Heim), 0), 0u);
         const bool ergebnis = p.Status == 0 || p.Status == 5;
         std::string text = ergebnis ? std::to_string(p.PunkteHeim) + " : " + std::to_string(p.PunkteGast) : "";
@@ -86,7 +86,7 @@ TEST(HtmlSpielplan, RowsFollowTheDateOrderWithTheRecordsResults)
     const std::string zweite = seite(t, "Spielplan2.htm");
     EXPECT_NE(zweite.find("       <option value=\"Spielplan.htm\">Hinrunde\r\n"
                           "       <option value=\"Spielplan2.htm\" Selected>Rückrunde\r\n"),
-              std::string::npos);
+        std::string::npos);
     EXPECT_NE(zweite.find("<Title>Der Rückrundenspielplan</Title>"), std::string::npos);
 }
 
@@ -99,7 +99,7 @@ TEST(HtmlSpielplan, FebruaryOfTheSecondYearShowsTheRueckrundeFirst)
     EXPECT_NE(erste.find("class=\"Uberschrift\">Spielplan Rückrunde</div>"), std::string::npos);
     EXPECT_NE(erste.find("       <option value=\"Spielplan.htm\" Selected>Rückrunde\r\n"
                          "       <option value=\"Spielplan2.htm\">Hinrunde\r\n"),
-              std::string::npos);
+        std::string::npos);
     EXPECT_NE(seite(t, "Spielplan2.htm").find("Spielplan Hinrunde</div>"), std::string::npos);
 }
 
@@ -141,8 +141,8 @@ TEST(HtmlSpielplan, HinCellWalkoverMovedFixtureAndReportMark)
             ++gefunden;
         }
     EXPECT_EQ(gefunden, 1);
-    EXPECT_NE(seite(t, "Spielplan.htm").find("* Das Spiel wurde vom Staffelleiter kampflos gewertet"),
-              std::string::npos);
+    EXPECT_NE(
+        seite(t, "Spielplan.htm").find("* Das Spiel wurde vom Staffelleiter kampflos gewertet"), std::string::npos);
 }
 
 TEST(HtmlSpielplan, AWalkoverInTheHinColumnAloneBringsTheFootnote)
@@ -188,7 +188,8 @@ TEST(HtmlSpielplan, ReportOverviewCountsAsAPageAndJoinsTheDropDown)
     const std::vector<Fall> faelle{
         {{1}, {}},
         {{1, 8}, {"Spielplan.htm\" Selected>Hinrunde", "SpielBerichte.htm\">Berichte"}},
-        {{1, 2, 8}, {"Spielplan.htm\" Selected>Hinrunde", "Spielplan2.htm\">Rückrunde", "SpielBerichte.htm\">Berichte"}},
+        {{1, 2, 8},
+            {"Spielplan.htm\" Selected>Hinrunde", "Spielplan2.htm\">Rückrunde", "SpielBerichte.htm\">Berichte"}},
         {{8, 9}, {}},
         // without the first half Spielplan.htm holds the second, so every link to it still leads somewhere
         {{2, 8}, {"Spielplan.htm\" Selected>Rückrunde", "SpielBerichte.htm\">Berichte"}},
@@ -203,7 +204,8 @@ TEST(HtmlSpielplan, ReportOverviewCountsAsAPageAndJoinsTheDropDown)
         ASSERT_TRUE(htmlErstellen(t.sitzung, HtmlArt::Spielplan));
         const std::string html = seite(t, "Spielplan.htm");
         const bool nurRueckrunde = liga.HTMLAuswahl[2][2] == 1 && liga.HTMLAuswahl[2][1] == 0;
-        EXPECT_NE(html.find(nurRueckrunde ? "Spielplan Rückrunde</div>" : "Spielplan Hinrunde</div>"), std::string::npos)
+        EXPECT_NE(
+            html.find(nurRueckrunde ? "Spielplan Rückrunde</div>" : "Spielplan Hinrunde</div>"), std::string::npos)
             << f.zeilen.size();
         EXPECT_EQ(optionen(html), f.optionen) << f.zeilen.size();
         if (liga.HTMLAuswahl[2][8] == 1) {
@@ -220,6 +222,6 @@ TEST(HtmlSpielplan, ReportOverviewCountsAsAPageAndJoinsTheDropDown)
     }
 }
 
-} // namespace
+}  // namespace
 
-} // namespace brax::test
+}  // namespace brax::test

@@ -22,10 +22,7 @@ public:
             liga().Teams[k].NameLang.setzen("Verein " + std::to_string(k));
     }
 
-    std::string seite(const std::string& datei)
-    {
-        return dateiLesen(t.sitzung.ordner.HTMLPfad / "Bezirk" / datei);
-    }
+    std::string seite(const std::string& datei) { return dateiLesen(t.sitzung.ordner.HTMLPfad / "Bezirk" / datei); }
 
     std::string tabelle(const std::string& datei = "Tabelle.htm")
     {
@@ -88,7 +85,7 @@ TEST_F(HtmlTabelle, PlusPointsOnlyAndZerosForTeamsWithoutMatchesAtThisVenue)
     EXPECT_EQ(zeilen[0][9], "2");
     const auto& leer = zeilen[3];  // team 2 played away only
     EXPECT_EQ(std::vector<std::string>(leer.begin() + 2, leer.end()),
-              (std::vector<std::string>{"0", "0", "0", "0", "0", "0:0", "0", "0"}));
+        (std::vector<std::string>{"0", "0", "0", "0", "0", "0:0", "0", "0"}));
 }
 
 TEST_F(HtmlTabelle, TiedTeamShowsNoPlace)
@@ -109,8 +106,8 @@ TEST_F(HtmlTabelle, WithdrawnThenStruckTeamsFollowWithoutLinkAndTakeMarks)
     liga().Teams[3].Zurueckgezogen = 1;
     liga().Teams[3].TeamNr = 2;
     liga().Nummerierung = 0;
-    liga().Farben[2] = FarbZone{1, 1, {}, 0x0000FF};   // rank 1 red
-    liga().Farben[3] = FarbZone{2, 2, {}, 0x00FF00};   // rank 2 (the last) green
+    liga().Farben[2] = FarbZone{1, 1, {}, 0x0000FF};  // rank 1 red
+    liga().Farben[3] = FarbZone{2, 2, {}, 0x00FF00};  // rank 2 (the last) green
     spiel(1, 1, 4, 9, 3);
     const std::string html = tabelle();
     const auto zeilen = rangZeilen(html);
@@ -145,7 +142,7 @@ TEST_F(HtmlTabelle, ChosenVariantsShareOneDropDownAndComparisonsCarryNone)
     EXPECT_NE(hin.find("<SCRIPT LANGUAGE=\"javaScript\">"), std::string::npos);
     EXPECT_NE(hin.find("       <option value=\"Tabelle.htm\">Tabelle\r\n"
                        "       <option value=\"TabelleHi.htm\" Selected>Hinrundentabelle\r\n  </select>"),
-              std::string::npos);
+        std::string::npos);
     const std::string vier = seite("Besten4.htm");
     EXPECT_NE(vier.find("Vergleich der besten 4"), std::string::npos);
     EXPECT_EQ(vier.find("<select"), std::string::npos);
@@ -164,6 +161,6 @@ TEST_F(HtmlTabelle, RecordNamesAreEscaped)
     EXPECT_NE(html.find("A &amp; &quot;B&quot;"), std::string::npos);
 }
 
-} // namespace
+}  // namespace
 
-} // namespace brax::test
+}  // namespace brax::test

@@ -21,16 +21,22 @@ namespace fs = std::filesystem;
 
 using Zeile = std::vector<std::string>;
 
-std::size_t ix(int i) { return static_cast<std::size_t>(i); }
+std::size_t ix(int i)
+{
+    return static_cast<std::size_t>(i);
+}
 
-std::string datei(int team, const char* zusatz) { return "Team/" + htmlNummer2(team) + zusatz + ".htm"; }
+std::string datei(int team, const char* zusatz)
+{
+    return "Team/" + htmlNummer2(team) + zusatz + ".htm";
+}
 
 struct Zaehler {
     int sieg = 0, unentschieden = 0, niederlage = 0;
     Zeile zeile(const std::string& name) const
     {
         return {name, std::to_string(sieg), std::to_string(unentschieden), std::to_string(niederlage),
-                std::to_string(sieg + unentschieden + niederlage)};
+            std::to_string(sieg + unentschieden + niederlage)};
     }
 };
 
@@ -88,7 +94,7 @@ TEST(HtmlTeamExtras, BilanzRowsCountEachTeamsResultsByHalfAndVenue)
     EXPECT_GT(gespielt, 1) << "the demo league has played matches";
 }
 
-class HtmlTeamSonst : public TabellenLiga {};
+class HtmlTeamSonst : public TabellenLiga { };
 
 TEST_F(HtmlTeamSonst, RatesAndNotableResultsFollowTheOrderRules)
 {
@@ -105,9 +111,9 @@ TEST_F(HtmlTeamSonst, RatesAndNotableResultsFollowTheOrderRules)
     spiel(2, 1, 3, 8, 8);
     spiel(2, 1, 4, 9, 5);
     spiel(2, 4, 1, 0, 0).Kampflos = 1;  // home side absent: a win in the table, no score for the lists
-    spiel(2, 2, 1, 5, 2).Status = 3;    // no result yet
-    spiel(2, 3, 1, 7, 9).Status = 5;    // header result counts
-    spiel(2, 2, 3, 9, 1);               // not the team's match
+    spiel(2, 2, 1, 5, 2).Status = 3;  // no result yet
+    spiel(2, 3, 1, 7, 9).Status = 5;  // header result counts
+    spiel(2, 2, 3, 9, 1);  // not the team's match
     HtmlKontext k{t.sitzung, stat, t.sitzung.ordner.HTMLPfad / "Bezirk", {}, {}};
     fs::create_directories(k.site / "Team");
     htmlTeamSonst(k, 1);
@@ -131,17 +137,29 @@ TEST_F(HtmlTeamSonst, RatesAndNotableResultsFollowTheOrderRules)
         {"Unentschieden : ", "9,09 %"},
         {"Niederlage : ", "27,27 %"},
         {"Höchste Heimssiege"},
-        e(1, 2, "9 : 0"), e(1, 2, "9 : 3"), e(1, 4, "9 : 5"), e(1, 3, "9 : 7"),
+        e(1, 2, "9 : 0"),
+        e(1, 2, "9 : 3"),
+        e(1, 4, "9 : 5"),
+        e(1, 3, "9 : 7"),
         {"Höchste Heimniederlagen"},
         e(1, 4, "6 : 9"),
         {"Höchste Auswärtssiege"},
-        e(4, 1, "3 : 9"), e(3, 1, "7 : 9"),
+        e(4, 1, "3 : 9"),
+        e(3, 1, "7 : 9"),
         {"Höchste Auswärtsniederlagen"},
-        e(2, 1, "9 : 4"), e(3, 1, "9 : 8"),
+        e(2, 1, "9 : 4"),
+        e(3, 1, "9 : 8"),
         // By the loser's points; the draw has no loser; equal values keep date order.
         {"Knappsten Spiele"},
-        e(3, 1, "9 : 8"), e(1, 3, "9 : 7"), e(3, 1, "7 : 9"), e(1, 4, "6 : 9"), e(1, 4, "9 : 5"), e(2, 1, "9 : 4"),
-        e(1, 2, "9 : 3"), e(4, 1, "3 : 9"), e(1, 2, "9 : 0"),
+        e(3, 1, "9 : 8"),
+        e(1, 3, "9 : 7"),
+        e(3, 1, "7 : 9"),
+        e(1, 4, "6 : 9"),
+        e(1, 4, "9 : 5"),
+        e(2, 1, "9 : 4"),
+        e(1, 2, "9 : 3"),
+        e(4, 1, "3 : 9"),
+        e(1, 2, "9 : 0"),
     };
     EXPECT_EQ(z, erwartet);
 }
@@ -171,8 +189,8 @@ std::vector<Zeile> haelfte(const std::string& html, int half)
 
 const Zeile* zeileMit(const std::vector<Zeile>& zeilen, const std::string& kopf)
 {
-    const auto it = std::find_if(zeilen.begin(), zeilen.end(),
-                                 [&](const Zeile& z) { return !z.empty() && z[0] == kopf; });
+    const auto it
+        = std::find_if(zeilen.begin(), zeilen.end(), [&](const Zeile& z) { return !z.empty() && z[0] == kopf; });
     return it == zeilen.end() ? nullptr : &*it;
 }
 
@@ -201,8 +219,8 @@ TEST(HtmlTeamExtras, VergleichGridShowsTheMatchAgainstOneOpponentFromTheTeamsSid
 
         const auto zeilen = haelfte(d.seite(datei(team, "Vergleich")), half);
         ASSERT_FALSE(zeilen.empty());
-        const auto spalte = static_cast<std::size_t>(
-            std::find(zeilen[0].begin(), zeilen[0].end(), "1") - zeilen[0].begin());
+        const auto spalte
+            = static_cast<std::size_t>(std::find(zeilen[0].begin(), zeilen[0].end(), "1") - zeilen[0].begin());
         ASSERT_LT(spalte, zeilen[0].size());
         const auto zelle = [&](const std::string& kopf) {
             const Zeile* z = zeileMit(zeilen, kopf);
@@ -218,8 +236,8 @@ TEST(HtmlTeamExtras, VergleichGridShowsTheMatchAgainstOneOpponentFromTheTeamsSid
             saetzeAnders += heim ? saetzeGast(code) : saetzeHeim(code);
             if (code == 0)
                 continue;
-            const std::string text = std::string(ergebnisText(heim ? code : 7 - code))
-                                     + (p.SpielKampflos[ix(g)] == 1 ? "*" : "");
+            const std::string text
+                = std::string(ergebnisText(heim ? code : 7 - code)) + (p.SpielKampflos[ix(g)] == 1 ? "*" : "");
             const int pos = heim ? sys.ReihenfolgeHeim[ix(g)] : sys.ReihenfolgeGast[ix(g)];
             std::string* ziel = nullptr;
             if (pos <= 6) {
@@ -310,6 +328,6 @@ TEST(HtmlTeamExtras, TeamDropDownLinksResolveToWrittenPages)
     }
 }
 
-} // namespace
+}  // namespace
 
-} // namespace brax::test
+}  // namespace brax::test

@@ -25,7 +25,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::size_t ix(int i) { return static_cast<std::size_t>(i); }
+std::size_t ix(int i)
+{
+    return static_cast<std::size_t>(i);
+}
 
 // The roster rows of the "Spieler" table: the player link in the second cell.
 std::vector<std::vector<std::string>> spielerZeilen(const std::string& html)
@@ -148,9 +151,8 @@ TEST(HtmlTeam, FixtureRowsMarkMovedFixturesAndReportsAsTheScheduleDoes)
     offen.Status = 3;
     ASSERT_TRUE(saveReport(d.t.sitzung, 1, eigene[0], {"Bericht"}));
     ASSERT_TRUE(saveReport(d.t.sitzung, 1, eigene[2], {"Bericht"}));
-    const auto stand = [](const PaarungEintrag& p) {
-        return std::to_string(p.PunkteHeim) + " : " + std::to_string(p.PunkteGast);
-    };
+    const auto stand
+        = [](const PaarungEintrag& p) { return std::to_string(p.PunkteHeim) + " : " + std::to_string(p.PunkteGast); };
     const std::map<std::string, std::string> erwartet{
         {std::to_string(eigene[0]), stand(verlegt) + " Vlg B"},
         {std::to_string(eigene[1]), "Verlegt"},
@@ -186,10 +188,10 @@ TEST(HtmlTeam, VereineLeadsToTheFirstAddressPageThatIsWritten)
 {
     struct Fall {
         std::vector<int> arten;  // kinds with a caption
-        const char* ziel;        // the address link, "" for none
+        const char* ziel;  // the address link, "" for none
     };
-    for (const Fall& f : {Fall{{1, 2, 3}, "Team/Anschriften1.htm"}, Fall{{2, 5}, "Team/Anschriften2.htm"},
-                          Fall{{}, ""}}) {
+    for (const Fall& f :
+        {Fall{{1, 2, 3}, "Team/Anschriften1.htm"}, Fall{{2, 5}, "Team/Anschriften2.htm"}, Fall{{}, ""}}) {
         HtmlDemo d;
         d.waehle(4, 8);
         d.waehle(4, 9);
@@ -206,8 +208,7 @@ TEST(HtmlTeam, VereineLeadsToTheFirstAddressPageThatIsWritten)
         const std::string eintrag = std::string("<li><a href=\"") + f.ziel + "\">Anschriften und Adressen</a></li>";
         EXPECT_EQ(html.find(eintrag) != std::string::npos, *f.ziel != '\0') << f.ziel;
         EXPECT_EQ(html.find("Anschriften und Adressen") != std::string::npos, *f.ziel != '\0') << f.ziel;
-        EXPECT_NE(html.find("<li><a href=\"Team/Ubersicht.htm\">Mannschaftsaufstellungen</a></li>"),
-                  std::string::npos);
+        EXPECT_NE(html.find("<li><a href=\"Team/Ubersicht.htm\">Mannschaftsaufstellungen</a></li>"), std::string::npos);
     }
 }
 
@@ -266,8 +267,8 @@ TEST(HtmlTeam, SecondMatchDayCountsFromOneAndZeroMeansNone)
         const char* erwartet;
     };
     for (const Fall& f : {Fall{0, "Spieltag : Montag, 19:30 - Ballfarbe"},
-                          Fall{1, "Spieltag : Montag, 19:30 (alternativ Montag, 20:00) - Ballfarbe"},
-                          Fall{7, "Spieltag : Montag, 19:30 (alternativ Sonntag, 20:00) - Ballfarbe"}}) {
+             Fall{1, "Spieltag : Montag, 19:30 (alternativ Montag, 20:00) - Ballfarbe"},
+             Fall{7, "Spieltag : Montag, 19:30 (alternativ Sonntag, 20:00) - Ballfarbe"}}) {
         TeamEintrag& t = d.liga().Teams[1];
         t.Spieltag = 0;
         t.Zeit.setzen("19:30");
@@ -297,10 +298,13 @@ struct Stand {
 };
 
 // Either order of the two labels gives the same key.
-std::string paarSchluessel(const std::string& a, const std::string& b) { return a < b ? a + "|" + b : b + "|" + a; }
+std::string paarSchluessel(const std::string& a, const std::string& b)
+{
+    return a < b ? a + "|" + b : b + "|" + a;
+}
 
 struct PaarZahlen {
-    std::array<Stand, 4> je{};         // per doubles number; 0 the total
+    std::array<Stand, 4> je{};  // per doubles number; 0 the total
     std::set<std::pair<int, int>> spiele;  // (fixture, number) it played
 };
 
@@ -352,8 +356,8 @@ DoppelZahlen doppelZaehlen(const LigaDaten& liga, const AktivesSystem& sys, int 
                     z.kampflos.buchen(gewonnen);
                     continue;
                 }
-                PaarZahlen& pz = z.paare[paarSchluessel(htmlEscape(spielerName(liga, eigen[1])),
-                                                        htmlEscape(spielerName(liga, eigen[2])))];
+                PaarZahlen& pz = z.paare[paarSchluessel(
+                    htmlEscape(spielerName(liga, eigen[1])), htmlEscape(spielerName(liga, eigen[2])))];
                 pz.je[ix(nummer)].buchen(gewonnen);
                 pz.je[0].buchen(gewonnen);
                 pz.spiele.insert({h * 1000 + m, nummer});
@@ -457,8 +461,7 @@ TEST(HtmlTeamDoppel, PairLinksLeadToThePagesOfTheSamePairsAndTheRunsEngineIsLeft
                 ASSERT_EQ(ziel.rfind("../Doppel/", 0), 0u) << ziel;
                 const std::string seite = d.seite("Team/" + ziel);
                 ASSERT_FALSE(seite.empty()) << ziel;
-                EXPECT_NE(seite.find("class=\"Uberschrift\">" + linkText(zelle) + "</div>"), std::string::npos)
-                    << ziel;
+                EXPECT_NE(seite.find("class=\"Uberschrift\">" + linkText(zelle) + "</div>"), std::string::npos) << ziel;
                 ++links;
             }
         }
@@ -486,6 +489,6 @@ TEST(HtmlTeamDoppel, TeamWithoutCompleteMatchesShowsOnlyTheTotals)
         EXPECT_EQ(z.back(), "0 : 0");
 }
 
-} // namespace
+}  // namespace
 
-} // namespace brax::test
+}  // namespace brax::test

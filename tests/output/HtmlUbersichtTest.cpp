@@ -19,9 +19,15 @@ namespace {
 namespace fs = std::filesystem;
 using Zeilen = std::vector<std::vector<std::string>>;
 
-std::size_t ix(int i) { return static_cast<std::size_t>(i); }
+std::size_t ix(int i)
+{
+    return static_cast<std::size_t>(i);
+}
 
-bool echterSpieler(const LigaDaten& liga, int id) { return id >= 1 && !istKampflosSpieler(liga, id); }
+bool echterSpieler(const LigaDaten& liga, int id)
+{
+    return id >= 1 && !istKampflosSpieler(liga, id);
+}
 
 // The small team tables of the overview grid, in page order.
 std::vector<Zeilen> teamTabellen(const std::string& html)
@@ -219,8 +225,8 @@ TEST(HtmlAnschriften, OnePagePerNamedKindShowingWhatPersHtmlReleases)
     for (std::size_t p = zwei.find("<option"); p != std::string::npos; p = zwei.find("<option", p + 1))
         optionen.push_back(zwei.substr(p, zwei.find('\r', p) - p));
     EXPECT_EQ(optionen, (std::vector<std::string>{"<option value=\"Anschriften1.htm\">Mannschaftsführer",
-                                                  "<option value=\"Anschriften2.htm\" Selected>Halle &amp; Co",
-                                                  "<option value=\"Anschriften5.htm\">Kassenwart"}));
+                            "<option value=\"Anschriften2.htm\" Selected>Halle &amp; Co",
+                            "<option value=\"Anschriften5.htm\">Kassenwart"}));
     // Every occupied team has its row, with or without a contact.
     int teams = 0;
     for (const auto& t : liga.Teams)
@@ -243,9 +249,8 @@ template <typename Passt>
 Zaehlung spieleZaehlen(const LigaDaten& liga, const AktivesSystem& sys, Passt zaehlt)
 {
     Zaehlung z;
-    const auto paarEcht = [&](const Feld<Byte, 2>& paar) {
-        return echterSpieler(liga, paar[1]) && echterSpieler(liga, paar[2]);
-    };
+    const auto paarEcht
+        = [&](const Feld<Byte, 2>& paar) { return echterSpieler(liga, paar[1]) && echterSpieler(liga, paar[2]); };
     for (int h = 1; h <= 2; ++h)
         for (const PaarungEintrag& p : liga.Paarungen[ix(h)]) {
             if (p.Heim == 0 || p.Status != 0 || p.Kampflos != 0)
@@ -336,10 +341,9 @@ TEST(HtmlPaarkreuzTabellen, CellsFollowTheGamesCountedFromThePlayedFixtures)
         }
         EXPECT_GT(spiele, 0) << f.titel;
     }
-    EXPECT_NE(html.find("<option value=\"Sonstige5.htm\" Selected>Tabellen nach Paarkreuzergebnissen"),
-              std::string::npos);
-    EXPECT_NE(html.find("class=\"Uberschrift\">Tabellen der Teams nach Paarkreuzergebnissen</div>"),
-              std::string::npos);
+    EXPECT_NE(
+        html.find("<option value=\"Sonstige5.htm\" Selected>Tabellen nach Paarkreuzergebnissen"), std::string::npos);
+    EXPECT_NE(html.find("class=\"Uberschrift\">Tabellen der Teams nach Paarkreuzergebnissen</div>"), std::string::npos);
 }
 
 TEST(HtmlPaarkreuzTabellen, OneBalanceGroupLeavesOnlyTheTotals)
@@ -395,6 +399,6 @@ TEST(HtmlUbersicht, RecordTextIsEscapedOnEveryPage)
     EXPECT_NE(d.seite("Team/Anschriften1.htm").find("mailto:x&quot;&gt;&lt;script&gt;@y.de\""), std::string::npos);
 }
 
-} // namespace
+}  // namespace
 
-} // namespace brax::test
+}  // namespace brax::test

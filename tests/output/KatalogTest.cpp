@@ -23,9 +23,9 @@ TEST(Katalog, SchalterDerLigaBlendenZeilenAus)
     liga.ExtraQuotient = 0;
     liga.GebDatPflicht = 0;
     EXPECT_EQ(zeilenNummern(katalogPanel(Ausgabeart::Intern, Statistikart::Einzel, liga, heute)),
-              (std::vector<int>{1, 2, 3, 4, 5, 6}));
+        (std::vector<int>{1, 2, 3, 4, 5, 6}));
     EXPECT_EQ(zeilenNummern(katalogPanel(Ausgabeart::Word, Statistikart::Bilanzen, liga, heute)),
-              (std::vector<int>{1, 2, 3, 4, 6, 7}));
+        (std::vector<int>{1, 2, 3, 4, 6, 7}));
     EXPECT_EQ(zeilenNummern(katalogPanel(Ausgabeart::Intern, Statistikart::Sonstiges, liga, heute)).size(), 6u);
     EXPECT_EQ(zeilenNummern(katalogPanel(Ausgabeart::HTML, Statistikart::Sonstiges, liga, heute)).size(), 5u);
 
@@ -35,9 +35,9 @@ TEST(Katalog, SchalterDerLigaBlendenZeilenAus)
     ASSERT_EQ(einzel.zeilen.size(), 9u);
     EXPECT_EQ(einzel.zeilen[8].text, "Nach Bilanzpunkten (Rück)");
     EXPECT_EQ(katalogPanel(Ausgabeart::Word, Statistikart::Bilanzen, liga, heute).finden(5)->text,
-              "Spielerliste mit Geburtsdatum");
-    EXPECT_EQ(katalogPanel(Ausgabeart::Intern, Statistikart::Sonstiges, liga, heute).finden(9)->text,
-              "Altersdurchschnitt");
+        "Spielerliste mit Geburtsdatum");
+    EXPECT_EQ(
+        katalogPanel(Ausgabeart::Intern, Statistikart::Sonstiges, liga, heute).finden(9)->text, "Altersdurchschnitt");
 }
 
 TEST(Katalog, AnschriftenLassenLueckeUndKuerzen)
@@ -63,16 +63,16 @@ TEST(Katalog, ZeilenJeAusgabeart)
     EXPECT_EQ(katalogPanel(Ausgabeart::Intern, Statistikart::Tabelle, liga, heute).zeilen.size(), 11u);
     EXPECT_EQ(katalogPanel(Ausgabeart::HTML, Statistikart::Tabelle, liga, heute).zeilen.size(), 9u);
     EXPECT_EQ(zeilenNummern(katalogPanel(Ausgabeart::Intern, Statistikart::Spielplan, liga, heute)),
-              (std::vector<int>{1, 2, 4, 5, 7, 8}));
+        (std::vector<int>{1, 2, 4, 5, 7, 8}));
     EXPECT_EQ(zeilenNummern(katalogPanel(Ausgabeart::Word, Statistikart::Spielplan, liga, heute)),
-              (std::vector<int>{1, 2, 4, 5, 7, 8, 10, 11}));
+        (std::vector<int>{1, 2, 4, 5, 7, 8, 10, 11}));
     const KatalogPanel html = katalogPanel(Ausgabeart::HTML, Statistikart::Spielplan, liga, heute);
     EXPECT_EQ(zeilenNummern(html), (std::vector<int>{1, 2, 4, 5, 8, 9}));
     EXPECT_FALSE(html.finden(5)->mitBox);
     EXPECT_EQ(zeilenNummern(katalogPanel(Ausgabeart::HTML, Statistikart::Doppel, liga, heute)),
-              (std::vector<int>{1, 2, 3, 5}));
-    EXPECT_EQ(zeilenNummern(katalogPanel(Ausgabeart::PDF, Statistikart::Kreuz, liga, heute)),
-              (std::vector<int>{1, 2, 4}));
+        (std::vector<int>{1, 2, 3, 5}));
+    EXPECT_EQ(
+        zeilenNummern(katalogPanel(Ausgabeart::PDF, Statistikart::Kreuz, liga, heute)), (std::vector<int>{1, 2, 4}));
 
     const KatalogPanel kreuz = katalogPanel(Ausgabeart::Intern, Statistikart::Kreuz, liga, heute);
     EXPECT_TRUE(kreuz.zeilen.empty());
@@ -82,7 +82,7 @@ TEST(Katalog, ZeilenJeAusgabeart)
     EXPECT_FALSE(katalogPanel(Ausgabeart::PDF, Statistikart::Sonstiges, liga, heute).angeboten);
     EXPECT_FALSE(katalogPanel(Ausgabeart::Intern, Statistikart::Bericht, liga, heute).angeboten);
     EXPECT_EQ(katalogPanel(Ausgabeart::HTML, Statistikart::Bericht, liga, heute).ueberschrift,
-              "HTML Frame (Navigationsbuttons)");
+        "HTML Frame (Navigationsbuttons)");
     EXPECT_EQ(knopfZustand(Ausgabeart::HTML, Statistikart::Bilanzen).beschriftung, "Team Statistiken");
     EXPECT_EQ(statistikartLesen("kreuz"), Statistikart::Kreuz);
     EXPECT_FALSE(statistikartLesen("Tabelle"));
@@ -101,13 +101,13 @@ TEST(Katalog, BerichtZeilenNachHeute)
     const Fall faelle[] = {
         // 10 January (a Friday): today minus 20 days is in December
         {Datum::ausTag(2025, 1, 10), "Monatsbericht Dezember", "Monatsbericht Januar",
-         "Wochenbericht (30.12.2024 - 05.01.2025)", "Wochenbericht (06.01.2025 - 12.01.2025)"},
+            "Wochenbericht (30.12.2024 - 05.01.2025)", "Wochenbericht (06.01.2025 - 12.01.2025)"},
         // a Sunday from the 15th on: this month; the week began six days before
         {Datum::ausTag(2025, 3, 16), "Monatsbericht März", "Monatsbericht April",
-         "Wochenbericht (03.03.2025 - 09.03.2025)", "Wochenbericht (10.03.2025 - 16.03.2025)"},
+            "Wochenbericht (03.03.2025 - 09.03.2025)", "Wochenbericht (10.03.2025 - 16.03.2025)"},
         // a Monday in December: January follows
         {Datum::ausTag(2025, 12, 15), "Monatsbericht Dezember", "Monatsbericht Januar",
-         "Wochenbericht (08.12.2025 - 14.12.2025)", "Wochenbericht (15.12.2025 - 21.12.2025)"},
+            "Wochenbericht (08.12.2025 - 14.12.2025)", "Wochenbericht (15.12.2025 - 21.12.2025)"},
     };
     for (const Fall& f : faelle) {
         const KatalogPanel p = katalogPanel(Ausgabeart::Word, Statistikart::Bericht, t.sitzung.liga(), f.heute);
@@ -141,5 +141,5 @@ TEST(Katalog, ErsteHtmlBoxIstPflichtAusserSonstigesUndFrame)
     EXPECT_FALSE(htmlAuswahlSatz(Statistikart::Anschriften));
 }
 
-} // namespace
-} // namespace brax::test
+}  // namespace
+}  // namespace brax::test

@@ -65,7 +65,7 @@ public:
         t.dialoge.antworte(Antwort::Ok);
         const auto datei = kontrollexport(t.sitzung, l, a);
         EXPECT_TRUE(datei);
-        return DocxInhalt(datei ? *datei : fs::path {});
+        return DocxInhalt(datei ? *datei : fs::path{});
     }
 };
 
@@ -74,7 +74,7 @@ TEST_F(Kontrolle, AbbrechenStartetKeinDokument)
     const auto b = lesen(bezirk);
     const auto k = lesen(kreis);
     const std::string n = std::to_string(spiele(*b) + spiele(*k));
-    const std::vector<std::pair<KontrollListe, std::string>> faelle {
+    const std::vector<std::pair<KontrollListe, std::string>> faelle{
         {KontrollListe::Spieler, frage(std::to_string(spieler(*b) + spieler(*k)) + " Spieler")},
         {KontrollListe::Adressen, frage("Adressen von 11 Teams")},
         {KontrollListe::Teamstatistiken, frage("Teamstatistiken von 2 Ligen")},
@@ -88,7 +88,7 @@ TEST_F(Kontrolle, AbbrechenStartetKeinDokument)
             ADD_FAILURE() << "nothing to open";
             return true;
         }));
-        EXPECT_EQ(t.dialoge.texte(), std::vector<std::string> {text});
+        EXPECT_EQ(t.dialoge.texte(), std::vector<std::string>{text});
     }
     t.dialoge.leeren();
     t.dialoge.antworte(Antwort::Abbrechen);
@@ -118,10 +118,10 @@ TEST_F(Kontrolle, SpielerlisteOhneKampflosUndNachWahlSortiert)
 
     KontrollAuftrag a = auftrag();
     const DocxInhalt alpha = liste(KontrollListe::Spieler, a);
-    EXPECT_EQ(t.dialoge.texte(), std::vector<std::string> {frage(std::to_string(n) + " Spieler")});
+    EXPECT_EQ(t.dialoge.texte(), std::vector<std::string>{frage(std::to_string(n) + " Spieler")});
     const DocxElement& tab = *alpha.tabellen().at(0);
     EXPECT_EQ(
-        tab.zeile(0), (std::vector<std::string> {"Spielername", "Mannschaft", "Pos", "Attribute", "Geb.tag", "Liga"}));
+        tab.zeile(0), (std::vector<std::string>{"Spielername", "Mannschaft", "Pos", "Attribute", "Geb.tag", "Liga"}));
     ASSERT_EQ(tab.zeilen.size(), static_cast<std::size_t>(n) + 1);
     const std::vector<std::string> namen = spalte(tab, 0);
     for (const std::string& name : namen)
@@ -160,9 +160,8 @@ TEST_F(Kontrolle, SpielerlisteOhneKampflosUndNachWahlSortiert)
 TEST_F(Kontrolle, AdresslisteNachArtOderNurEineArt)
 {
     const auto b = lesen(bezirk);
-    ASSERT_EQ(kontrollAdressSortierungen(*b),
-        (std::vector<std::string> {
-            "Nach Verein", "Nach Liga", "Nach Adressart", "Mannschaftsführer", "Halle", "Abteilungsleiter"}));
+    ASSERT_EQ(kontrollAdressSortierungen(*b), (std::vector<std::string>{"Nach Verein", "Nach Liga", "Nach Adressart",
+                                                  "Mannschaftsführer", "Halle", "Abteilungsleiter"}));
     KontrollAuftrag a = auftrag();
     a.adressSortierung = 2;
     const DocxInhalt nachArt = liste(KontrollListe::Adressen, a);
@@ -208,7 +207,7 @@ TEST_F(Kontrolle, ErgebnisseNachGruppen)
     });
     const auto b = lesen(bezirk);
     const DocxInhalt inhalt = liste(KontrollListe::Ergebnisse, auftrag());
-    const std::vector<std::string> gruppen {"Spiele mit Kampfloswertung", "Spiele mit Meldekopfwertung",
+    const std::vector<std::string> gruppen{"Spiele mit Kampfloswertung", "Spiele mit Meldekopfwertung",
         "Spiele mit fehlerhafter Erfassung", "Offene Spiele"};
     std::vector<std::string> titel;
     for (const std::string& s : inhalt.texte())
@@ -218,21 +217,21 @@ TEST_F(Kontrolle, ErgebnisseNachGruppen)
     const auto tabellen = inhalt.tabellen();
     ASSERT_EQ(tabellen.size(), 4u);
     const PaarungEintrag& mk = b->Paarungen[1][nr[1]];
-    const std::vector<std::string> geaendert {
+    const std::vector<std::string> geaendert{
         "", std::to_string(mk.PunkteHeim) + " : " + std::to_string(mk.PunkteGast) + " MK", "Datum !", ""};
     std::size_t zeilen = 0;
     for (std::size_t g = 0; g < 4; ++g) {
         const DocxElement& tab = *tabellen[g];
         EXPECT_EQ(
-            tab.zeile(0), (std::vector<std::string> {"Liga", "Nr", "Datum", "Heimverein", "Gastverein", "Ergebnis"}));
+            tab.zeile(0), (std::vector<std::string>{"Liga", "Nr", "Datum", "Heimverein", "Gastverein", "Ergebnis"}));
         zeilen += tab.zeilen.size() - 1;
         bool gefunden = false;
         for (std::size_t z = 1; z < tab.zeilen.size(); ++z) {
             const std::vector<std::string> r = tab.zeile(z);
-            const bool passt = g == 0 ? r[5].ends_with(" *")
-                : g == 1              ? r[5].ends_with(" MK")
-                : g == 2              ? r[5] == "Teamfehler" || r[5] == "Erg.fehler" || r[5] == "Datum !"
-                                      : r[5].empty();
+            const bool passt = g == 0   ? r[5].ends_with(" *")
+                               : g == 1 ? r[5].ends_with(" MK")
+                               : g == 2 ? r[5] == "Teamfehler" || r[5] == "Erg.fehler" || r[5] == "Datum !"
+                                        : r[5].empty();
             EXPECT_TRUE(passt) << gruppen[g] << ": " << r[5];
             if (r[0] == "Bezirksliga Süd" && r[1] == wordSpielNummer(*b, 1, nr[g])) {
                 gefunden = true;
@@ -241,14 +240,14 @@ TEST_F(Kontrolle, ErgebnisseNachGruppen)
         }
         EXPECT_TRUE(gefunden) << gruppen[g];
     }
-    EXPECT_EQ(t.dialoge.texte(), std::vector<std::string> {frage(std::to_string(zeilen) + " Spielen")});
+    EXPECT_EQ(t.dialoge.texte(), std::vector<std::string>{frage(std::to_string(zeilen) + " Spielen")});
 }
 
 TEST_F(Kontrolle, TeamstatistikenJeLigaOderMeldungOhneLiga)
 {
     KontrollAuftrag keine;
     EXPECT_FALSE(kontrollexport(t.sitzung, KontrollListe::Teamstatistiken, keine));
-    EXPECT_EQ(t.dialoge.texte(), std::vector<std::string> {"Es wurde keine Liga-Datei gefunden !"});
+    EXPECT_EQ(t.dialoge.texte(), std::vector<std::string>{"Es wurde keine Liga-Datei gefunden !"});
 
     t.dialoge.leeren();
     const DocxInhalt inhalt = liste(KontrollListe::Teamstatistiken, auftrag());
@@ -256,7 +255,7 @@ TEST_F(Kontrolle, TeamstatistikenJeLigaOderMeldungOhneLiga)
     for (const std::string& s : inhalt.texte())
         if (s == "Bezirksliga Süd" || s == "Kreisliga" || s == "Spielerbilanzen")
             titel.push_back(s);
-    EXPECT_EQ(titel, (std::vector<std::string> {"Bezirksliga Süd", "Spielerbilanzen", "Kreisliga", "Spielerbilanzen"}));
+    EXPECT_EQ(titel, (std::vector<std::string>{"Bezirksliga Süd", "Spielerbilanzen", "Kreisliga", "Spielerbilanzen"}));
     EXPECT_EQ(std::ranges::count_if(inhalt.elemente, [](const DocxElement& e) { return e.seitenumbruch; }), 1);
 }
 
@@ -314,11 +313,11 @@ TEST_F(Kontrolle, HallenplanUeberLigenHinweg)
     ASSERT_NE(kopf, inhalt.elemente.end());
     const auto tab = std::find_if(kopf, inhalt.elemente.end(), [](const DocxElement& e) { return e.istTabelle; });
     ASSERT_NE(tab, inhalt.elemente.end());
-    EXPECT_EQ(tab->zeile(0), (std::vector<std::string> {"Liga", "Nr", "Datum", "Heimverein", "Gastverein", "Ergeb"}));
+    EXPECT_EQ(tab->zeile(0), (std::vector<std::string>{"Liga", "Nr", "Datum", "Heimverein", "Gastverein", "Ergeb"}));
     ASSERT_EQ(tab->zeilen.size(), static_cast<std::size_t>(heimspiele) + 1);
     const std::vector<std::string> ligen = spalte(*tab, 0);
     EXPECT_EQ(
-        std::set<std::string>(ligen.begin(), ligen.end()), (std::set<std::string> {"Bezirksliga Süd", "Kreisliga"}));
+        std::set<std::string>(ligen.begin(), ligen.end()), (std::set<std::string>{"Bezirksliga Süd", "Kreisliga"}));
     std::vector<std::string> zeiten;
     for (const std::string& d : spalte(*tab, 2))
         zeiten.push_back(zeitpunkt(d));
@@ -344,9 +343,8 @@ TEST_F(Kontrolle, FehlerBeimSchreibenWirdGemeldet)
     t.sitzung.ordner.TempPfad = t.ordner / "Datei";
     t.dialoge.antworte(Antwort::Ok);
     EXPECT_FALSE(kontrollexport(t.sitzung, KontrollListe::Adressen, auftrag()));
-    EXPECT_EQ(t.dialoge.texte().back(),
-        "Die Liste konnte nicht erstellt werden !\rDer Ordner " + (t.ordner / "Datei").string()
-            + " kann nicht angelegt werden.");
+    EXPECT_EQ(t.dialoge.texte().back(), "Die Liste konnte nicht erstellt werden !\rDer Ordner "
+                                            + (t.ordner / "Datei").string() + " kann nicht angelegt werden.");
 }
 
 }  // namespace

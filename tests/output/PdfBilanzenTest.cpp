@@ -1,9 +1,9 @@
 #include "PdfDemo.h"
 #include "core/TeamAnzeige.h"
-#include "output/PdfSpielerListe.h"
-#include "output/TextBilanzen.h"
 #include "output/PdfAuswahl.h"
+#include "output/PdfSpielerListe.h"
 #include "output/PdfStatistiken.h"
+#include "output/TextBilanzen.h"
 #include "stats/Quotienten.h"
 #include "stats/Statistik.h"
 
@@ -61,7 +61,7 @@ TEST_F(PdfBilanzen, SpielerbilanzenNachDenZahlenDerEngineUndDerListe)
     stat.buildPlayerBalances(0, 1, t.sitzung.aktiv.AnzahlSpieler, std::nullopt, false, 0);
     stat.computeQuotients(1);
 
-    std::vector<std::string> soll {"Spielerbilanzen", team(1)};
+    std::vector<std::string> soll{"Spielerbilanzen", team(1)};
     int summeS = 0, summeN = 0;
     for (const int id : ids) {
         const SpielerBilanzEintrag& b = stat.SpielerBilanz[static_cast<std::size_t>(id)];
@@ -79,14 +79,15 @@ TEST_F(PdfBilanzen, SpielerbilanzenNachDenZahlenDerEngineUndDerListe)
         summeS += s;
         summeN += n;
         soll.push_back(std::to_string(sp) + spalten + " " + paar(s, n) + " " + signiert(s - n) + " "
-            + quotientText(liga().ExtraQuotient, liga().QuotientBasis, b.Quotient, Nachkommastellen::Zwei));
+                       + quotientText(liga().ExtraQuotient, liga().QuotientBasis, b.Quotient, Nachkommastellen::Zwei));
         ASSERT_NE(zeileMit(ist, z), -1) << z;
         EXPECT_NE(ist[static_cast<std::size_t>(zeileMit(ist, z))].find(soll.back()), std::string::npos)
             << z << ": " << soll.back();
         // Own players show their roster place as the position.
         const int platz = pdfKaderPlatz(liga(), 1, id);
-        EXPECT_NE(ist[static_cast<std::size_t>(zeileMit(ist, z))].find(kaderPosition(t1, platz) + " " + z),
-            std::string::npos) << z;
+        EXPECT_NE(
+            ist[static_cast<std::size_t>(zeileMit(ist, z))].find(kaderPosition(t1, platz) + " " + z), std::string::npos)
+            << z;
     }
     inReihenfolge(ist, soll, true);
     const int einzelGesamt = zeileMit(ist, "Einzel gesamt");
@@ -117,7 +118,7 @@ TEST_F(PdfBilanzen, AufstellungenNebeneinanderMitGesperrten)
     EXPECT_NE(zeileMit(pdfZeilen(s[0]), "Mannschaftsaufstellungen"), -1);
     for (const int nr : {1, 2}) {
         const auto z = spalte(s[0], nr == 1);
-        std::vector<std::string> soll {team(nr)};
+        std::vector<std::string> soll{team(nr)};
         for (const int id : kader(nr))
             soll.push_back(spielerName(liga(), id));
         if (nr == 1)

@@ -147,7 +147,7 @@ TEST_F(Kopf, EinstellungenAusAndererLigaUebernehmen)
     dateiSchreiben(files / "Notiz.txt", "");
 
     EXPECT_EQ(kopfUebernahmeListe(t.sitzung),
-        (std::vector<std::string> {"", "-Standardwerte-", "Andere", "Kurz", "Ohne Saison"}));
+        (std::vector<std::string>{"", "-Standardwerte-", "Andere", "Kurz", "Ohne Saison"}));
 
     kopfStandardwerte(liga());
     const std::string vorher = bytesVon(liga());
@@ -159,16 +159,15 @@ TEST_F(Kopf, EinstellungenAusAndererLigaUebernehmen)
         EXPECT_FALSE(kopfUebernehmen(t.sitzung, kaputt)) << kaputt;
     }
     EXPECT_EQ(ersterUnterschied(bytesVon(liga()), vorher), "");
-    EXPECT_EQ(t.dialoge.texte(),
-        (std::vector<std::string> {
-            "Sollen die Einstellungen aus Andere übernommen werden?",
-            "Sollen die Einstellungen aus Kurz übernommen werden?",
-            "Die Datei konnte nicht korrekt geöffnet werden!",
-            "Sollen die Einstellungen aus Ohne Saison übernommen werden?",
-            "Die Datei konnte nicht korrekt geöffnet werden!",
-            "Sollen die Einstellungen aus Fehlt übernommen werden?",
-            "Die Datei konnte nicht korrekt geöffnet werden!",
-        }));
+    EXPECT_EQ(t.dialoge.texte(), (std::vector<std::string>{
+                                     "Sollen die Einstellungen aus Andere übernommen werden?",
+                                     "Sollen die Einstellungen aus Kurz übernommen werden?",
+                                     "Die Datei konnte nicht korrekt geöffnet werden!",
+                                     "Sollen die Einstellungen aus Ohne Saison übernommen werden?",
+                                     "Die Datei konnte nicht korrekt geöffnet werden!",
+                                     "Sollen die Einstellungen aus Fehlt übernommen werden?",
+                                     "Die Datei konnte nicht korrekt geöffnet werden!",
+                                 }));
     t.dialoge.leeren();
 
     t.dialoge.antworte(Antwort::Ja);
@@ -181,9 +180,8 @@ TEST_F(Kopf, EinstellungenAusAndererLigaUebernehmen)
     EXPECT_TRUE(kopfUebernehmen(t.sitzung, "-Standardwerte-"));
     EXPECT_EQ(k(1).Oben, 30);
     EXPECT_TRUE(liga().PDFKopf2.leer());
-    EXPECT_EQ(t.dialoge.texte(),
-        (std::vector<std::string> {"Sollen die Einstellungen aus Andere übernommen werden?",
-            "Sollen die Standardwerte wiederhergestellt werden?"}));
+    EXPECT_EQ(t.dialoge.texte(), (std::vector<std::string>{"Sollen die Einstellungen aus Andere übernommen werden?",
+                                     "Sollen die Standardwerte wiederhergestellt werden?"}));
 }
 
 TEST_F(Kopf, KomponententexteAusLigaUndStaffelleiter)
@@ -220,7 +218,7 @@ TEST_F(Kopf, TestVorschauSchreibtDieGesamttabelle)
     ASSERT_TRUE(pfad);
     EXPECT_EQ(*pfad, t.sitzung.ordner.ExportPfad / "PDF_Vorschau" / "Tabelle.pdf");
     EXPECT_EQ(dateiLesen(*pfad).rfind("%PDF-", 0), 0u);
-    EXPECT_EQ(t.dialoge.texte(), std::vector<std::string> {});
+    EXPECT_EQ(t.dialoge.texte(), std::vector<std::string>{});
 }
 
 }  // namespace

@@ -47,8 +47,8 @@ TEST(PdfDokument, TexteStehenAnIhrerStelleUndDieInfoTraegtDenBericht)
         double rechts;
         double y;
     };
-    for (const Fall f : {Fall {"Links", 100, NAN, NAN, 200}, Fall {"Mitte", NAN, 300, NAN, 300},
-             Fall {"Rechts", NAN, NAN, 300, 400}, Fall {"Block", 100, NAN, NAN, 450}}) {
+    for (const Fall f : {Fall{"Links", 100, NAN, NAN, 200}, Fall{"Mitte", NAN, 300, NAN, 300},
+             Fall{"Rechts", NAN, NAN, 300, 400}, Fall{"Block", 100, NAN, NAN, 450}}) {
         const PdfWort* w = wortSuchen(s, f.wort);
         ASSERT_NE(w, nullptr) << f.wort;
         if (!std::isnan(f.x)) {
@@ -90,8 +90,8 @@ TEST(PdfDokument, BalkenLiegenUnterDemTextUndSeitenWerdenGezaehlt)
 
     const auto seiten = pdfSeiten(ziel);
     ASSERT_EQ(seiten.size(), 2u);
-    EXPECT_EQ(pdfZeilen(seiten[0]), std::vector<std::string> {"Kopf"});
-    EXPECT_EQ(pdfZeilen(seiten[1]), std::vector<std::string> {"Zweite"});
+    EXPECT_EQ(pdfZeilen(seiten[0]), std::vector<std::string>{"Kopf"});
+    EXPECT_EQ(pdfZeilen(seiten[1]), std::vector<std::string>{"Zweite"});
     const std::string roh = pdfRoh(ziel);
     const auto grau = roh.find("0.87843 0.87843 0.87843 rg");
     const auto rechteck = roh.find(" re\nf");
@@ -113,7 +113,7 @@ TEST(PdfDokument, BildNurWennEsEinLesbaresJpegIst)
         const char* datei;
         bool gezeigt;
     };
-    for (const Fall f : {Fall {"logo.jpg", true}, Fall {"fehlt.jpg", false}, Fall {"kaputt.jpg", false}}) {
+    for (const Fall f : {Fall{"logo.jpg", true}, Fall{"fehlt.jpg", false}, Fall{"kaputt.jpg", false}}) {
         const auto ziel = ordner / (std::string(f.datei) + ".pdf");
         PdfDokument dok(bericht());
         EXPECT_EQ(dok.bild(ordner / f.datei, 450, 15), f.gezeigt) << f.datei;
@@ -121,7 +121,7 @@ TEST(PdfDokument, BildNurWennEsEinLesbaresJpegIst)
         dok.speichern(ziel);
         EXPECT_EQ(qpdfFehler(ziel), "") << f.datei;
         EXPECT_EQ(pdfBilder(ziel), f.gezeigt ? 1 : 0) << f.datei;
-        EXPECT_EQ(pdfZeilen(pdfSeiten(ziel).at(0)), std::vector<std::string> {"Text"}) << f.datei;
+        EXPECT_EQ(pdfZeilen(pdfSeiten(ziel).at(0)), std::vector<std::string>{"Text"}) << f.datei;
     }
 }
 
@@ -141,7 +141,7 @@ TEST(PdfDokument, SchreibfehlerHinterlaesstKeineHalbeDatei)
     std::vector<std::string> namen;
     for (const auto& e : std::filesystem::directory_iterator(ordner.pfad()))
         namen.push_back(e.path().filename().string());
-    EXPECT_EQ(namen, std::vector<std::string> {"Tabelle.pdf"});
+    EXPECT_EQ(namen, std::vector<std::string>{"Tabelle.pdf"});
     EXPECT_TRUE(std::filesystem::is_directory(ordner / "Tabelle.pdf"));
 
     EXPECT_THROW(dok.speichern(ordner / "nochmal.pdf"), PdfFehler) << "a written document is closed";

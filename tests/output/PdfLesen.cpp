@@ -21,7 +21,7 @@ std::string ausfuehren(const std::string& befehl, int& status)
         status = -1;
         return aus;
     }
-    std::array<char, 4096> puffer {};
+    std::array<char, 4096> puffer{};
     std::size_t n = 0;
     while ((n = std::fread(puffer.data(), 1, puffer.size(), rohr)) > 0)
         aus.append(puffer.data(), n);
@@ -32,7 +32,7 @@ std::string ausfuehren(const std::string& befehl, int& status)
 
 std::string entschluesselt(std::string s)
 {
-    static const std::array<std::pair<const char*, const char*>, 5> ersatz {
+    static const std::array<std::pair<const char*, const char*>, 5> ersatz{
         {{"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&apos;", "'"}, {"&amp;", "&"}}};
     for (const auto& [von, nach] : ersatz)
         for (std::size_t p = s.find(von); p != std::string::npos; p = s.find(von, p + 1))
@@ -130,7 +130,7 @@ int pdfBilder(const std::filesystem::path& pdf)
 std::string kleinesJpeg()
 {
     auto segment = [](int marker, const std::vector<int>& nutz) {
-        std::string s {'\xFF', static_cast<char>(marker), static_cast<char>((nutz.size() + 2) >> 8),
+        std::string s{'\xFF', static_cast<char>(marker), static_cast<char>((nutz.size() + 2) >> 8),
             static_cast<char>((nutz.size() + 2) & 0xFF)};
         for (int b : nutz)
             s += static_cast<char>(b);
@@ -143,7 +143,8 @@ std::string kleinesJpeg()
     std::vector<int> ac = dht;
     ac[0] = 0x10;
     return std::string("\xFF\xD8", 2) + segment(0xDB, dqt) + segment(0xC0, {8, 0, 8, 0, 16, 1, 1, 0x11, 0})
-        + segment(0xC4, dht) + segment(0xC4, ac) + segment(0xDA, {1, 1, 0, 0, 63, 0}) + std::string("\x0F\xFF\xD9", 3);
+           + segment(0xC4, dht) + segment(0xC4, ac) + segment(0xDA, {1, 1, 0, 0, 63, 0})
+           + std::string("\x0F\xFF\xD9", 3);
 }
 
 int zeileMit(const std::vector<std::string>& zeilen, const std::string& teil, int ab)

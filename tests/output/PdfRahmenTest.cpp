@@ -14,7 +14,7 @@ using PdfRahmen = PdfDemo;
 
 const PdfWort& wort(const PdfSeite& seite, const std::string& text)
 {
-    static const PdfWort fehlt {"", -1000, -1000, -1000};
+    static const PdfWort fehlt{"", -1000, -1000, -1000};
     const PdfWort* w = wortSuchen(seite, text);
     EXPECT_NE(w, nullptr) << text;
     return w ? *w : fehlt;
@@ -58,9 +58,9 @@ TEST_F(PdfRahmen, EingebauterBriefkopfUndFusszeile)
     const PdfWort& liga = wort(s[0], "Kreisliga");
     EXPECT_NEAR((liga.x + wort(s[0], "Nord").rechts) / 2, 300, 2);
     EXPECT_NEAR(liga.y, 30, 3);
-    for (const Fall f : {Fall {"Jörg", 60, 70}, Fall {"Telefon", 200, 70}, Fall {"EMail", 350, 70},
-             Fall {"Hauptstraße", 60, 82}, Fall {"Homepage", 350, 82}, Fall {"Dienst", 350, 94},
-             Fall {"Staffelleiter", 40, 810}, Fall {"Saison", 470, 810}}) {
+    for (const Fall f : {Fall{"Jörg", 60, 70}, Fall{"Telefon", 200, 70}, Fall{"EMail", 350, 70},
+             Fall{"Hauptstraße", 60, 82}, Fall{"Homepage", 350, 82}, Fall{"Dienst", 350, 94},
+             Fall{"Staffelleiter", 40, 810}, Fall{"Saison", 470, 810}}) {
         const PdfWort& w = wort(s[0], f.wort);
         EXPECT_NEAR(w.x, f.x, 1.5) << f.wort;
         EXPECT_NEAR(w.y, f.y, 3) << f.wort;
@@ -215,14 +215,14 @@ TEST_F(PdfRahmen, FehlendeAuswahlUndFehlerWerdenGemeldet)
     EXPECT_FALSE(pdfErstellen(t.sitzung, Statistikart::Spielplan, 3));
     EXPECT_FALSE(pdfErstellen(t.sitzung, Statistikart::Sonstiges, 1));
     EXPECT_FALSE(pdfErstellen(t.sitzung, Statistikart::Kreuz, 3));
-    EXPECT_EQ(t.dialoge.texte(), std::vector<std::string> {"Es wurde keine Auswahl getroffen !"});
+    EXPECT_EQ(t.dialoge.texte(), std::vector<std::string>{"Es wurde keine Auswahl getroffen !"});
     t.dialoge.leeren();
 
     liga().Kurzname.setzen("a/b");
     EXPECT_FALSE(pdfErstellen(t.sitzung, Statistikart::Tabelle, 1));
-    EXPECT_EQ(t.dialoge.texte(),
-        std::vector<std::string> {
-            "Es trat ein Fehler auf  : \rDer Kurzname der Liga taugt nicht als Verzeichnisname !"});
+    EXPECT_EQ(
+        t.dialoge.texte(), std::vector<std::string>{
+                               "Es trat ein Fehler auf  : \rDer Kurzname der Liga taugt nicht als Verzeichnisname !"});
     t.dialoge.leeren();
 
     // A file where the folder should be.

@@ -45,7 +45,7 @@ public:
         std::string z = std::to_string(nr + (half == 2 ? liga().PaarungenJeRunde : 0));
         if (const auto d = Datum::lesen(p.Datum.text()))
             z += " " + std::string(wochentagKurz(d->wochentag())) + " " + zwei(static_cast<int>(d->tagImMonat())) + "."
-                + zwei(static_cast<int>(d->monat())) + "." + zwei(d->jahr() % 100);
+                 + zwei(static_cast<int>(d->monat())) + "." + zwei(d->jahr() % 100);
         if (!p.Zeit.leer())
             z += " " + p.Zeit.text();
         z += " " + team(p.Heim) + " " + team(p.Gast);
@@ -140,14 +140,14 @@ TEST_F(PdfStatistik, EinzelranglisteNachDenZahlenDerEngine)
         EinzelVariante variante;
         const char* titel;
     };
-    for (const Fall f : {Fall {0, EinzelVariante::Paarkreuz, "Einzel-Rangliste"},
-             Fall {1, EinzelVariante::OhnePaarkreuz, "Einzel-Rangliste (Hinrunde)"},
-             Fall {2, EinzelVariante::Quotient, "Einzel-Rangliste (Rückrunde)"}}) {
+    for (const Fall f : {Fall{0, EinzelVariante::Paarkreuz, "Einzel-Rangliste"},
+             Fall{1, EinzelVariante::OhnePaarkreuz, "Einzel-Rangliste (Hinrunde)"},
+             Fall{2, EinzelVariante::Quotient, "Einzel-Rangliste (Rückrunde)"}}) {
         const bool quotient = f.variante == EinzelVariante::Quotient;
         const auto ist = zeilen(PDFEinzel(t.sitzung, f.teil, f.variante == EinzelVariante::OhnePaarkreuz, quotient));
         Statistik stat(t.sitzung);
         const auto bloecke = einzelRangliste(stat, t.sitzung, f.variante, f.teil);
-        std::vector<std::string> soll {f.titel};
+        std::vector<std::string> soll{f.titel};
         std::size_t zeilenZahl = 0;
         for (const EinzelBlock& b : bloecke) {
             if (!b.titel.empty())
@@ -162,10 +162,10 @@ TEST_F(PdfStatistik, EinzelranglisteNachDenZahlenDerEngine)
                 std::string z = name + " " + team(ranglistenTeam(liga(), id)) + " ";
                 if (quotient)
                     z += std::to_string(e.Einsaetze[1] + e.Einsaetze[2] + e.Einsaetze[3] + e.Einsaetze[4]) + " "
-                        + quotientText(liga().ExtraQuotient, liga().QuotientBasis, e.Quotient);
+                         + quotientText(liga().ExtraQuotient, liga().QuotientBasis, e.Quotient);
                 else
                     z += std::to_string(e.Einsaetze[g]) + " " + std::to_string(e.Siege[g]) + ":"
-                        + std::to_string(e.Niederlagen[g]) + " " + signiert(e.Siege[g] - e.Niederlagen[g]);
+                         + std::to_string(e.Niederlagen[g]) + " " + signiert(e.Siege[g] - e.Niederlagen[g]);
                 soll.push_back(z);
                 ++zeilenZahl;
             }
@@ -189,7 +189,7 @@ TEST_F(PdfStatistik, DoppelranglisteNachDenZahlenDerEngine)
     stat.buildDoublesBalances(0, 0, false, std::nullopt);
     const int n = doppelMinimum(liga(), 0);
     stat.rankDoubles(n, 0);
-    std::vector<std::string> soll {"Doppel-Rangliste", "Plz. Spieler Verein Sp Spiele Diff."};
+    std::vector<std::string> soll{"Doppel-Rangliste", "Plz. Spieler Verein Sp Spiele Diff."};
     for (const int index : stat.DoppelRang) {
         if (index == 0)
             break;
@@ -198,8 +198,8 @@ TEST_F(PdfStatistik, DoppelranglisteNachDenZahlenDerEngine)
         if (zeichenZahl(namen) > 33)
             namen = kurzName(liga(), p.SpielerA) + " / " + kurzName(liga(), p.SpielerB);
         soll.push_back(namen + " " + team(p.Team) + " " + std::to_string(p.EinsaetzeGesamt) + " "
-            + std::to_string(p.SiegeGesamt) + ":" + std::to_string(p.NiederlagenGesamt) + " "
-            + signiert(p.SiegeGesamt - p.NiederlagenGesamt));
+                       + std::to_string(p.SiegeGesamt) + ":" + std::to_string(p.NiederlagenGesamt) + " "
+                       + signiert(p.SiegeGesamt - p.NiederlagenGesamt));
     }
     ASSERT_GT(soll.size(), 7u);
     inReihenfolge(ist, soll, true);
@@ -208,7 +208,7 @@ TEST_F(PdfStatistik, DoppelranglisteNachDenZahlenDerEngine)
 
     const auto getrennt = zeilen(PDFDoppel(t.sitzung, 1, true));
     activateSystem(t.sitzung, liga().SpielSystem);
-    std::vector<std::string> bloecke {"Doppel-Rangliste (Hinrunde)"};
+    std::vector<std::string> bloecke{"Doppel-Rangliste (Hinrunde)"};
     for (int k = 1; k <= t.sitzung.aktiv.AnzahlDoppel && t.sitzung.aktiv.AnzahlDoppel > 1; ++k)
         bloecke.push_back("Doppel Nr. " + std::to_string(k));
     inReihenfolge(getrennt, bloecke);
@@ -228,13 +228,13 @@ TEST_F(PdfStatistik, KastentabelleHeimUndAuswaertsGetrennt)
         stat.buildLeagueTable(0, ort);
         const TeamBilanzEintrag& b = stat.TeamBilanz[static_cast<std::size_t>(nr)];
         return std::to_string(b.SpieleGewonnen) + ":" + std::to_string(b.SpieleVerloren) + " "
-            + (liga().Punkte == 1 ? std::to_string(b.PlusPunkte) + ":" + std::to_string(b.MinusPunkte)
-                                  : std::to_string(b.PlusPunkte));
+               + (liga().Punkte == 1 ? std::to_string(b.PlusPunkte) + ":" + std::to_string(b.MinusPunkte)
+                                     : std::to_string(b.PlusPunkte));
     };
     std::string kopf = "Nr Mannschaft";
     for (std::size_t c = 1; c <= teams.size(); ++c)
         kopf += " " + std::to_string(c) + ".";
-    std::vector<std::string> soll {"Kastentabelle", kopf + " Spiele Punkte"};
+    std::vector<std::string> soll{"Kastentabelle", kopf + " Spiele Punkte"};
     for (std::size_t r = 0; r < teams.size(); ++r) {
         std::string z = std::to_string(r + 1) + ". " + team(teams[r]);
         for (std::size_t c = 0; c < teams.size(); ++c) {
@@ -307,7 +307,7 @@ TEST_F(PdfStatistik, KastentabelleZusammenUndNachHalbserien)
 TEST_F(PdfStatistik, AnschriftenVerzeichnisGesamtUndNachArt)
 {
     const auto alle = zeilen(PDFAnschriften(t.sitzung, 1));
-    std::vector<std::string> soll {"Komplettes Anschriftenverzeichnis", "Staffelleiter - Jörg Weiß"};
+    std::vector<std::string> soll{"Komplettes Anschriftenverzeichnis", "Staffelleiter - Jörg Weiß"};
     for (int nr = 1; nr <= 10; ++nr)
         soll.push_back(team(nr));
     inReihenfolge(alle, soll);

@@ -94,7 +94,8 @@ TEST_F(PdfTabelle, TitelKompakteFormUndStand)
     const auto ohneMinus = abTitel(PDFTabelle(t.sitzung, 0, 1, true), "Heimtabelle");
     const int zeile = zeileMit(ohneMinus, "1. Team 1 1 9:3");
     ASSERT_NE(zeile, -1);
-    EXPECT_EQ(ohneMinus[static_cast<std::size_t>(zeile)], "1. Team 1 1 9:3 " + std::to_string(stat.TeamBilanz[1].PlusPunkte));
+    EXPECT_EQ(
+        ohneMinus[static_cast<std::size_t>(zeile)], "1. Team 1 1 9:3 " + std::to_string(stat.TeamBilanz[1].PlusPunkte));
 }
 
 TEST_F(PdfTabelle, ViererwertungOhnePlatzspalte)

@@ -55,14 +55,14 @@ public:
     {
         const std::vector<fs::path> dateien = presseberichte(t.sitzung, a);
         EXPECT_EQ(dateien.size(), 1u);
-        return DocxInhalt(dateien.empty() ? fs::path {} : dateien.front());
+        return DocxInhalt(dateien.empty() ? fs::path{} : dateien.front());
     }
 };
 
 TEST_F(Presse, OhneStatistikMeldungUndKeinDokument)
 {
     EXPECT_TRUE(presseberichte(t.sitzung, auftrag({bezirk}, {})).empty());
-    EXPECT_EQ(t.dialoge.texte(), std::vector<std::string> {"Bitte wählen Sie mindestens eine Statistik aus !"});
+    EXPECT_EQ(t.dialoge.texte(), std::vector<std::string>{"Bitte wählen Sie mindestens eine Statistik aus !"});
     EXPECT_TRUE(dokumente().empty());
 }
 
@@ -76,7 +76,7 @@ TEST_F(Presse, SpielplanTitelUndSpieleJeZeitraum)
         std::vector<std::string> nummern;
         bool kampflos = false;
     };
-    std::vector<Fall> faelle {
+    std::vector<Fall> faelle{
         {"Gesamte Saison", "Gesamtspielplan 2025/2026", nummern(*liga, {1, 2})},
         {"Hinrunde", "Hinrundenspielplan 2025/2026", nummern(*liga, {1})},
         {"Rückrunde", "Rückrundenspielplan 2025/2026", nummern(*liga, {2})},
@@ -93,7 +93,7 @@ TEST_F(Presse, SpielplanTitelUndSpieleJeZeitraum)
                     && liga->Paarungen[half][nr].Kampflos != 0)
                     f.kampflos = true;
         const DocxInhalt inhalt = einDokument(auftrag({bezirk}, {PresseStatistik::Spielplan}, {}, f.zeitraum));
-        std::vector<std::string> folge {"Bezirksliga Süd", f.titel, "<Tabelle>"};
+        std::vector<std::string> folge{"Bezirksliga Süd", f.titel, "<Tabelle>"};
         if (f.kampflos)
             folge.push_back("* Das Spiel wurde vom Staffelleiter kampflos gewertet");
         EXPECT_EQ(inhalt.folge(), folge) << f.zeitraum;
@@ -105,7 +105,7 @@ TEST_F(Presse, SpielplanTitelUndSpieleJeZeitraum)
         EXPECT_EQ(titel->schrift, "Arial");
         const DocxElement& tab = *inhalt.tabellen().at(0);
         EXPECT_EQ(tab.zeile(0),
-            (std::vector<std::string> {"Nr", "Tag", "Datum", "Zeit", "Heimverein", "Gastverein", "Ergebnis"}));
+            (std::vector<std::string>{"Nr", "Tag", "Datum", "Zeit", "Heimverein", "Gastverein", "Ergebnis"}));
         EXPECT_EQ(spalte(tab, 0), f.nummern) << f.zeitraum;
         EXPECT_FALSE(tab.zeilen[0][0].fett) << "the table is not bold";
         EXPECT_EQ(zellGroesse(inhalt, 0), 18);
@@ -130,7 +130,7 @@ TEST_F(Presse, DetailstufenKuerzenDieSpalten)
     Statistik stat(andere.sitzung);
     const std::size_t paarkreuze = einzelRangliste(stat, andere.sitzung, EinzelVariante::Paarkreuz, 0).size();
     ASSERT_GT(paarkreuze, 1u);
-    const std::vector<Fall> faelle {
+    const std::vector<Fall> faelle{
         {PresseDetails::WieStaffelleiter, {"Nr", "Tag", "Datum", "Zeit", "Heimverein", "Gastverein", "Ergebnis"},
             {600, 440, 880, 600, 2800, 2800, 1040}, 17, paarkreuze, "Komplettes Anschriftenverzeichnis"},
         {PresseDetails::ReduzierteSpalten, {"Datum", "Heimverein", "Gastverein", "Ergebnis"}, {900, 2600, 2600, 1200},
@@ -168,7 +168,7 @@ TEST_F(Presse, DetailstufenKuerzenDieSpalten)
 TEST_F(Presse, TabelleBisZumEndeDesZeitraums)
 {
     const DocxInhalt inhalt = einDokument(auftrag({kreis}, {PresseStatistik::Tabelle}, {}, "Monat November"));
-    EXPECT_EQ(inhalt.texte(), (std::vector<std::string> {"Kreisliga", "Tabelle", "Tabellenstand vom 30.11.2025"}));
+    EXPECT_EQ(inhalt.texte(), (std::vector<std::string>{"Kreisliga", "Tabelle", "Tabellenstand vom 30.11.2025"}));
 
     TestSitzung andere;
     andere.sitzung.katalog = t.sitzung.katalog;
@@ -216,7 +216,7 @@ TEST_F(Presse, EinDokumentOderMehrereJeDarstellung)
         std::vector<std::pair<std::string, V>> dokumente;  // file name, titles in order
         int umbrueche;  // per document
     };
-    const std::vector<Fall> faelle {
+    const std::vector<Fall> faelle{
         {PresseDarstellung::EinDokumentNachStaffeln,
             {{"Presseberichte.docx", {"Bezirksliga Süd", "Tabelle", plan, "Kreisliga", "Tabelle", plan}}}, 1},
         {PresseDarstellung::EinDokumentNachStatistik,
@@ -265,9 +265,8 @@ TEST_F(Presse, UnlesbareLigaWirdMitMeldungUebersprungen)
     const fs::path alt = files() / "Alt.Lga";
     dateiSchreiben(alt, std::string(1000, '\0'));
     const DocxInhalt inhalt = einDokument(auftrag({alt, kreis}, {PresseStatistik::Tabelle}));
-    EXPECT_EQ(t.dialoge.texte(),
-        std::vector<std::string> {
-            "!! FEHLER BEIM LADEN DER DATEI " + alt.string() + "!!\rMöglichweise ist dies eine alte Version."});
+    EXPECT_EQ(t.dialoge.texte(), std::vector<std::string>{"!! FEHLER BEIM LADEN DER DATEI " + alt.string()
+                                                          + "!!\rMöglichweise ist dies eine alte Version."});
     EXPECT_EQ(inhalt.texte().at(0), "Kreisliga");
     EXPECT_EQ(inhalt.tabellen().size(), 1u);
 }
@@ -283,7 +282,7 @@ TEST(PresseZeitraeume, MonateUndWochenDerSaison)
         std::size_t index;
         std::string text, von, bis;
     };
-    for (const Monat& m : std::vector<Monat> {{3, "Monat Juli", "01.07.2027", "31.07.2027"},
+    for (const Monat& m : std::vector<Monat>{{3, "Monat Juli", "01.07.2027", "31.07.2027"},
              {8, "Monat Dezember", "01.12.2027", "31.12.2027"}, {10, "Monat Februar", "01.02.2028", "29.02.2028"},
              {14, "Monat Juni", "01.06.2028", "30.06.2028"}}) {
         EXPECT_EQ(z[m.index].art, Art::Monat);
@@ -311,7 +310,7 @@ TEST_F(Presse, ResetFragtUndLeertDieZeilen)
     stand.daten.Nehmen[0] = 1;
     const std::vector<fs::path> dateien = frameworkLigaDateien(files());
     stand.zeilen = frameworkZeilenAufbauen(stand.daten, dateien);
-    ASSERT_EQ(angehakteLigen(stand.zeilen), std::vector<fs::path> {kreis});
+    ASSERT_EQ(angehakteLigen(stand.zeilen), std::vector<fs::path>{kreis});
 
     const std::string frage = "Achtung ! Alle Daten werden zurück gesetzt. Wolle Sie das ?";
     t.dialoge.antworte(Antwort::Abbrechen);
@@ -319,7 +318,7 @@ TEST_F(Presse, ResetFragtUndLeertDieZeilen)
     EXPECT_EQ(angehakteLigen(stand.zeilen).size(), 1u);
     t.dialoge.antworte(Antwort::Ok);
     EXPECT_TRUE(presseZuruecksetzen(stand, dateien, t.dialoge));
-    EXPECT_EQ(t.dialoge.texte(), (std::vector<std::string> {frage, frage}));
+    EXPECT_EQ(t.dialoge.texte(), (std::vector<std::string>{frage, frage}));
     EXPECT_TRUE(angehakteLigen(stand.zeilen).empty());
     EXPECT_EQ(stand.zeilen.size(), 2u);
     EXPECT_EQ(stand.zeilen[0].name, "Bezirksliga Süd") << "back in file order";

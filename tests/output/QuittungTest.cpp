@@ -92,22 +92,22 @@ TEST_F(Kontakte, ZweiQuittungenJeSeite)
 
     const DocxElement& q = *tabellen[0];
     ASSERT_EQ(q.zeilen.size(), 16u);
-    EXPECT_EQ(q.spalten, (std::vector<int> {2400, 1000, 2200, 1000, 2200}));
-    EXPECT_EQ(q.zeile(0), (std::vector<std::string> {"Quittung", "Euro", "180", "Cent", "00"}));
-    EXPECT_EQ(q.zeile(4), (std::vector<std::string> {"-EinhundertUndAchtzig-", "-Null-"}));
-    EXPECT_EQ(q.zeile(5), (std::vector<std::string> {"Euro in Worten", "Cent in Worten"}));
-    EXPECT_EQ(q.zeile(9), (std::vector<std::string> {"von", "TTC Nord "}));
+    EXPECT_EQ(q.spalten, (std::vector<int>{2400, 1000, 2200, 1000, 2200}));
+    EXPECT_EQ(q.zeile(0), (std::vector<std::string>{"Quittung", "Euro", "180", "Cent", "00"}));
+    EXPECT_EQ(q.zeile(4), (std::vector<std::string>{"-EinhundertUndAchtzig-", "-Null-"}));
+    EXPECT_EQ(q.zeile(5), (std::vector<std::string>{"Euro in Worten", "Cent in Worten"}));
+    EXPECT_EQ(q.zeile(9), (std::vector<std::string>{"von", "TTC Nord "}));
     EXPECT_EQ(tabellen[1]->zeile(9)[1], "TTC Nord II");
-    EXPECT_EQ(q.zeile(10), (std::vector<std::string> {"für", "Mannschaftsnenngeld \"Bezirksliga\""}));
-    EXPECT_EQ(q.zeile(12), (std::vector<std::string> {"Dankend erhalten", "Erika Muster"}));
-    EXPECT_EQ(q.zeile(14), (std::vector<std::string> {"12345 Musterstadt, 15.09.2025", "", ""}));
-    EXPECT_EQ(q.zeile(15), (std::vector<std::string> {"", "", "", "Unterschrift des Empfängers"}));
-    const std::vector<std::vector<int>> erwartet {{1, 1, 1, 1, 1}, {5}, {5}, {5}, {3, 2}, {3, 2}, {5}, {5}, {5}, {1, 4},
+    EXPECT_EQ(q.zeile(10), (std::vector<std::string>{"für", "Mannschaftsnenngeld \"Bezirksliga\""}));
+    EXPECT_EQ(q.zeile(12), (std::vector<std::string>{"Dankend erhalten", "Erika Muster"}));
+    EXPECT_EQ(q.zeile(14), (std::vector<std::string>{"12345 Musterstadt, 15.09.2025", "", ""}));
+    EXPECT_EQ(q.zeile(15), (std::vector<std::string>{"", "", "", "Unterschrift des Empfängers"}));
+    const std::vector<std::vector<int>> erwartet{{1, 1, 1, 1, 1}, {5}, {5}, {5}, {3, 2}, {3, 2}, {5}, {5}, {5}, {1, 4},
         {1, 4}, {1, 1, 1, 1, 1}, {1, 4}, {1, 1, 1, 1, 1}, {3, 1, 1}, {1, 1, 1, 2}};
     for (std::size_t z = 0; z < 16; ++z)
         EXPECT_EQ(spannen(q.zeilen[z]), erwartet[z]) << "row " << z + 1;
     // sizes in half points
-    const std::vector<std::tuple<std::size_t, std::size_t, int>> groessen {
+    const std::vector<std::tuple<std::size_t, std::size_t, int>> groessen{
         {0, 0, 40}, {0, 1, 24}, {0, 2, 36}, {4, 0, 28}, {9, 1, 32}, {10, 1, 28}, {14, 0, 20}, {15, 3, 20}};
     for (const auto& [z, c, g] : groessen)
         EXPECT_EQ(groesse(inhalt, 0, z, c), g) << z << "," << c;
@@ -131,7 +131,7 @@ TEST_F(Kontakte, LueckeZwischenTeamsBrauchtKeineDritteQuittungAufDerSeite)
     EXPECT_EQ(umbrueche(2), 1) << "the third receipt starts a page";
     EXPECT_EQ(umbrueche(3), 0);
     EXPECT_EQ(inhalt.tabellen()[2]->zeile(9)[1], "C ");
-    EXPECT_EQ(inhalt.tabellen()[0]->zeile(4), (std::vector<std::string> {"-Zehn-", "-Null-"}));
+    EXPECT_EQ(inhalt.tabellen()[0]->zeile(4), (std::vector<std::string>{"-Zehn-", "-Null-"}));
 }
 
 TEST(Quittungsbetrag, FeldBehaeltNurGanzeZahlen)
@@ -141,7 +141,7 @@ TEST(Quittungsbetrag, FeldBehaeltNurGanzeZahlen)
         bool cent;
         std::string ergebnis;
     };
-    for (const Fall& f : std::vector<Fall> {{"180", "10", false, "180"}, {"18a", "10", false, "10"},
+    for (const Fall& f : std::vector<Fall>{{"180", "10", false, "180"}, {"18a", "10", false, "10"},
              {"1000", "10", false, "10"}, {"", "10", false, "10"}, {"-5", "10", false, "10"}, {"x", "y", false, "0"},
              {"5", "00", true, "5"}, {"123", "00", true, "00"}, {"x", "", true, "00"}})
         EXPECT_EQ(betragFeld(f.neu, f.vorher, f.cent), f.ergebnis) << f.neu << " / " << f.vorher;
@@ -149,7 +149,7 @@ TEST(Quittungsbetrag, FeldBehaeltNurGanzeZahlen)
 
 TEST_F(Kontakte, QuittungsdatenZurueckInDieLiga)
 {
-    QuittungEingabe e {std::string(70, 'x'), "25", "50", "Ort", Datum::ausTag(2026, 1, 2)};
+    QuittungEingabe e{std::string(70, 'x'), "25", "50", "Ort", Datum::ausTag(2026, 1, 2)};
     quittungSpeichern(liga, e);
     EXPECT_EQ(liga.QuittungText.text(), std::string(60, 'x'));
     EXPECT_EQ(liga.QuittungEuro.text() + "," + liga.QuittungCent.text(), "25,50");
@@ -177,7 +177,7 @@ TEST_F(Kontakte, EtikettenJeGewaehlterAdressart)
     const DocxInhalt inhalt(*datei);
     const auto tabellen = inhalt.tabellen();
     ASSERT_EQ(tabellen.size(), 8u) << "two teams, two kinds, two tables of two labels";
-    const std::vector<std::string> namen {
+    const std::vector<std::string> namen{
         "Name 1/3", "Name 1/3", "Name 1/1", "Name 1/1", "Name 2/3", "Name 2/3", "Name 2/1", "Name 2/1"};
     for (std::size_t i = 0; i < 8; ++i) {
         const DocxElement& tab = *tabellen[i];
@@ -185,10 +185,10 @@ TEST_F(Kontakte, EtikettenJeGewaehlterAdressart)
         const std::string ort = i < 4 ? "10001 Ort" : "10002 Ort";
         const std::string weg = namen[i].ends_with("3") ? "Weg 3" : "Weg 1";
         const std::string etikett = namen[i] + "\n(" + lang + ")\n" + weg;
-        EXPECT_EQ(tab.zeile(0), (std::vector<std::string> {etikett, "", etikett})) << i;
-        EXPECT_EQ(tab.zeile(1), (std::vector<std::string> {ort, "", ort})) << i;
-        EXPECT_EQ(tab.spalten, (std::vector<int> {4400, 600, 4400}));
-        EXPECT_EQ(tab.hoehen, (std::vector<int> {1000, 1000}));
+        EXPECT_EQ(tab.zeile(0), (std::vector<std::string>{etikett, "", etikett})) << i;
+        EXPECT_EQ(tab.zeile(1), (std::vector<std::string>{ort, "", ort})) << i;
+        EXPECT_EQ(tab.spalten, (std::vector<int>{4400, 600, 4400}));
+        EXPECT_EQ(tab.hoehen, (std::vector<int>{1000, 1000}));
     }
     EXPECT_EQ(groesse(inhalt, 0, 0, 0), 22);
     EXPECT_EQ(groesse(inhalt, 0, 1, 0), 32);

@@ -88,7 +88,8 @@ TEST_F(TextAnschriften, KomplettesVerzeichnis)
     };
     EXPECT_EQ(abTitel(*zeilen), erwartet);
     EXPECT_EQ((*zeilen)[1].text, "");  // the league heading comes first
-    const auto team = std::find_if(zeilen->begin(), zeilen->end(), [](const TextZeile& z) { return z.text == "Team 2 II"; });
+    const auto team
+        = std::find_if(zeilen->begin(), zeilen->end(), [](const TextZeile& z) { return z.text == "Team 2 II"; });
     ASSERT_NE(team, zeilen->end());
     EXPECT_TRUE(team->schrift.fett);
     EXPECT_EQ(zeilen->back().schrift.familie, "Courier New");
@@ -103,11 +104,11 @@ TEST_F(TextAnschriften, NurEineAdressart)
     EXPECT_EQ(z[0], "Anschriftenverzeichnis - Kassenwart");
     const std::vector<std::string> team1(z.begin() + 8, z.begin() + 12);
     EXPECT_EQ(team1, (std::vector<std::string>{"Team 1 ", "    Kasse", "    (Internet : www.t1.de)",
-                                               "    Spieltag : Freitag, 19:30 (alternativ Samstag, 15:00) - Ballfarbe weiß"}));
+                         "    Spieltag : Freitag, 19:30 (alternativ Samstag, 15:00) - Ballfarbe weiß"}));
     EXPECT_EQ(std::count(z.begin(), z.end(), "    Max Muster"), 0);
     // a kind without a caption is not offered
     EXPECT_FALSE(textStatistik(t.sitzung, Statistikart::Anschriften, 6));
 }
 
-} // namespace
-} // namespace brax::test
+}  // namespace
+}  // namespace brax::test

@@ -12,9 +12,15 @@
 namespace brax::test {
 namespace {
 
-std::size_t ix(int i) { return static_cast<std::size_t>(i); }
+std::size_t ix(int i)
+{
+    return static_cast<std::size_t>(i);
+}
 
-std::string blanks(std::size_t n) { return std::string(n, ' '); }
+std::string blanks(std::size_t n)
+{
+    return std::string(n, ' ');
+}
 
 // One team's part of the balances: its header and its rows.
 struct TeamBlock {
@@ -104,11 +110,11 @@ TEST_F(TextBilanzen, KopfUndZellenJeBilanzgruppen)
         {kViererKreuze, 0, "SP  Ob.PK  Un.PK  Gesamt  Diff", {"1", "0: 0", "2: 0", "2: 0", "+2"}},
         // four positions book a game at the opponent's position
         {kViererPositionen, 0, "SP  Plz.1  Plz.2  Plz.3  Plz.4  Gesamt  Diff",
-         {"1", "0: 0", "0: 0", "1: 0", "1: 0", "2: 0", "+2"}},
+            {"1", "0: 0", "0: 0", "1: 0", "1: 0", "2: 0", "+2"}},
         // one group: its balance stands under "Gesamt"
         {kSechserOhne, 0, "SP  Gesamt  Diff", {"1", "2: 0", "+2"}},
         {kSechserKreuze, 1, "SP  Ob.PK  Mi.PK  Un.PK  Gesamt  Diff  Quot",
-         {"1", "0: 0", "2: 0", "0: 0", "2: 0", "+2", "100 %"}},
+            {"1", "0: 0", "2: 0", "0: 0", "2: 0", "+2", "100 %"}},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.koepfe);
@@ -187,10 +193,10 @@ TEST_F(TextBilanzen, KampflosZeileSchliesstTeamMitKampflosSpielen)
     ASSERT_EQ(b1.zeilen.size(), 7u);
     ASSERT_EQ(b2.zeilen.size(), 7u);
     EXPECT_TRUE(b1.zeilen.back().starts_with("      Kampflos "));
-    EXPECT_EQ(zellenUnter(b1.kopf, b1.zeilen.back()),
-              (std::vector<std::string>{"", "1: 0", "0: 0", "0: 0", "1: 0", "+1"}));
-    EXPECT_EQ(zellenUnter(b2.kopf, b2.zeilen.back()),
-              (std::vector<std::string>{"", "0: 1", "0: 0", "0: 0", "0: 1", "-1"}));
+    EXPECT_EQ(
+        zellenUnter(b1.kopf, b1.zeilen.back()), (std::vector<std::string>{"", "1: 0", "0: 0", "0: 0", "1: 0", "+1"}));
+    EXPECT_EQ(
+        zellenUnter(b2.kopf, b2.zeilen.back()), (std::vector<std::string>{"", "0: 1", "0: 0", "0: 0", "0: 1", "-1"}));
     // the walkover game counts for neither player
     EXPECT_EQ(zellenUnter(b1.kopf, zeileMit(b1, "S1 Spieler"))[1], "1: 0");
     EXPECT_TRUE(b3.zeilen.empty());
@@ -207,7 +213,7 @@ TEST_F(TextBilanzen, NamensteilVorDenSpalten)
     liga().Spieler[3].JuFo = 1;
     name(4, "Oberhuber-Schmidtberger", "Maximilian-Alexander");
     for (Flag* f : {&liga().Spieler[4].Sperrvermerk, &liga().Spieler[4].SES, &liga().Spieler[4].Reserve,
-                    &liga().Spieler[4].Jugend, &liga().Spieler[4].JES})
+             &liga().Spieler[4].Jugend, &liga().Spieler[4].JES})
         *f = 1;
     kader(1, 7, kKampflosA);
     spielAlle(1, 1);
@@ -216,10 +222,8 @@ TEST_F(TextBilanzen, NamensteilVorDenSpalten)
     struct Fall {
         std::string anfang, marken;
     };
-    const Fall faelle[] = {{"    1 S1 Spieler ", ""},
-                           {"Jgd/2 S2 Spieler ", "(HR,ERS,w)"},
-                           {"Sperr S3 Spieler ", "(JFö)"},
-                           {"    4 Ma. Oberhub", "(SPV,SES,RES,JFG,JES)"}};
+    const Fall faelle[] = {{"    1 S1 Spieler ", ""}, {"Jgd/2 S2 Spieler ", "(HR,ERS,w)"},
+        {"Sperr S3 Spieler ", "(JFö)"}, {"    4 Ma. Oberhub", "(SPV,SES,RES,JFG,JES)"}};
     for (std::size_t i = 0; i < std::size(faelle); ++i) {
         const std::string links = ausschnitt(b.zeilen[i], 0, 40);
         EXPECT_TRUE(links.starts_with(faelle[i].anfang)) << links;
@@ -345,7 +349,7 @@ TEST_F(TextAufstellungen, KaderZweiTeamsNebeneinander)
     EXPECT_EQ(spalten(z[0]), std::make_pair(std::string("Team 1"), std::string("Team 2")));
     for (int p = 1; p <= 6; ++p)
         EXPECT_EQ(spalten(z[ix(p)]), std::make_pair(std::to_string(p) + "  S" + std::to_string(p) + " Spieler",
-                                                    std::to_string(p) + "  S" + std::to_string(10 + p) + " Spieler"));
+                                         std::to_string(p) + "  S" + std::to_string(10 + p) + " Spieler"));
     EXPECT_EQ(z[7], blanks(40) + "   SPV Otto Alt (II/6)");
     EXPECT_EQ(spalten(z[8]), std::make_pair(std::string("Team 3"), std::string()));
     EXPECT_EQ(z[9], kKeineLinks);
@@ -375,5 +379,5 @@ TEST_F(TextAufstellungen, GespeicherteListenDerHalbserien)
     EXPECT_EQ(rueck[1], std::string(kKeineLinks) + kKeineRechts);
 }
 
-} // namespace
-} // namespace brax::test
+}  // namespace
+}  // namespace brax::test

@@ -57,7 +57,7 @@ struct GoldenFall {
     const char* datei;
 };
 
-class TextGolden : public ::testing::TestWithParam<GoldenFall> {};
+class TextGolden : public ::testing::TestWithParam<GoldenFall> { };
 
 TEST_P(TextGolden, WieVonHandGerechnet)
 {
@@ -112,11 +112,11 @@ const GoldenFall kFaelle[] = {
     {Statistikart::Sonstiges, 9, "sonstiges_9.txt"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Statistiken, TextGolden, ::testing::ValuesIn(kFaelle),
-                         [](const ::testing::TestParamInfo<GoldenFall>& fall) {
-                             std::string name = fall.param.datei;
-                             return name.substr(0, name.find('.'));
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Statistiken, TextGolden, ::testing::ValuesIn(kFaelle), [](const ::testing::TestParamInfo<GoldenFall>& fall) {
+        std::string name = fall.param.datei;
+        return name.substr(0, name.find('.'));
+    });
 
-} // namespace
-} // namespace brax::test
+}  // namespace
+}  // namespace brax::test

@@ -53,5 +53,5 @@ TEST_F(TextRangliste, QuotientenZeilenNurMitExtraQuotient)
     EXPECT_TRUE(enthaelt(*q, "     Platz  Spieler                     Verein                   Sp    Quotient"));
 }
 
-} // namespace
-} // namespace brax::test
+}  // namespace
+}  // namespace brax::test

@@ -1,5 +1,5 @@
-#include "output/TextAuswahl.h"
 #include "output/TextSonstiges.h"
+#include "output/TextAuswahl.h"
 
 #include "TextSpalten.h"
 
@@ -104,13 +104,13 @@ TEST_F(TextSonstiges, SpielerlistenNachZeile)
     };
     const std::vector<Fall> faelle = {
         {1, {"Liste der Jugendspieler (JFG/JES)", "", kopf, zeile("V1 N1", "Team 1 ", "13.12.1996"),
-             zeile("V2 N2", "Team 1 ", "02.01.2010")}},
+                zeile("V2 N2", "Team 1 ", "02.01.2010")}},
         {3, {"Liste der Ersatzspieler", "", kopf, zeile("V2 N2", "Team 2 ", "02.01.2010"),
-             zeile("V3 N3", "Team 3 ", "30.06.1980")}},
+                zeile("V3 N3", "Team 3 ", "30.06.1980")}},
         {5, {"Liste der Spieler mit Sperrvermerk", "", kopf, zeile("V3 N3", "Team 3 ", "30.06.1980"), "",
-             "Für diese Liga gesperrte Spieler", "",
-             "           Spieler                       Team                     Position",
-             "           Otto Alt" + b(22) + "Team 2 " + b(18) + "1.2"}},
+                "Für diese Liga gesperrte Spieler", "",
+                "           Spieler                       Team                     Position",
+                "           Otto Alt" + b(22) + "Team 2 " + b(18) + "1.2"}},
     };
     for (const Fall& f : faelle) {
         const auto zeilen = textStatistik(t.sitzung, Statistikart::Sonstiges, f.zeile);
@@ -135,9 +135,8 @@ TEST_F(TextSonstiges, Geburtstagslisten)
     const auto alter = textStatistik(t.sitzung, Statistikart::Sonstiges, 7);
     ASSERT_TRUE(alter);
     EXPECT_EQ(texteVon(*alter), (std::vector<std::string>{"Geburtstagsliste (Nach Alter sortiert)", "", kopf,
-                                                       zeile("30.06.1980", "V3 N3", "Team 3 "),
-                                                       zeile("13.12.1996", "V1 N1", "Team 1 "),
-                                                       "        02.01.2010      V2 N2" + b(25) + b(24)}));
+                                    zeile("30.06.1980", "V3 N3", "Team 3 "), zeile("13.12.1996", "V1 N1", "Team 1 "),
+                                    "        02.01.2010      V2 N2" + b(25) + b(24)}));
     const auto jahr = textStatistik(t.sitzung, Statistikart::Sonstiges, 8);
     ASSERT_TRUE(jahr);
     ASSERT_EQ(jahr->size(), 6u);
@@ -237,5 +236,5 @@ TEST_F(TextSonstigesBilanzen, ErsatzspielerMitBilanzDesTeams)
     EXPECT_EQ(zellenUnter(sperr[8], sperr[9]), (std::vector<std::string>{"Otto Alt", "Team 2", "II/6"}));
 }
 
-} // namespace
-} // namespace brax::test
+}  // namespace
+}  // namespace brax::test

@@ -93,7 +93,10 @@ inline std::vector<std::string> zellenUnter(const std::string& kopf, const std::
 }
 
 // n blanks, for expected lines of fixed-width text.
-inline std::string b(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
+inline std::string b(int n)
+{
+    return std::string(static_cast<std::size_t>(n), ' ');
+}
 
 inline std::vector<std::string> texteVon(const std::vector<TextZeile>& zeilen)
 {
@@ -106,8 +109,8 @@ inline std::vector<std::string> texteVon(const std::vector<TextZeile>& zeilen)
 // Lines after the rule under the header.
 inline std::vector<std::string> nachRegel(const std::vector<TextZeile>& zeilen)
 {
-    const auto it = std::find_if(zeilen.begin(), zeilen.end(),
-                                 [](const TextZeile& z) { return z.text.find("-----") != std::string::npos; });
+    const auto it = std::find_if(
+        zeilen.begin(), zeilen.end(), [](const TextZeile& z) { return z.text.find("-----") != std::string::npos; });
     std::vector<std::string> t;
     if (it != zeilen.end())
         for (auto z = it + 1; z != zeilen.end(); ++z)
@@ -115,4 +118,4 @@ inline std::vector<std::string> nachRegel(const std::vector<TextZeile>& zeilen)
     return t;
 }
 
-} // namespace brax::test
+}  // namespace brax::test

@@ -99,5 +99,5 @@ TEST_F(TextSpielplan, ZeileOhneHalbserieMeldetKeineAuswahl)
     EXPECT_EQ(t.dialoge.meldungen[0].text, "Es wurde keine Auswahl getroffen !");
 }
 
-} // namespace
-} // namespace brax::test
+}  // namespace
+}  // namespace brax::test

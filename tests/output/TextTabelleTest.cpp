@@ -1,6 +1,6 @@
+#include "output/TextTabelle.h"
 #include "TextSpalten.h"
 #include "output/TextAuswahl.h"
-#include "output/TextTabelle.h"
 
 #include "../stats/TabellenLiga.h"
 
@@ -23,9 +23,48 @@ TEST_F(TextTabelle, GleichstandZurueckgezogenUndSpalten)
 
     // rank, label to 26, SP to 4, S and U to 3, N to 5, set difference, games, game difference, points
     const std::vector<std::string> erwartet = {
-        "    " " 1." "Team 1" + b(20) + " 1  " " 1 " " 0 " " 0   " " +18" "   " "  9:3    " "  +6" "    " " 2:0     ",
-        "    " "   " "Team 3 II" + b(17) + " 1  " " 1 " " 0 " " 0   " " +18" "   " "  9:3    " "  +6" "    " " 2:0     ",
-        "    " " 3." "Team 2" + b(20) + " 2  " " 0 " " 0 " " 2   " " -36" "   " "  6:18   " " -12" "    " " 0:4     ",
+        "    "
+        " 1."
+        "Team 1"
+            + b(20)
+            + " 1  "
+              " 1 "
+              " 0 "
+              " 0   "
+              " +18"
+              "   "
+              "  9:3    "
+              "  +6"
+              "    "
+              " 2:0     ",
+        "    "
+        "   "
+        "Team 3 II"
+            + b(17)
+            + " 1  "
+              " 1 "
+              " 0 "
+              " 0   "
+              " +18"
+              "   "
+              "  9:3    "
+              "  +6"
+              "    "
+              " 2:0     ",
+        "    "
+        " 3."
+        "Team 2"
+            + b(20)
+            + " 2  "
+              " 0 "
+              " 0 "
+              " 2   "
+              " -36"
+              "   "
+              "  6:18   "
+              " -12"
+              "    "
+              " 0:4     ",
         "       Team 4" + b(18) + "Zurückgezogen",
     };
     EXPECT_EQ(nachRegel(*zeilen), erwartet);
@@ -48,7 +87,7 @@ TEST_F(TextTabelle, TitelJeZeile)
         const char* titel;
     };
     for (const Fall f : {Fall{2, "Heimtabelle"}, Fall{6, "Auswärtstabelle (Hinrunde)"}, Fall{7, "Tabelle (Rückrunde)"},
-                         Fall{10, "Viererwertung der Besten 4"}, Fall{11, "Viererwertung der Letzten 4"}}) {
+             Fall{10, "Viererwertung der Besten 4"}, Fall{11, "Viererwertung der Letzten 4"}}) {
         const auto zeilen = textStatistik(t.sitzung, Statistikart::Tabelle, f.zeile);
         ASSERT_TRUE(zeilen);
         EXPECT_EQ((*zeilen)[7].text, f.titel) << f.zeile;
@@ -63,8 +102,20 @@ TEST_F(TextTabelle, ViererwertungOhneRangspalte)
     ASSERT_TRUE(zeilen);
     const auto rows = nachRegel(*zeilen);
     ASSERT_EQ(rows.size(), 4u);
-    EXPECT_EQ(rows[0], "    " "Team 1" + b(20) + " 1  " " 1 " " 0 " " 0   " " +18" "   " "  9:3    " "  +6" "    " " 2:0     ");
+    EXPECT_EQ(rows[0], "    "
+                       "Team 1"
+                           + b(20)
+                           + " 1  "
+                             " 1 "
+                             " 0 "
+                             " 0   "
+                             " +18"
+                             "   "
+                             "  9:3    "
+                             "  +6"
+                             "    "
+                             " 2:0     ");
 }
 
-} // namespace
-} // namespace brax::test
+}  // namespace
+}  // namespace brax::test

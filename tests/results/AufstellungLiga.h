@@ -26,7 +26,7 @@ protected:
         kader(1, {1, 2, 3, 4, 5, 6, 15, 16});
         kader(2, {7, 8, 9, 10, 11, 12});
         liga.Kurzname.setzen("Testliga");
-        aufstellungEintragen(f(), Aufstellung {});
+        aufstellungEintragen(f(), Aufstellung{});
         f().Status = 3;
     }
 
@@ -39,7 +39,7 @@ protected:
 
     static Feld<Byte, 40> liste(std::initializer_list<int> ids)
     {
-        Feld<Byte, 40> l {};
+        Feld<Byte, 40> l{};
         std::size_t i = 1;
         for (int id : ids)
             l[i++] = static_cast<Byte>(id);
@@ -48,7 +48,7 @@ protected:
 
     static Feld<Feld<Byte, 2>, 3> paare(const std::vector<std::pair<int, int>>& p)
     {
-        Feld<Feld<Byte, 2>, 3> d {};
+        Feld<Feld<Byte, 2>, 3> d{};
         std::size_t i = 1;
         for (auto [a, b] : p) {
             d[i][1] = static_cast<Byte>(a);

@@ -21,11 +21,11 @@ protected:
 TEST_F(Kandidaten, AchtSpielerImSechserSystem)
 {
     const Feld<Byte, 40> heim = buildCandidateList(t.sitzung, 1, 1, Seite::Heim);
-    EXPECT_EQ(kandidaten(heim), (std::vector<int> {1, 2, 3, 4, 5, 6, 15, 16}));
+    EXPECT_EQ(kandidaten(heim), (std::vector<int>{1, 2, 3, 4, 5, 6, 15, 16}));
     const SeitenAnzeige anzeige = showLineUp(liga, f(), Seite::Heim, heim, system(test::kSechser));
     ASSERT_EQ(anzeige.zeilen.size(), 8u);
     EXPECT_EQ(anzeige.zeilen[6], "Vorname Spieler15");
-    EXPECT_EQ(anzeige.ausgewaehlt, (std::vector<int> {0, 1, 2, 3, 4, 5}));
+    EXPECT_EQ(anzeige.ausgewaehlt, (std::vector<int>{0, 1, 2, 3, 4, 5}));
     const Feld<Byte, 6> einzel = einzelAusAuswahl(heim, anzeige.ausgewaehlt, t.sitzung.aktiv);
     for (std::size_t p = 1; p <= 6; ++p)
         EXPECT_EQ(einzel[p], p) << p;
@@ -33,7 +33,7 @@ TEST_F(Kandidaten, AchtSpielerImSechserSystem)
 
     // A 3-player system selects only as many lines as it has positions.
     const SeitenAnzeige dreier = showLineUp(liga, f(), Seite::Heim, heim, system(test::kDreier));
-    EXPECT_EQ(dreier.ausgewaehlt, (std::vector<int> {0, 1, 2}));
+    EXPECT_EQ(dreier.ausgewaehlt, (std::vector<int>{0, 1, 2}));
 }
 
 TEST_F(Kandidaten, DritteZeileAbgewaehltGibtStatus1)
@@ -42,7 +42,7 @@ TEST_F(Kandidaten, DritteZeileAbgewaehltGibtStatus1)
     Aufstellung a = test::volleAufstellung();
     a.kandidatenHeim = buildCandidateList(t.sitzung, 1, 1, Seite::Heim);
     a.einzelHeim = einzelAusAuswahl(a.kandidatenHeim, {0, 1, 3, 4, 5}, t.sitzung.aktiv);
-    const std::array<int, 6> erwartet {1, 2, 4, 5, 6, 0};
+    const std::array<int, 6> erwartet{1, 2, 4, 5, 6, 0};
     for (std::size_t p = 1; p <= 6; ++p)
         EXPECT_EQ(a.einzelHeim[p], erwartet[p - 1]) << p;
 
@@ -56,7 +56,7 @@ TEST_F(Kandidaten, DritteZeileAbgewaehltGibtStatus1)
 
     // Opened again, the stored positions are selected, not the first six.
     const SeitenAnzeige anzeige = showLineUp(liga, f(), Seite::Heim, f().KandidatenHeim, t.sitzung.aktiv);
-    EXPECT_EQ(anzeige.ausgewaehlt, (std::vector<int> {0, 1, 3, 4, 5}));
+    EXPECT_EQ(anzeige.ausgewaehlt, (std::vector<int>{0, 1, 3, 4, 5}));
 }
 
 TEST_F(Kandidaten, PositionenAusDerAuswahl)
@@ -86,9 +86,9 @@ TEST_F(Kandidaten, VereinswechselNachRunde)
         int wechsel, half;
         bool berechtigt;
     };
-    for (const Fall fall : {Fall {0, 1, true}, Fall {0, 2, true}, Fall {17, 1, true}, Fall {17, 2, false},
-             Fall {-17, 1, false}, Fall {-17, 2, true}}) {
-        SpielerEintrag s {};
+    for (const Fall fall : {Fall{0, 1, true}, Fall{0, 2, true}, Fall{17, 1, true}, Fall{17, 2, false},
+             Fall{-17, 1, false}, Fall{-17, 2, true}}) {
+        SpielerEintrag s{};
         s.VereinsWechsel = static_cast<std::int16_t>(fall.wechsel);
         EXPECT_EQ(spielberechtigt(s, fall.half), fall.berechtigt) << fall.wechsel << " " << fall.half;
     }
@@ -101,21 +101,21 @@ TEST_F(Kandidaten, VereinswechslerInDerRueckrunde)
     rueck.Heim = 1;
     rueck.Gast = 2;
     rueck.Status = 3;
-    EXPECT_EQ(gebaut(Seite::Heim, 2, 1), (std::vector<int> {1, 2, 3, 4, 5, 6, 16}));
-    EXPECT_EQ(gebaut(Seite::Heim, 1, 1), (std::vector<int> {1, 2, 3, 4, 5, 6, 15, 16}));
+    EXPECT_EQ(gebaut(Seite::Heim, 2, 1), (std::vector<int>{1, 2, 3, 4, 5, 6, 16}));
+    EXPECT_EQ(gebaut(Seite::Heim, 1, 1), (std::vector<int>{1, 2, 3, 4, 5, 6, 15, 16}));
     EXPECT_TRUE(t.dialoge.meldungen.empty());
 
     // A saved line-up keeps him, with a warning.
     rueck.KandidatenHeim = liste({15, 1, 2});
     rueck.Status = 0;
-    EXPECT_EQ(gebaut(Seite::Heim, 2, 1), (std::vector<int> {15, 1, 2}));
+    EXPECT_EQ(gebaut(Seite::Heim, 2, 1), (std::vector<int>{15, 1, 2}));
     ASSERT_EQ(t.dialoge.texte().size(), 1u);
     EXPECT_EQ(t.dialoge.texte()[0], "Achtung ! Der Spieler Vorname Spieler15 ist nicht spielberechtigt !");
 
     // Status 3: the stored list is not used, the roster is read again.
     t.dialoge.leeren();
     rueck.Status = 3;
-    EXPECT_EQ(gebaut(Seite::Heim, 2, 1), (std::vector<int> {1, 2, 3, 4, 5, 6, 16}));
+    EXPECT_EQ(gebaut(Seite::Heim, 2, 1), (std::vector<int>{1, 2, 3, 4, 5, 6, 16}));
     EXPECT_TRUE(t.dialoge.meldungen.empty());
 }
 
@@ -175,8 +175,8 @@ TEST_F(Kandidaten, DoppelBoxen)
     f().DoppelHeim = paare({{1, 2}, {3, 99}, {0, 3}});
     const SeitenAnzeige anzeige = showLineUp(liga, f(), Seite::Heim, l, system(test::kSechser));
     EXPECT_EQ(anzeige.doppelZeilen,
-        (std::vector<std::string> {" ", "Vorname Spieler3", "Vorname Spieler1", "Vorname Spieler2"}));
-    const std::array<int, 6> wahl {2, 3, 1, 0, 0, 1};  // 99 is no candidate: the box stays " "
+        (std::vector<std::string>{" ", "Vorname Spieler3", "Vorname Spieler1", "Vorname Spieler2"}));
+    const std::array<int, 6> wahl{2, 3, 1, 0, 0, 1};  // 99 is no candidate: the box stays " "
     for (std::size_t k = 0; k < 6; ++k)
         EXPECT_EQ(anzeige.doppelWahl[k / 2 + 1][k % 2 + 1], wahl[k]) << k;
     const Feld<Feld<Byte, 2>, 3> zurueck = doppelAusBoxen(l, anzeige.doppelWahl);
@@ -200,7 +200,7 @@ TEST_F(KampflosspielerAnlegen, WirdAngelegtUndEingereiht)
 
     const auto neu = addWalkoverPlayer(t.sitzung, 1, 1, Seite::Heim);
     ASSERT_TRUE(neu);
-    EXPECT_EQ(kandidaten(*neu), (std::vector<int> {1, 2, 3, 4, 5, 6, 15, 16, 17}));
+    EXPECT_EQ(kandidaten(*neu), (std::vector<int>{1, 2, 3, 4, 5, 6, 15, 16, 17}));
     EXPECT_EQ(liga.Teams[1].Kader[9].SpielerId, 17);
     EXPECT_EQ(liga.Spieler[17].Nachname.text(), "Kampflos");
     EXPECT_EQ(liga.Spieler[17].Vorname.text(), "17");
@@ -208,9 +208,9 @@ TEST_F(KampflosspielerAnlegen, WirdAngelegtUndEingereiht)
     EXPECT_EQ(liga.Spieler[17].VereinsWechsel, 0);
     EXPECT_TRUE(liga.Spieler[17].GebDatum.leer());
     EXPECT_EQ(f().KandidatenHeim[1], 0);
-    EXPECT_EQ(t.dialoge.texte(),
-        (std::vector<std::string> {"Soll diesem Team ein neuer Kampflosspieler hinzugefügt werden ?",
-            "Der Kampflosspieler wurde hinzugefügt !"}));
+    EXPECT_EQ(
+        t.dialoge.texte(), (std::vector<std::string>{"Soll diesem Team ein neuer Kampflosspieler hinzugefügt werden ?",
+                               "Der Kampflosspieler wurde hinzugefügt !"}));
     EXPECT_EQ(kandidatenZeile(liga, 1, 17), "KAMPFLOS");
 }
 
@@ -252,7 +252,7 @@ TEST_F(KampflosspielerAnlegen, VolleTabellenUndAblehnung)
             neu.dialoge.antworte(a);
         const std::string vorher = test::bytesVon(neu.sitzung.liga());
         EXPECT_FALSE(addWalkoverPlayer(neu.sitzung, 1, 1, Seite::Heim)) << fall.name;
-        EXPECT_EQ(neu.dialoge.texte(), std::vector<std::string> {fall.meldung}) << fall.name;
+        EXPECT_EQ(neu.dialoge.texte(), std::vector<std::string>{fall.meldung}) << fall.name;
         EXPECT_EQ(test::ersterUnterschied(vorher, test::bytesVon(neu.sitzung.liga())), "") << fall.name;
     }
 }
@@ -267,11 +267,11 @@ TEST_F(KampflosspielerAnlegen, SpielerNeuEinlesen)
 
     const auto neu = spielerNeuEinlesen(t.sitzung, 1, 1, Seite::Gast);
     ASSERT_TRUE(neu);
-    EXPECT_EQ(kandidaten(*neu), (std::vector<int> {7, 8, 9, 10, 11, 12}));
+    EXPECT_EQ(kandidaten(*neu), (std::vector<int>{7, 8, 9, 10, 11, 12}));
     EXPECT_EQ(f().KandidatenGast[1], 0);
     // With the stored list gone the first players are selected again.
     const SeitenAnzeige anzeige = showLineUp(liga, f(), Seite::Gast, *neu, system(test::kDreier));
-    EXPECT_EQ(anzeige.ausgewaehlt, (std::vector<int> {0, 1, 2}));
+    EXPECT_EQ(anzeige.ausgewaehlt, (std::vector<int>{0, 1, 2}));
     EXPECT_EQ(t.dialoge.texte()[0],
         "Wollen sie die Spieler neu einlesen ?\rDadurch wird die aktuelle Aufstellung zurückgesetzt.");
 }

@@ -50,7 +50,7 @@ TEST_F(DoppelPruefung, Warnungen)
     EXPECT_TRUE(t.dialoge.meldungen.empty());
     checkDoubles(t.sitzung, 3, umgekehrt, paare({{1, 2}, {3, 4}, {5, 6}}));
     EXPECT_EQ(t.dialoge.texte(),
-        std::vector<std::string> {falsch + "     Doppel 2 :   4 + 3 = 7\r     Doppel 3 :   2 + 1 = 3"});
+        std::vector<std::string>{falsch + "     Doppel 2 :   4 + 3 = 7\r     Doppel 3 :   2 + 1 = 3"});
 }
 
 TEST_F(DoppelPruefung, NurGespielteDoppelZaehlen)
@@ -63,7 +63,7 @@ TEST_F(DoppelPruefung, NurGespielteDoppelZaehlen)
     checkDoubles(t.sitzung, 1, liste({1, 2, 3, 4, 5, 6}), paare({{1, 2}, {5, 6}, {3, 1}}));
     checkDoubles(t.sitzung, 1, liste({1, 2, 3, 4, 5, 6}), paare({{1, 2}, {2, 6}, {3, 4}}));
     EXPECT_EQ(t.dialoge.texte(),
-        std::vector<std::string> {"Der Spieler Vorname Spieler2 wurde 2 mal im Doppel aufgestellt !"});
+        std::vector<std::string>{"Der Spieler Vorname Spieler2 wurde 2 mal im Doppel aufgestellt !"});
 }
 
 TEST_F(DoppelPruefung, BeideSeitenHeimZuerst)
@@ -72,9 +72,9 @@ TEST_F(DoppelPruefung, BeideSeitenHeimZuerst)
     a.doppelHeim = paare({{1, 2}, {3, 4}, {1, 5}});
     a.doppelGast = paare({{7, 7}, {8, 9}, {10, 11}});
     checkDoubles(t.sitzung, f(), a);
-    EXPECT_EQ(t.dialoge.texte(),
-        (std::vector<std::string> {"Der Spieler Vorname Spieler1 wurde 2 mal im Doppel aufgestellt !",
-            "Der Spieler Vorname Spieler7 wurde 2 mal im Doppel aufgestellt !"}));
+    EXPECT_EQ(
+        t.dialoge.texte(), (std::vector<std::string>{"Der Spieler Vorname Spieler1 wurde 2 mal im Doppel aufgestellt !",
+                               "Der Spieler Vorname Spieler7 wurde 2 mal im Doppel aufgestellt !"}));
 }
 
 class Vorschlaege : public test::AufstellungLiga { };
@@ -99,7 +99,7 @@ TEST_F(Vorschlaege, OhneSpieleAusDemKader)
 {
     const std::vector<Feld<Feld<Byte, 2>, 3>> v = doppelVorschlaege(liga, 2);
     ASSERT_EQ(v.size(), 2u);
-    const std::array<int, 6> erst {7, 8, 9, 10, 11, 12}, getauscht {8, 7, 10, 9, 12, 11};
+    const std::array<int, 6> erst{7, 8, 9, 10, 11, 12}, getauscht{8, 7, 10, 9, 12, 11};
     for (std::size_t k = 0; k < 6; ++k) {
         EXPECT_EQ(v[0][k / 2 + 1][k % 2 + 1], erst[k]) << k;
         EXPECT_EQ(v[1][k / 2 + 1][k % 2 + 1], getauscht[k]) << k;
@@ -121,7 +121,7 @@ TEST_F(Vorschlaege, BlaetternUndUebernehmen)
     auswahl.weiter(Seite::Heim);
     EXPECT_EQ(auswahl.nummer(Seite::Heim), "2/3");
     EXPECT_EQ(auswahl.paare(Seite::Heim),
-        (std::vector<std::string> {"Vorname Spieler1 / Vorname Spieler3", "Vorname Spieler2 / Vorname Spieler4",
+        (std::vector<std::string>{"Vorname Spieler1 / Vorname Spieler3", "Vorname Spieler2 / Vorname Spieler4",
             "Vorname Spieler15 / Vorname Spieler6"}));
     auswahl.weiter(Seite::Gast);
     EXPECT_EQ(auswahl.nummer(Seite::Gast), "2/2");
@@ -130,7 +130,7 @@ TEST_F(Vorschlaege, BlaetternUndUebernehmen)
     Aufstellung a = test::volleAufstellung();
     a.doppelHeim = paare({{0, 0}, {0, 0}, {9, 0}});
     auswahl.uebernehmen(a);
-    const std::array<int, 6> heim {1, 3, 2, 4, 9, 6}, gast {8, 7, 10, 9, 12, 11};
+    const std::array<int, 6> heim{1, 3, 2, 4, 9, 6}, gast{8, 7, 10, 9, 12, 11};
     for (std::size_t k = 0; k < 6; ++k) {
         EXPECT_EQ(a.doppelHeim[k / 2 + 1][k % 2 + 1], heim[k]) << k;
         EXPECT_EQ(a.doppelGast[k / 2 + 1][k % 2 + 1], gast[k]) << k;
@@ -139,7 +139,7 @@ TEST_F(Vorschlaege, BlaetternUndUebernehmen)
     // Only the pairs the system plays are shown and applied.
     Doppelauswahl zwei(liga, f(), 2);
     EXPECT_EQ(zwei.paare(Seite::Gast).size(), 2u);
-    Aufstellung b {};
+    Aufstellung b{};
     b.kandidatenGast = test::volleAufstellung().kandidatenGast;
     zwei.uebernehmen(b);
     EXPECT_EQ(b.doppelGast[2][2], 10);

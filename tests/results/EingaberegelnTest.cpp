@@ -19,13 +19,21 @@ TEST(Eingaberegeln, ErgebnisFeld)
         bool weiter;
     };
     const std::vector<Fall> faelle = {
-        {"", "7", true, "", false},       {"", "1", true, "1:", false},     {"1:", "1:5", true, "1:", false},
-        {"", "0", true, "0:", false},     {"", "a", true, "", false},       {"1:", "1:3", true, "1:3", true},
-        {"3:", "3:0", true, "3:0", true}, {"3:", "3:3", true, "3:", false}, {"1:", "1:", true, "1:", false},
+        {"", "7", true, "", false},
+        {"", "1", true, "1:", false},
+        {"1:", "1:5", true, "1:", false},
+        {"", "0", true, "0:", false},
+        {"", "a", true, "", false},
+        {"1:", "1:3", true, "1:3", true},
+        {"3:", "3:0", true, "3:0", true},
+        {"3:", "3:3", true, "3:", false},
+        {"1:", "1:", true, "1:", false},
         // Backspace over the colon clears the field.
-        {"1:", "1", true, "", false},     {"", "", true, "", false},
+        {"1:", "1", true, "", false},
+        {"", "", true, "", false},
         // Without auto-completion the text stays; three characters move on.
-        {"", "7", false, "7", false},     {"1:", "1:5", false, "1:5", true},
+        {"", "7", false, "7", false},
+        {"1:", "1:5", false, "1:5", true},
         {"", "3:1", false, "3:1", true},
     };
     for (const Fall& f : faelle) {
@@ -40,9 +48,21 @@ TEST(Eingaberegeln, SatzFeld)
 {
     const std::vector<std::array<const char*, 3>> faelle = {
         // previous, typed, result
-        {"", "+", "+"},     {"", "-", "-"},      {"", "9", "+9"},     {"", "0", "+0"},   {"", "11", "+11"},
-        {"", "011", "+11"}, {"+", "+9", "+9"},  {"-", "-7", "-7"},   {"-", "-0", "-0"}, {"", "-12", "-12"},
-        {"+1", "+1a", "+1"}, {"", "x", ""},     {"+12", "+123", "+12"}, {"-", "-+", "-"}, {"+", "+-", "+"},
+        {"", "+", "+"},
+        {"", "-", "-"},
+        {"", "9", "+9"},
+        {"", "0", "+0"},
+        {"", "11", "+11"},
+        {"", "011", "+11"},
+        {"+", "+9", "+9"},
+        {"-", "-7", "-7"},
+        {"-", "-0", "-0"},
+        {"", "-12", "-12"},
+        {"+1", "+1a", "+1"},
+        {"", "x", ""},
+        {"+12", "+123", "+12"},
+        {"-", "-+", "-"},
+        {"+", "+-", "+"},
         {"+9", "", ""},
     };
     for (const auto& [vorher, neu, ergebnis] : faelle)
@@ -72,7 +92,7 @@ TEST(Eingaberegeln, SatzZeile)
     }
 }
 
-class Uebersicht : public test::ErgebnisLiga {};
+class Uebersicht : public test::ErgebnisLiga { };
 
 TEST_F(Uebersicht, EntschiedenesSpielSperrtDieRestlichenSpiele)
 {
@@ -136,12 +156,12 @@ TEST_F(Uebersicht, FehlerStern)
 TEST_F(Uebersicht, SatzZeilenNachEntscheidung)
 {
     const AktivesSystem& s = system(test::kSechser);
-    EXPECT_TRUE(satzZeileOffen(s, 14, 8, 5, false));   // still open
+    EXPECT_TRUE(satzZeileOffen(s, 14, 8, 5, false));  // still open
     EXPECT_FALSE(satzZeileOffen(s, 14, 9, 3, false));  // decided after 12
-    EXPECT_TRUE(satzZeileOffen(s, 11, 9, 3, false));   // before the decision
+    EXPECT_TRUE(satzZeileOffen(s, 11, 9, 3, false));  // before the decision
     EXPECT_TRUE(satzZeileOffen(s, 14, 9, 3, true));
     EXPECT_TRUE(satzZeileOffen(system(test::kAlleSpiele), 16, 9, 3, false));
 }
 
-} // namespace
-} // namespace brax
+}  // namespace
+}  // namespace brax

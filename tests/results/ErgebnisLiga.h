@@ -27,7 +27,7 @@ constexpr Byte kKampflosHeim = 13;
 constexpr Byte kKampflosGast = 14;
 
 inline SystemEintrag systemEintrag(const char* name, int spiele, int spieler, int doppel, int sieg, int mindest,
-                                   std::initializer_list<int> heim, std::initializer_list<int> gast)
+    std::initializer_list<int> heim, std::initializer_list<int> gast)
 {
     const auto b = [](int n) { return static_cast<std::uint8_t>(n); };
     return testSystem(name, {b(spiele), b(spieler), b(doppel), b(sieg), 2, b(mindest)}, heim, gast);
@@ -41,8 +41,8 @@ inline SystemKatalog ergebnisKatalog()
     const std::initializer_list<int> gast{12, 11, 13, 2, 1, 4, 3, 6, 5, 1, 2, 3, 4, 5, 6, 11};
     k.Eintraege[kSechser] = systemEintrag("6er - Mod. Paarkreuz", 16, 6, 3, 9, 0, heim, gast);
     k.Eintraege[kAlleSpiele] = systemEintrag("6er - Alle Spiele", 16, 6, 3, 9, 16, heim, gast);
-    k.Eintraege[kDreier] =
-        systemEintrag("3er - Swaythling", 9, 3, 0, 5, 0, {1, 2, 3, 2, 1, 3, 2, 3, 1}, {2, 1, 3, 1, 3, 2, 3, 1, 2});
+    k.Eintraege[kDreier]
+        = systemEintrag("3er - Swaythling", 9, 3, 0, 5, 0, {1, 2, 3, 2, 1, 3, 2, 3, 1}, {2, 1, 3, 1, 3, 2, 3, 1, 2});
     k.Eintraege[kNurDoppel] = systemEintrag("Doppel-Cup", 3, 0, 2, 2, 0, {11, 12, 11}, {12, 11, 11});
     return k;
 }
@@ -137,4 +137,4 @@ protected:
     }
 };
 
-} // namespace brax::test
+}  // namespace brax::test

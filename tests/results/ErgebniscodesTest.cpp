@@ -10,7 +10,12 @@ namespace {
 TEST(Ergebniscodes, TextUndCodeInBeideRichtungen)
 {
     const std::vector<std::pair<const char*, int>> faelle = {
-        {"3:0", 1}, {"3:1", 2}, {"3:2", 3}, {"2:3", 4}, {"1:3", 5}, {"0:3", 6},
+        {"3:0", 1},
+        {"3:1", 2},
+        {"3:2", 3},
+        {"2:3", 4},
+        {"1:3", 5},
+        {"0:3", 6},
     };
     for (const auto& [text, code] : faelle) {
         SCOPED_TRACE(text);
@@ -31,13 +36,29 @@ TEST(Ergebniscodes, SatzWertUndText)
         const char* zurueck;
     };
     const std::vector<Fall> faelle = {
-        {"+9", 10, "+9"},   {"-9", -10, "-9"}, {"+0", 1, "+0"},   {"-0", -1, "-0"},   {"+11", 12, "+11"},
-        {"-7", -8, "-7"},   {"+5", 6, "+5"},   {"+126", 127, "+126"}, {"-126", -127, "-126"},
+        {"+9", 10, "+9"},
+        {"-9", -10, "-9"},
+        {"+0", 1, "+0"},
+        {"-0", -1, "-0"},
+        {"+11", 12, "+11"},
+        {"-7", -8, "-7"},
+        {"+5", 6, "+5"},
+        {"+126", 127, "+126"},
+        {"-126", -127, "-126"},
         // Nothing a set can be: stored as not played.
-        {"", 0, ""},        {"9", 0, ""},      {"+", 0, ""},      {"-", 0, ""},       {"+a", 0, ""},
-        {"+-3", 0, ""},     {"--3", 0, ""},    {"+3x", 0, ""},    {"+ 3", 0, ""},
+        {"", 0, ""},
+        {"9", 0, ""},
+        {"+", 0, ""},
+        {"-", 0, ""},
+        {"+a", 0, ""},
+        {"+-3", 0, ""},
+        {"--3", 0, ""},
+        {"+3x", 0, ""},
+        {"+ 3", 0, ""},
         // Beyond the signed byte of the record.
-        {"+127", 0, ""},    {"-200", 0, ""},   {"+99999999999", 0, ""},
+        {"+127", 0, ""},
+        {"-200", 0, ""},
+        {"+99999999999", 0, ""},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.text);
@@ -49,7 +70,7 @@ TEST(Ergebniscodes, SatzWertUndText)
     EXPECT_EQ(satzText(-128), "-127");
 }
 
-class Kampflosspieler : public test::ErgebnisLiga {};
+class Kampflosspieler : public test::ErgebnisLiga { };
 
 TEST_F(Kampflosspieler, NurDerNachnameKampflosZaehlt)
 {
@@ -62,5 +83,5 @@ TEST_F(Kampflosspieler, NurDerNachnameKampflosZaehlt)
         EXPECT_FALSE(istKampflosSpieler(liga, id)) << id;
 }
 
-} // namespace
-} // namespace brax
+}  // namespace
+}  // namespace brax

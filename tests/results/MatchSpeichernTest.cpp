@@ -10,8 +10,7 @@ namespace {
 using test::folge;
 
 const std::vector<std::string> kAchtZuSieben = folge({{'H', 1}, {'G', 1}, {'H', 1}, {'G', 1}, {'H', 1}, {'G', 1},
-                                                      {'H', 1}, {'G', 1}, {'H', 1}, {'G', 1}, {'H', 1}, {'G', 1},
-                                                      {'H', 1}, {'G', 1}, {'H', 1}});
+    {'H', 1}, {'G', 1}, {'H', 1}, {'G', 1}, {'H', 1}, {'G', 1}, {'H', 1}, {'G', 1}, {'H', 1}});
 
 class Speichern : public test::ErgebnisLiga {
 protected:
@@ -66,17 +65,25 @@ TEST_F(Speichern, StatusNachDemSpeichern)
         {"8:7 offen", [](MatchEingabe&) {}, 2, 8, 7},
         {"8:7 abgebrochen", [](MatchEingabe& e) { e.abgebrochen = true; }, 0, 8, 7},
         {"dritter Spieler abgewaehlt",
-         [](MatchEingabe& e) {
-             for (std::size_t j = 3; j <= 5; ++j)
-                 e.aufstellung.einzelHeim[j] = e.aufstellung.einzelHeim[j + 1];
-             e.aufstellung.einzelHeim[6] = 0;
-         },
-         1, 8, 7},
-        {"Meldekopf 9:5", [](MatchEingabe& e) { e.meldekopf = std::pair{9, 5}; }, 5, 9, 5},
+            [](MatchEingabe& e) {
+                for (std::size_t j = 3; j <= 5; ++j)
+                    e.aufstellung.einzelHeim[j] = e.aufstellung.einzelHeim[j + 1];
+                e.aufstellung.einzelHeim[6] = 0;
+            },
+            1, 8, 7},
+        {"Meldekopf 9:5",
+            [](MatchEingabe& e) {
+                e.meldekopf = std::pair{9, 5};
+            },
+            5, 9, 5},
         // A team without players: nothing could be entered, so no result.
         {"Team ohne Spieler", [](MatchEingabe& e) { e.teamOhneSpieler = true; }, 3, 0, 0},
         {"Team ohne Spieler mit Meldekopf",
-         [](MatchEingabe& e) { e.teamOhneSpieler = true; e.meldekopf = std::pair{9, 0}; }, 5, 9, 0},
+            [](MatchEingabe& e) {
+                e.teamOhneSpieler = true;
+                e.meldekopf = std::pair{9, 0};
+            },
+            5, 9, 0},
     };
     const PaarungEintrag neu = f();
     for (const Fall& fall : faelle) {
@@ -162,11 +169,11 @@ TEST_F(Speichern, MehrereSpieleAmSelbenTag)
         f(half, m).Gast = gast;
         f(half, m).Datum.setzen(datum);
     };
-    paarung(1, 2, 3, 1, "10.10.2026");   // home team plays twice
-    paarung(1, 3, 2, 3, "10.10.2026");   // guest team plays twice
-    paarung(1, 4, 1, 2, "11.10.2026");   // other day
-    paarung(2, 5, 1, 2, "10.10.2026");   // other half
-    paarung(1, 6, 0, 1, "10.10.2026");   // unused slot
+    paarung(1, 2, 3, 1, "10.10.2026");  // home team plays twice
+    paarung(1, 3, 2, 3, "10.10.2026");  // guest team plays twice
+    paarung(1, 4, 1, 2, "11.10.2026");  // other day
+    paarung(2, 5, 1, 2, "10.10.2026");  // other half
+    paarung(1, 6, 0, 1, "10.10.2026");  // unused slot
     MatchSpeichern(t.sitzung, 1, 1, eingabe(folge({{'H', 9}})));
     EXPECT_EQ(t.dialoge.texte(), (std::vector<std::string>{
                                      "Achtung ! Der Verein TTC Nord\rhat mehrere Spiele am 10.10.2026 !",
@@ -213,9 +220,9 @@ TEST_F(Speichern, TeamcheckWarnungNachDenTerminen)
 
     t.dialoge.leeren();
     MatchSpeichern(t.sitzung, 1, 1, eingabe(folge({{'H', 9}})));
-    EXPECT_EQ(t.dialoge.texte(),
-              (std::vector<std::string>{
-                  termin, "Achtung ! Bitte kontrollieren Sie den Teamcheck !\rSpieler X. Ypsilon (TTC Nord)"}));
+    EXPECT_EQ(
+        t.dialoge.texte(), (std::vector<std::string>{termin,
+                               "Achtung ! Bitte kontrollieren Sie den Teamcheck !\rSpieler X. Ypsilon (TTC Nord)"}));
     EXPECT_EQ(f().Status, 0);
 }
 
@@ -228,5 +235,5 @@ TEST_F(Speichern, UnbenutztePaarungBleibtUnberuehrt)
     EXPECT_EQ(std::memcmp(&f(2, 9), &vorher, sizeof vorher), 0);
 }
 
-} // namespace
-} // namespace brax
+}  // namespace
+}  // namespace brax

@@ -53,7 +53,7 @@ TEST_F(Spieldaten, NeuePaarung)
     EXPECT_EQ(t.sitzung.VorschlagDatum, neu.datum);
     // Fixture 1/1 is the same pairing on the same day.
     EXPECT_EQ(t.dialoge.texte(),
-        (std::vector<std::string> {"Achtung ! Diese Paarungen gibt es jetzt mehrfach im Datenbestand !",
+        (std::vector<std::string>{"Achtung ! Diese Paarungen gibt es jetzt mehrfach im Datenbestand !",
             "Der Paarung wurde aufgenommen.\rWollen sie noch eine Paarung hinzufügen ?",
             "Achtung ! Der Verein TTC Nord\rhat mehrere Spiele am 10.10.2026 !",
             "Achtung ! Der Verein SV Süd\rhat mehrere Spiele am 10.10.2026 !"}));
@@ -72,7 +72,7 @@ TEST_F(Spieldaten, NeuePaarungVarianten)
         {"Rueckrunde laesst PaarungenJeRunde", 2, [](NeuePaarung&) {}, 1, 3, 56},
         {"Meldekopf", 1,
             [](NeuePaarung& n) {
-                n.meldekopf = std::pair {9, 4};
+                n.meldekopf = std::pair{9, 4};
             },
             2, 5, 56},
         {"gleiches Team", 1, [](NeuePaarung& n) { n.gast = n.heim; }, 0, -1, 56},
@@ -109,13 +109,13 @@ TEST_F(Spieldaten, VolleRundeNimmtNichtsAuf)
     neu.gast = 2;
     neu.datum = tag(2027, 3, 1);
     EXPECT_EQ(createFixture(t.sitzung, 2, neu).nummer, 0);
-    EXPECT_EQ(t.dialoge.texte(), std::vector<std::string> {"Es konnte keine neue Paarung aufgenommen werden !!"});
+    EXPECT_EQ(t.dialoge.texte(), std::vector<std::string>{"Es konnte keine neue Paarung aufgenommen werden !!"});
     EXPECT_EQ(test::ersterUnterschied(vorher, test::bytesVon(liga)), "");
 }
 
 TEST_F(Spieldaten, Bestaetigung)
 {
-    PaarungEintrag p {};
+    PaarungEintrag p{};
     bestaetigungSetzen(p, true, tag(2026, 11, 2));
     EXPECT_EQ(p.Bestaetigt, tag(2026, 11, 2));
     bestaetigungSetzen(p, true, tag(2026, 12, 24));  // already confirmed: stays
@@ -200,7 +200,7 @@ TEST_F(Spieldaten, Zeitfeld)
             EXPECT_EQ(zeit.value_or("<ungueltig>"), aus) << ein;
     }
     EXPECT_EQ(spielbeginnVerlassen(t.dialoge, "2:"), "");
-    EXPECT_EQ(t.dialoge.texte(), std::vector<std::string> {"Die Uhrzeit ist nicht gültig !"});
+    EXPECT_EQ(t.dialoge.texte(), std::vector<std::string>{"Die Uhrzeit ist nicht gültig !"});
 }
 
 TEST_F(Spieldaten, DatumsfensterBeimOeffnen)
@@ -228,8 +228,7 @@ TEST_F(Spieldaten, DatumsfensterBeimOeffnen)
         const PaarungOeffnen o = paarungOeffnen(t.sitzung, 1, 1);
         EXPECT_EQ(o.datum.text(), fall.gezeigt.text()) << fall.datum;
         EXPECT_EQ(o.spieldaten, fall.spieldaten) << fall.datum;
-        EXPECT_EQ(
-            t.dialoge.texte(), fall.meldung ? std::vector<std::string> {fall.meldung} : std::vector<std::string> {})
+        EXPECT_EQ(t.dialoge.texte(), fall.meldung ? std::vector<std::string>{fall.meldung} : std::vector<std::string>{})
             << fall.datum;
         EXPECT_EQ(f().Datum.text(), fall.datum);  // only the screen changes
     }
@@ -313,7 +312,7 @@ TEST_F(Heimrecht, MitRueckspiel)
     EXPECT_EQ(rueck.Zeit.text(), "20:00");
 
     EXPECT_EQ(t.dialoge.texte(),
-        (std::vector<std::string> {
+        (std::vector<std::string>{
             "Wollen Sie wirklich das Heimrecht tauschen ?\rHierbei werden die Aufstellung und das Ergebnis "
             "dieses Spieles zurück gesetzt !",
             "Soll der Wochentag an das neue Heimteam angepasst werden ?",
@@ -384,7 +383,7 @@ TEST_F(Bericht, SpeichernLesenLoeschen)
     ASSERT_EQ(berichtDatei(t.sitzung, 1, 5), datei());
     EXPECT_FALSE(berichtLesen(t.sitzung, 1, 5));
 
-    const std::vector<std::string> zeilen {"Spiel in Müllheim", "", "Ende 22:15"};
+    const std::vector<std::string> zeilen{"Spiel in Müllheim", "", "Ende 22:15"};
     EXPECT_TRUE(saveReport(t.sitzung, 1, 5, zeilen));
     EXPECT_EQ(test::dateiLesen(datei()), "Spiel in M\xFCllheim\r\n\r\nEnde 22:15\r\n");
     EXPECT_EQ(berichtLesen(t.sitzung, 1, 5), zeilen);
@@ -396,7 +395,7 @@ TEST_F(Bericht, SpeichernLesenLoeschen)
     EXPECT_FALSE(fs::exists(datei()));
     EXPECT_FALSE(deleteReport(t.sitzung, 1, 5));
     EXPECT_EQ(t.dialoge.texte(),
-        (std::vector<std::string> {"Der Bericht wurde gespeichert !", "Soll der Bericht wirklich gelöscht werden ?",
+        (std::vector<std::string>{"Der Bericht wurde gespeichert !", "Soll der Bericht wirklich gelöscht werden ?",
             "Soll der Bericht wirklich gelöscht werden ?",
             "Die Datei \"" + datei().string() + "\" wurde nicht gefunden"}));
 }
@@ -412,7 +411,7 @@ TEST_F(Bericht, FremdeZeilenendenUndUnbrauchbarerKurzname)
 {
     fs::create_directories(datei().parent_path());
     test::dateiSchreiben(datei(), "a\nb\rc\r\n");
-    EXPECT_EQ(berichtLesen(t.sitzung, 1, 5), (std::vector<std::string> {"a", "b", "c"}));
+    EXPECT_EQ(berichtLesen(t.sitzung, 1, 5), (std::vector<std::string>{"a", "b", "c"}));
 
     for (const char* name : {"", "..", "../Files", "a/b"}) {
         t.dialoge.leeren();

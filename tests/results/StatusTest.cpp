@@ -39,7 +39,12 @@ TEST_F(Status, Einstufung)
     const std::vector<Fall> faelle = {
         {"9:3", [](PaarungEintrag&) {}, 0},
         {"8:7 offen", punkte(8, 7), 2},
-        {"8:7 abgebrochen", [&](PaarungEintrag& p) { punkte(8, 7)(p); p.Abgebrochen = 1; }, 0},
+        {"8:7 abgebrochen",
+            [&](PaarungEintrag& p) {
+                punkte(8, 7)(p);
+                p.Abgebrochen = 1;
+            },
+            0},
         {"8:7 und ein beidseitig kampfloses Spiel", punkte(8, 7, 1), 0},
         {"0:0 trotz voller Aufstellung", punkte(0, 0), 3},
         {"letzte Heimposition leer", [](PaarungEintrag& p) { p.EinzelHeim[6] = 0; }, 1},
@@ -51,14 +56,35 @@ TEST_F(Status, Einstufung)
         {"letzter Tag", datum("31.12.2027"), 0},
         {"nach der Saison", datum("01.01.2028"), 4},
         {"Datum unlesbar, Abbruch wirkt nicht",
-         [&](PaarungEintrag& p) { punkte(8, 7)(p); p.Abgebrochen = 1; p.Datum.setzen("bald"); }, 2},
+            [&](PaarungEintrag& p) {
+                punkte(8, 7)(p);
+                p.Abgebrochen = 1;
+                p.Datum.setzen("bald");
+            },
+            2},
         {"Datum leer", [](PaarungEintrag& p) { p.Datum.leeren(); }, 0},
         // A fixture without a guest never counts, whatever its date says.
-        {"Datum unlesbar ohne Gast", [](PaarungEintrag& p) { p.Datum.setzen("bald"); p.Gast = 0; }, 3},
+        {"Datum unlesbar ohne Gast",
+            [](PaarungEintrag& p) {
+                p.Datum.setzen("bald");
+                p.Gast = 0;
+            },
+            3},
         {"ohne Gast", [](PaarungEintrag& p) { p.Gast = 0; }, 3},
         {"ohne Heim", [](PaarungEintrag& p) { p.Heim = 0; }, 3},
-        {"Meldekopf bleibt", [&](PaarungEintrag& p) { p.Status = 5; datum("01.01.2030")(p); p.EinzelHeim[6] = 0; }, 5},
-        {"Meldekopf ohne Gast", [](PaarungEintrag& p) { p.Status = 5; p.Gast = 0; }, 3},
+        {"Meldekopf bleibt",
+            [&](PaarungEintrag& p) {
+                p.Status = 5;
+                datum("01.01.2030")(p);
+                p.EinzelHeim[6] = 0;
+            },
+            5},
+        {"Meldekopf ohne Gast",
+            [](PaarungEintrag& p) {
+                p.Status = 5;
+                p.Gast = 0;
+            },
+            3},
     };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.name);
@@ -135,5 +161,5 @@ TEST_F(Status, AllePaarungenEinerRunde)
     EXPECT_EQ(std::memcmp(&f(), &hin, sizeof hin), 0);
 }
 
-} // namespace
-} // namespace brax
+}  // namespace
+}  // namespace brax

@@ -9,7 +9,7 @@ namespace {
 
 using test::folge;
 
-class Wertung : public test::ErgebnisLiga {};
+class Wertung : public test::ErgebnisLiga { };
 
 TEST_F(Wertung, EntschiedenNachZwoelfSpielenLoeschtDieRestlichen)
 {
@@ -52,10 +52,10 @@ TEST_F(Wertung, EndstaendeUndOffeneSpiele)
         bool offen;
     };
     const std::vector<Fall> faelle = {
-        {"8:7, Spiel 16 leer", test::kSechser, folge({{'H', 1}, {'G', 1}, {'H', 1}, {'G', 1}, {'H', 1}, {'G', 1},
-                                                      {'H', 1}, {'G', 1}, {'H', 1}, {'G', 1}, {'H', 1}, {'G', 1},
-                                                      {'H', 1}, {'G', 1}, {'H', 1}}),
-         false, 8, 7, true},
+        {"8:7, Spiel 16 leer", test::kSechser,
+            folge({{'H', 1}, {'G', 1}, {'H', 1}, {'G', 1}, {'H', 1}, {'G', 1}, {'H', 1}, {'G', 1}, {'H', 1}, {'G', 1},
+                {'H', 1}, {'G', 1}, {'H', 1}, {'G', 1}, {'H', 1}}),
+            false, 8, 7, true},
         {"MindestSpiele 16", test::kAlleSpiele, folge({{'H', 10}, {'G', 6}}), false, 10, 6, false},
         {"ohne MindestSpiele nach 9 Siegen Schluss", test::kSechser, folge({{'H', 10}, {'G', 6}}), false, 9, 0, false},
         {"freie Reihenfolge", test::kSechser, folge({{'H', 10}, {'G', 6}}), true, 10, 6, false},
@@ -96,8 +96,8 @@ TEST_F(Wertung, BeidseitigKampflosSchliesstDasSpielAb)
     PaarungEintrag& p = f();
     p.EinzelHeim[6] = test::kKampflosHeim;
     p.EinzelGast[6] = test::kKampflosGast;
-    const auto achtZuSieben = folge({{'H', 1}, {'G', 1}, {'H', 1}, {'G', 1}, {'H', 1}, {'G', 1}, {'H', 1},
-                                     {'G', 1}, {'H', 1}, {'G', 1}, {'H', 1}, {'G', 1}, {'H', 1}, {'G', 1}, {'H', 1}});
+    const auto achtZuSieben = folge({{'H', 1}, {'G', 1}, {'H', 1}, {'G', 1}, {'H', 1}, {'G', 1}, {'H', 1}, {'G', 1},
+        {'H', 1}, {'G', 1}, {'H', 1}, {'G', 1}, {'H', 1}, {'G', 1}, {'H', 1}});
     EXPECT_FALSE(scoreMatch(liga, system(test::kSechser), p, test::ergebnisse(achtZuSieben)));
     EXPECT_EQ(p.DoppelKampflos, 1);
     EXPECT_EQ(p.PunkteHeim, 8);
@@ -118,9 +118,9 @@ TEST_F(Wertung, BeidseitigKampflosSchliesstDasSpielAb)
 TEST_F(Wertung, KampflosSpieleAusDerAufstellung)
 {
     PaarungEintrag& p = f();
-    p.EinzelHeim[6] = test::kKampflosHeim;     // home position 6 plays games 9 and 15
+    p.EinzelHeim[6] = test::kKampflosHeim;  // home position 6 plays games 9 and 15
     p.DoppelGast[2][2] = test::kKampflosGast;  // guest double 2 plays game 1
-    p.EinzelHeim[5] = 0;                       // an empty position is no walkover
+    p.EinzelHeim[5] = 0;  // an empty position is no walkover
     const Feld<Flag, 20> flags = walkoverGameFlags(liga, system(test::kSechser), p);
     for (std::size_t k = 1; k <= 20; ++k)
         EXPECT_EQ(flags[k], (k == 1 || k == 9 || k == 15) ? 1 : 0) << k;
@@ -141,11 +141,9 @@ TEST_F(Wertung, SatzsummenNurVollstaendigerPaarungen)
         int saetzeHeim, saetzeGast;
     };
     const std::vector<Fall> faelle = {
-        {2, 1, 0, {1, 2, 3, 4, 5, 6}, 12, 12},
-        {3, 1, 0, {6, 6, 9, 200}, 0, 6},  // codes no game has add nothing
-        {4, 1, 5, {1, 1}, 77, 77},        // header result: no sets
-        {5, 1, 2, {1, 1}, 77, 77},
-        {6, 0, 0, {1, 1}, 77, 77},        // unused slot
+        {2, 1, 0, {1, 2, 3, 4, 5, 6}, 12, 12}, {3, 1, 0, {6, 6, 9, 200}, 0, 6},  // codes no game has add nothing
+        {4, 1, 5, {1, 1}, 77, 77},  // header result: no sets
+        {5, 1, 2, {1, 1}, 77, 77}, {6, 0, 0, {1, 1}, 77, 77},  // unused slot
     };
     for (const Fall& fall : faelle) {
         PaarungEintrag& p = f(2, fall.nummer);
@@ -163,5 +161,5 @@ TEST_F(Wertung, SatzsummenNurVollstaendigerPaarungen)
     }
 }
 
-} // namespace
-} // namespace brax
+}  // namespace
+}  // namespace brax

@@ -40,11 +40,9 @@ TEST(Feiertage, OsternStimmtMitDemKirchlichenKalenderUeberein)
 TEST(Feiertage, OsternAusnahmenDesAprils)
 {
     const std::vector<std::pair<int, year_month_day>> faelle = {
-        {1981, year{1981} / April / 19}, // 26 April becomes 19 April
-        {2076, year{2076} / April / 19},
-        {1954, year{1954} / April / 18}, // 25 April with d = 28, e = 6, a = 16
-        {2049, year{2049} / April / 18},
-        {2038, year{2038} / April / 25}, // 25 April with d = 29 stays
+        {1981, year{1981} / April / 19},  // 26 April becomes 19 April
+        {2076, year{2076} / April / 19}, {1954, year{1954} / April / 18},  // 25 April with d = 28, e = 6, a = 16
+        {2049, year{2049} / April / 18}, {2038, year{2038} / April / 25},  // 25 April with d = 29 stays
     };
     for (const auto& [jahr, ostern] : faelle)
         EXPECT_EQ(osternNachGauss(jahr), ostern) << jahr;
@@ -54,19 +52,32 @@ TEST(Feiertage, Saison2011)
 {
     const auto liste = feiertageErzeugen(2011, kSachsen);
     const std::vector<std::pair<const char*, const char*>> erwartet = {
-        {"Ostersonntag", "08.04.2012"},        {"Rosenmontag", "20.02.2012"},
-        {"Fastnacht", "21.02.2012"},           {"Aschermittwoch", "22.02.2012"},
-        {"Karfreitag", "06.04.2012"},          {"Ostermontag", "09.04.2012"},
-        {"Christi Himmelfahrt", "17.05.2012"}, {"Pfingstsonntag", "27.05.2012"},
-        {"Pfingstmontag", "28.05.2012"},       {"Fronleichnam", "07.06.2012"},
-        {"4. Advent", "18.12.2011"},           {"3. Advent", "11.12.2011"},
-        {"1. Advent", "27.11.2011"},           {"Totensonntag", "20.11.2011"},
-        {"Buß- und Bettag", "16.11.2011"},     {"Volkstrauertag", "13.11.2011"},
-        {"Heiligabend", "24.12.2011"},         {"1. Weihnachtstag", "25.12.2011"},
-        {"Erntedankfest", "02.10.2011"},       {"Muttertag", "13.05.2012"},
-        {"Palmsonntag", "01.04.2012"},         {"Gründonnerstag", "05.04.2012"},
-        {"Mariä Lichtmeß", "02.02.2012"},      {"Neujahr", "01.01.2012"},
-        {"Silvester", "31.12.2011"},           {"Reformationstag", "31.10.2011"},
+        {"Ostersonntag", "08.04.2012"},
+        {"Rosenmontag", "20.02.2012"},
+        {"Fastnacht", "21.02.2012"},
+        {"Aschermittwoch", "22.02.2012"},
+        {"Karfreitag", "06.04.2012"},
+        {"Ostermontag", "09.04.2012"},
+        {"Christi Himmelfahrt", "17.05.2012"},
+        {"Pfingstsonntag", "27.05.2012"},
+        {"Pfingstmontag", "28.05.2012"},
+        {"Fronleichnam", "07.06.2012"},
+        {"4. Advent", "18.12.2011"},
+        {"3. Advent", "11.12.2011"},
+        {"1. Advent", "27.11.2011"},
+        {"Totensonntag", "20.11.2011"},
+        {"Buß- und Bettag", "16.11.2011"},
+        {"Volkstrauertag", "13.11.2011"},
+        {"Heiligabend", "24.12.2011"},
+        {"1. Weihnachtstag", "25.12.2011"},
+        {"Erntedankfest", "02.10.2011"},
+        {"Muttertag", "13.05.2012"},
+        {"Palmsonntag", "01.04.2012"},
+        {"Gründonnerstag", "05.04.2012"},
+        {"Mariä Lichtmeß", "02.02.2012"},
+        {"Neujahr", "01.01.2012"},
+        {"Silvester", "31.12.2011"},
+        {"Reformationstag", "31.10.2011"},
     };
     for (const auto& [name, tag] : erwartet)
         EXPECT_EQ(tagVon(liste, name), tag) << name;
@@ -90,7 +101,7 @@ TEST(Feiertage, FuerAlleGueltigSindDieRundenOhneLaenderliste)
         const auto liste = feiertageErzeugen(saison, kFuerAlle);
         EXPECT_EQ(liste.size(), 33u) << saison;
         for (const char* name : {"Buß- und Bettag", "Fronleichnam", "Heilige 3 Könige", "Mariä Himmelfahrt",
-                                 "Reformationstag", "Internationaler Frauentag", "Weltkindertag"})
+                 "Reformationstag", "Internationaler Frauentag", "Weltkindertag"})
             EXPECT_FALSE(tagVon(liste, name)) << name << " " << saison;
     }
 }
@@ -144,7 +155,8 @@ TEST(Feiertage, KalenderordnungBehaeltDieListenfolgeBeiGleichemTag)
     const auto liste = feiertageErzeugen(2007, kBayern);
     for (std::size_t i = 1; i < liste.size(); ++i)
         EXPECT_LE(liste[i - 1].von, liste[i].von) << liste[i].name;
-    const auto mai = std::find_if(liste.begin(), liste.end(), [](const Feiertag& f) { return f.name == "Maifeiertag"; });
+    const auto mai
+        = std::find_if(liste.begin(), liste.end(), [](const Feiertag& f) { return f.name == "Maifeiertag"; });
     ASSERT_NE(mai, liste.end());
     ASSERT_NE(mai + 1, liste.end());
     EXPECT_EQ((mai + 1)->name, "Christi Himmelfahrt");
@@ -222,5 +234,5 @@ TEST_F(FeiertageGenerierenTest, JaErsetztAlleEintraege)
     }
 }
 
-} // namespace
-} // namespace brax
+}  // namespace
+}  // namespace brax

@@ -15,8 +15,14 @@ namespace fs = std::filesystem;
 using test::SkriptDialoge;
 using test::TestSitzung;
 
-Datum tag(int j, unsigned m, unsigned t) { return Datum::ausTag(j, m, t); }
-Datum mitUhrzeit(Datum d, double anteil) { return Datum{d.tage + anteil}; }
+Datum tag(int j, unsigned m, unsigned t)
+{
+    return Datum::ausTag(j, m, t);
+}
+Datum mitUhrzeit(Datum d, double anteil)
+{
+    return Datum{d.tage + anteil};
+}
 
 void eintragen(LigaDaten& liga, int i, Byte art, Datum von, Datum bis, const std::string& name)
 {
@@ -92,7 +98,7 @@ TEST_F(KalenderTest, SpeichernNurMitNameUndPlatz)
 {
     EXPECT_FALSE(terminSpeichernMoeglich(liga(), 0, "Ab"));
     EXPECT_TRUE(terminSpeichernMoeglich(liga(), 0, "Abc"));
-    EXPECT_TRUE(terminSpeichernMoeglich(liga(), 0, "Öl!")); // three characters, five UTF-8 bytes
+    EXPECT_TRUE(terminSpeichernMoeglich(liga(), 0, "Öl!"));  // three characters, five UTF-8 bytes
     EXPECT_FALSE(terminSpeichernMoeglich(liga(), 0, "Öl"));
     EXPECT_EQ(terminSpeichern(liga(), 0, {"Ab", kArtFeiertag, tag(2012, 1, 1), tag(2012, 1, 1)}), 0);
     EXPECT_EQ(belegteTermine(liga()), 0);
@@ -115,7 +121,7 @@ TEST_F(KalenderTest, SortierungIstStabil)
     eintragen(liga(), 2, kArtFeiertag, gleich, gleich, "Erster");
     eintragen(liga(), 3, kArtFerien, tag(2011, 12, 20), tag(2012, 1, 5), "Weihnachtsferien");
     eintragen(liga(), 4, kArtVeranstaltung, gleich, gleich, "Zweiter");
-    eintragen(liga(), 6, kArtFeiertag, gleich, gleich, "Dritter"); // behind a gap
+    eintragen(liga(), 6, kArtFeiertag, gleich, gleich, "Dritter");  // behind a gap
     termineSortieren(liga());
     EXPECT_EQ(namen(liga()), (std::vector<std::string>{"Weihnachtsferien", "Erster", "Zweiter", "Dritter", "Neujahr"}));
     EXPECT_EQ(belegteTermine(liga()), 5);
@@ -173,7 +179,7 @@ protected:
         quelle.sitzung.liga().Saison = 2012;
         for (int i = 1; i <= kTermine; ++i)
             eintragen(quelle.sitzung.liga(), i, kArtFerien, tag(2012, 9, 1).plusTage(i),
-                      tag(2012, 9, 1).plusTage(i + 2), "Import " + std::to_string(i));
+                tag(2012, 9, 1).plusTage(i + 2), "Import " + std::to_string(i));
         // A single day with a stray end date, as an old file may carry it.
         quelle.sitzung.liga().Termine[7].Art = kArtVeranstaltung;
         const fs::path pfad = t.ordner / "Andere.Lga";
@@ -243,8 +249,8 @@ TEST_F(KalenderImportTest, NeinOderAbbruchImportiertNichts)
 TEST_F(KalenderTest, FeiertagWarnung)
 {
     // Saved with the time of day, as a new entry starts from now.
-    eintragen(liga(), 1, kArtFerien, mitUhrzeit(tag(2011, 10, 24), 0.6), mitUhrzeit(tag(2011, 10, 29), 0.6),
-              "Herbstferien");
+    eintragen(
+        liga(), 1, kArtFerien, mitUhrzeit(tag(2011, 10, 24), 0.6), mitUhrzeit(tag(2011, 10, 29), 0.6), "Herbstferien");
     eintragen(liga(), 2, kArtFeiertag, tag(2011, 10, 29), tag(2011, 10, 29), "Zweiter Termin");
     eintragen(liga(), 3, kArtVeranstaltung, tag(2011, 11, 5), tag(2011, 11, 5), "Kreismeisterschaft");
     eintragen(liga(), 4, kArtFeiertag, tag(2011, 11, 1), tag(2011, 11, 1), "Allerheiligen");
@@ -253,14 +259,14 @@ TEST_F(KalenderTest, FeiertagWarnung)
 
     struct Fall {
         Datum datum;
-        const char* label; // nullptr: no warning
+        const char* label;  // nullptr: no warning
         const char* name;
     };
     const Fall faelle[] = {
         {tag(2011, 10, 23), nullptr, nullptr},
         {tag(2011, 10, 24), "Achtung Ferien !", "Herbstferien"},
         {mitUhrzeit(tag(2011, 10, 26), 0.75), "Achtung Ferien !", "Herbstferien"},
-        {mitUhrzeit(tag(2011, 10, 29), 0.8), "Achtung Ferien !", "Herbstferien"}, // last day, evening
+        {mitUhrzeit(tag(2011, 10, 29), 0.8), "Achtung Ferien !", "Herbstferien"},  // last day, evening
         {tag(2011, 10, 30), nullptr, nullptr},
         {mitUhrzeit(tag(2011, 11, 1), 0.5), "Achtung Feiertag !", "Allerheiligen"},
         {tag(2011, 11, 5), "Achtung Veranstaltung !", "Kreismeisterschaft"},
@@ -278,5 +284,5 @@ TEST_F(KalenderTest, FeiertagWarnung)
     }
 }
 
-} // namespace
-} // namespace brax
+}  // namespace
+}  // namespace brax

@@ -61,7 +61,7 @@ TEST(Paarungsliste, SortierenNachDatumUndZeit)
         std::vector<int> erwartet;  // home teams of slots 1..4
     };
     for (const Fall& f : {Fall{"19:30", "20:00", {2, 5, 1, 0}}, Fall{"20:00", "19:30", {5, 2, 1, 0}},
-                          Fall{"20:00", "20:00", {2, 5, 1, 0}}}) {
+             Fall{"20:00", "20:00", {2, 5, 1, 0}}}) {
         test::TestSitzung t;
         LigaDaten& liga = t.sitzung.liga();
         setze(liga, 1, 1, 1, "03.10.2026", "18:00");
@@ -145,7 +145,7 @@ TEST(Paarungsliste, NeuNumerierenFragtUndGleichtDieStartnummerAn)
         std::size_t fragen;
     };
     for (const Fall& f : {Fall{{Antwort::Nein}, false, 9, 1}, Fall{{Antwort::Ja, Antwort::Nein}, true, 9, 2},
-                          Fall{{Antwort::Ja, Antwort::Ja}, true, 12, 2}}) {
+             Fall{{Antwort::Ja, Antwort::Ja}, true, 12, 2}}) {
         test::TestSitzung t;
         LigaDaten& liga = t.sitzung.liga();
         setze(liga, 1, 12, 1, "01.09.2026");
@@ -175,9 +175,8 @@ TEST(Paarungsliste, NummernText)
         std::vector<std::string> erwartet;
     };
     for (const Fall& f : {Fall{101, 3, 2, {"101", "103", "105"}}, Fall{998, 0, 1, {"998", "999", "000"}},
-                          Fall{1, 3, 5, {"001", "006", "011"}}, Fall{7, 2, 1, {"07", "08", "09"}},
-                          Fall{7, 1, 2, {"7", "9", "11"}}, Fall{95, 3, 10, {"095", "105", "115"}},
-                          Fall{1, 0, 0, {"1", "2", "3"}}}) {
+             Fall{1, 3, 5, {"001", "006", "011"}}, Fall{7, 2, 1, {"07", "08", "09"}}, Fall{7, 1, 2, {"7", "9", "11"}},
+             Fall{95, 3, 10, {"095", "105", "115"}}, Fall{1, 0, 0, {"1", "2", "3"}}}) {
         for (int i = 1; i <= 3; ++i)
             EXPECT_EQ(spielNummerText(f.start, f.stellen, f.multiplikator, i), f.erwartet[i - 1])
                 << f.start << "/" << f.stellen << "/" << f.multiplikator << " #" << i;
@@ -229,8 +228,8 @@ TEST(Paarungsliste, AngezeigteNummer)
         int spielNummern, half, nummer;
         const char* erwartet;
     };
-    for (const Fall& f : {Fall{0, 1, 4, "4"}, Fall{0, 2, 4, "49"}, Fall{1, 1, 4, "BL-017"}, Fall{1, 1, 5, "5*"},
-                          Fall{1, 2, 5, "50*"}}) {
+    for (const Fall& f :
+        {Fall{0, 1, 4, "4"}, Fall{0, 2, 4, "49"}, Fall{1, 1, 4, "BL-017"}, Fall{1, 1, 5, "5*"}, Fall{1, 2, 5, "50*"}}) {
         liga.SpielNummern = static_cast<Flag>(f.spielNummern);
         EXPECT_EQ(angezeigteSpielNummer(liga, f.half, f.nummer), f.erwartet);
     }
@@ -247,9 +246,9 @@ TEST(Paarungsliste, UngueltigesDatumWirdErsetzt)
 
     EXPECT_EQ(ungueltigeDatenReparieren(t.sitzung), 2);
     EXPECT_EQ(t.dialoge.texte(),
-              (std::vector<std::string>{
-                  "Spiel Nr. 2 (Hinrunde) hat kein gültiges Datum.\rDas Datum wird auf den 1.1.2000 gesetzt.",
-                  "Spiel Nr. 7 (Rückrunde) hat kein gültiges Datum.\rDas Datum wird auf den 1.1.2000 gesetzt."}));
+        (std::vector<std::string>{
+            "Spiel Nr. 2 (Hinrunde) hat kein gültiges Datum.\rDas Datum wird auf den 1.1.2000 gesetzt.",
+            "Spiel Nr. 7 (Rückrunde) hat kein gültiges Datum.\rDas Datum wird auf den 1.1.2000 gesetzt."}));
     EXPECT_EQ(liga.Paarungen[1][2].Datum.text(), "1.1.2000");
     EXPECT_EQ(liga.Paarungen[2][7].Datum.text(), "1.1.2000");
     EXPECT_EQ(liga.Paarungen[1][3].Datum.text(), "01.09.2026");
@@ -257,5 +256,5 @@ TEST(Paarungsliste, UngueltigesDatumWirdErsetzt)
     EXPECT_EQ(ungueltigeDatenReparieren(t.sitzung), 0) << "the repaired date reads";
 }
 
-} // namespace
-} // namespace brax
+}  // namespace
+}  // namespace brax

@@ -26,8 +26,8 @@ Paarungsmatrix original()
 
 TEST(Paarungsmatrix, GroessenUndOffsets)
 {
-    const std::vector<std::pair<int, std::size_t>> offsets = {{4, 0},     {6, 12},    {8, 42},   {10, 98},
-                                                              {12, 188}, {14, 320}, {16, 502}};
+    const std::vector<std::pair<int, std::size_t>> offsets
+        = {{4, 0}, {6, 12}, {8, 42}, {10, 98}, {12, 188}, {14, 320}, {16, 502}};
     for (const auto& [S, offset] : offsets)
         EXPECT_EQ(matrixOffset(S), offset) << "S = " << S;
     EXPECT_EQ(matrixOffset(16) + 16 * 15, kMatrixDateiGroesse);
@@ -35,8 +35,8 @@ TEST(Paarungsmatrix, GroessenUndOffsets)
     struct Fall {
         int T, S, D;
     };
-    for (const Fall f : {Fall{3, 4, 3}, Fall{4, 4, 3}, Fall{5, 6, 5}, Fall{8, 8, 7}, Fall{9, 10, 9},
-                         Fall{15, 16, 15}, Fall{16, 16, 15}}) {
+    for (const Fall f : {Fall{3, 4, 3}, Fall{4, 4, 3}, Fall{5, 6, 5}, Fall{8, 8, 7}, Fall{9, 10, 9}, Fall{15, 16, 15},
+             Fall{16, 16, 15}}) {
         EXPECT_EQ(matrixGroesse(f.T), f.S) << "T = " << f.T;
         EXPECT_EQ(spieltageJeDurchgang(f.T), f.D) << "T = " << f.T;
     }
@@ -136,37 +136,48 @@ struct Defekt {
 TEST(Paarungsmatrix, PruefungFindetDefekte)
 {
     const std::vector<Defekt> defekte = {
-        {"0-Byte", 8, [](Paarungsmatrix& m) { m.setzen(8, 3, 2, {0, m.paarung(8, 3, 2).gast}); },
-         [](const Paarungsmatrix&) {
-             return std::string("Matrix für 8 Mannschaften: Spieltag 3, Paarung 2 enthält eine 0.");
-         }},
-        {"Platz über S", 4, [](Paarungsmatrix& m) { m.setzen(4, 2, 1, {m.paarung(4, 2, 1).heim, 5}); },
-         [](const Paarungsmatrix&) {
-             return std::string("Matrix für 4 Mannschaften: Spieltag 2, Paarung 1 enthält Platz 5, es gibt nur 4 "
-                                "Plätze.");
-         }},
+        {"0-Byte", 8,
+            [](Paarungsmatrix& m) {
+                m.setzen(8, 3, 2, {0, m.paarung(8, 3, 2).gast});
+            },
+            [](const Paarungsmatrix&) {
+                return std::string("Matrix für 8 Mannschaften: Spieltag 3, Paarung 2 enthält eine 0.");
+            }},
+        {"Platz über S", 4,
+            [](Paarungsmatrix& m) {
+                m.setzen(4, 2, 1, {m.paarung(4, 2, 1).heim, 5});
+            },
+            [](const Paarungsmatrix&) {
+                return std::string("Matrix für 4 Mannschaften: Spieltag 2, Paarung 1 enthält Platz 5, es gibt nur 4 "
+                                   "Plätze.");
+            }},
         {"Platz zweimal am Spieltag", 10,
-         [](Paarungsmatrix& m) { m.setzen(10, 9, 5, {m.paarung(10, 9, 5).heim, m.paarung(10, 9, 1).heim}); },
-         [](const Paarungsmatrix& v) {
-             return "Matrix für 10 Mannschaften: Spieltag 9 enthält Platz " + std::to_string(v.paarung(10, 9, 1).heim)
-                    + " zweimal.";
-         }},
-        {"Heim gegen sich selbst", 6, [](Paarungsmatrix& m) { m.setzen(6, 1, 3, {m.paarung(6, 1, 3).heim, m.paarung(6, 1, 3).heim}); },
-         [](const Paarungsmatrix& v) {
-             return "Matrix für 6 Mannschaften: Spieltag 1 enthält Platz " + std::to_string(v.paarung(6, 1, 3).heim)
-                    + " zweimal.";
-         }},
+            [](Paarungsmatrix& m) {
+                m.setzen(10, 9, 5, {m.paarung(10, 9, 5).heim, m.paarung(10, 9, 1).heim});
+            },
+            [](const Paarungsmatrix& v) {
+                return "Matrix für 10 Mannschaften: Spieltag 9 enthält Platz "
+                       + std::to_string(v.paarung(10, 9, 1).heim) + " zweimal.";
+            }},
+        {"Heim gegen sich selbst", 6,
+            [](Paarungsmatrix& m) {
+                m.setzen(6, 1, 3, {m.paarung(6, 1, 3).heim, m.paarung(6, 1, 3).heim});
+            },
+            [](const Paarungsmatrix& v) {
+                return "Matrix für 6 Mannschaften: Spieltag 1 enthält Platz " + std::to_string(v.paarung(6, 1, 3).heim)
+                       + " zweimal.";
+            }},
         // Day 4 repeats day 2: every slot still once per day, but every pair twice.
         {"Paarung zweimal", 16,
-         [](Paarungsmatrix& m) {
-             for (int k = 1; k <= 8; ++k)
-                 m.setzen(16, 4, k, m.paarung(16, 2, k));
-         },
-         [](const Paarungsmatrix& v) {
-             const MatrixPaarung p = v.paarung(16, 2, 1);
-             return "Matrix für 16 Mannschaften: Die Paarung " + std::to_string(std::min(p.heim, p.gast)) + "-"
-                    + std::to_string(std::max(p.heim, p.gast)) + " kommt an Spieltag 2 und Spieltag 4 vor.";
-         }},
+            [](Paarungsmatrix& m) {
+                for (int k = 1; k <= 8; ++k)
+                    m.setzen(16, 4, k, m.paarung(16, 2, k));
+            },
+            [](const Paarungsmatrix& v) {
+                const MatrixPaarung p = v.paarung(16, 2, 1);
+                return "Matrix für 16 Mannschaften: Die Paarung " + std::to_string(std::min(p.heim, p.gast)) + "-"
+                       + std::to_string(std::max(p.heim, p.gast)) + " kommt an Spieltag 2 und Spieltag 4 vor.";
+            }},
     };
     const Paarungsmatrix gut = original();
     for (const Defekt& d : defekte) {
@@ -189,5 +200,5 @@ TEST(Paarungsmatrix, PruefungKenntNurDieSiebenGroessen)
     EXPECT_EQ(matrixMangel(m, 18), "Für 18 Mannschaften gibt es keine Matrix.");
 }
 
-} // namespace
-} // namespace brax
+}  // namespace
+}  // namespace brax

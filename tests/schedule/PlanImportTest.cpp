@@ -54,7 +54,7 @@ TEST(PlanImportZeilen, DatenzeilenUndFelder)
         {"11.11.06\tA\tB", &standard, false, {}},
         {"11.11.06\t A \tB", &drei, true, {"", "11.11.06", "", "A", "B"}},
         {"13, 11.11.06, 20:00, TSV Importstadt, ASV Erfolgsstadt", &komma, true,
-         {"13", "11.11.06", "20:00", "TSV Importstadt", "ASV Erfolgsstadt"}},
+            {"13", "11.11.06", "20:00", "TSV Importstadt", "ASV Erfolgsstadt"}},
         {"\t\t\t\t", &standard, false, {}},  // the last tab does not count
         {"\t\t\t\tx", &standard, true, {"", "", "", "", "x"}},
         {"", &standard, false, {}},
@@ -66,8 +66,7 @@ TEST(PlanImportZeilen, DatenzeilenUndFelder)
             continue;
         const ImportZeile& z = zeilen[0];
         EXPECT_EQ(std::vector<std::string>({z.spielNr, z.datum, z.zeit, z.heim, z.gast}),
-                  std::vector<std::string>({f.felder.spielNr, f.felder.datum, f.felder.zeit, f.felder.heim,
-                                            f.felder.gast}))
+            std::vector<std::string>({f.felder.spielNr, f.felder.datum, f.felder.zeit, f.felder.heim, f.felder.gast}))
             << f.zeile;
     }
 
@@ -102,13 +101,12 @@ TEST(PlanImportZeilen, DatumLesen)
         const char* text;
         const char* erwartet;  // nullptr: unreadable
     };
-    for (const Fall& f : {Fall{"11.11.06", "11.11.2006"}, Fall{"1.9.2026", "01.09.2026"},
-                          Fall{" 01.09.2026 ", "01.09.2026"},
-                          Fall{"1.9.80", "01.09.1980"}, Fall{"1.9.75", "01.09.2075"}, Fall{"29.2.28", "29.02.2028"},
-                          Fall{"1.9", "01.09.2026"}, Fall{"31.02.2026", nullptr}, Fall{"29.2.2027", nullptr},
-                          Fall{"", nullptr}, Fall{"a.b.c", nullptr}, Fall{"1.9.20266", nullptr},
-                          Fall{"1.13.2026", nullptr}, Fall{"0.1.2026", nullptr}, Fall{"1.1.0", nullptr},
-                          Fall{"1..2026", nullptr}, Fall{"1.9.2026.", nullptr}, Fall{"-1.9.2026", nullptr}}) {
+    for (const Fall& f :
+        {Fall{"11.11.06", "11.11.2006"}, Fall{"1.9.2026", "01.09.2026"}, Fall{" 01.09.2026 ", "01.09.2026"},
+            Fall{"1.9.80", "01.09.1980"}, Fall{"1.9.75", "01.09.2075"}, Fall{"29.2.28", "29.02.2028"},
+            Fall{"1.9", "01.09.2026"}, Fall{"31.02.2026", nullptr}, Fall{"29.2.2027", nullptr}, Fall{"", nullptr},
+            Fall{"a.b.c", nullptr}, Fall{"1.9.20266", nullptr}, Fall{"1.13.2026", nullptr}, Fall{"0.1.2026", nullptr},
+            Fall{"1.1.0", nullptr}, Fall{"1..2026", nullptr}, Fall{"1.9.2026.", nullptr}, Fall{"-1.9.2026", nullptr}}) {
         const auto d = importDatumLesen(f.text, 2026);
         if (f.erwartet)
             EXPECT_EQ(d ? d->text() : "-", f.erwartet) << f.text;
@@ -125,9 +123,9 @@ TEST_F(ImportTest, TeamSuche)
         int team;
     };
     for (const Fall& f : {Fall{"TSV Importstadt", 1}, Fall{"tsv importstadt", 1}, Fall{"TSV Importstadt 2", 2},
-                          Fall{"TSV IMPORTSTADT II", 2}, Fall{"  TSV Importstadt 2 ", 2}, Fall{"ASV Erfolgsstadt", 3},
-                          Fall{"ASV Erfolgsstadt 3", 3}, Fall{"asv erfolgsstadt iii", 3}, Fall{"SV GRÜN", 4},
-                          Fall{"SV Grün I", 4}, Fall{"TSV Importstadt 3", 0}, Fall{"TSV", 0}, Fall{"", 0}}) {
+             Fall{"TSV IMPORTSTADT II", 2}, Fall{"  TSV Importstadt 2 ", 2}, Fall{"ASV Erfolgsstadt", 3},
+             Fall{"ASV Erfolgsstadt 3", 3}, Fall{"asv erfolgsstadt iii", 3}, Fall{"SV GRÜN", 4}, Fall{"SV Grün I", 4},
+             Fall{"TSV Importstadt 3", 0}, Fall{"TSV", 0}, Fall{"", 0}}) {
         EXPECT_EQ(importTeamSuchen(liga, f.text), f.team) << f.text;
     }
 }
@@ -170,7 +168,7 @@ TEST_F(ImportTest, NummernOhneEigenenPlatzGehenAufDenNiedrigstenFreien)
         std::vector<int> plaetze;
     };
     for (const Fall& f : {Fall{0, {"141", "0", "2"}, {1, 2, 3}}, Fall{0, {"5", "5", "1"}, {5, 1, 2}},
-                          Fall{0, {"-4", "abc", "140"}, {1, 2, 140}}, Fall{1, {"7", "1234", "x"}, {1, 2, 3}}}) {
+             Fall{0, {"-4", "abc", "140"}, {1, 2, 140}}, Fall{1, {"7", "1234", "x"}, {1, 2, 3}}}) {
         test::TestSitzung s;
         team(s.sitzung.liga(), 1, "Alpha", 1);
         team(s.sitzung.liga(), 2, "Beta", 1);
@@ -192,16 +190,16 @@ TEST_F(ImportTest, NummernOhneEigenenPlatzGehenAufDenNiedrigstenFreien)
 TEST_F(ImportTest, FehlerWerdenGesammeltUndZeilenAusgelassen)
 {
     t.dialoge.antworte(Antwort::Ja);
-    const std::string plan = "1\t1.9.2026\t20:00\tTSV Importstadt\tUnbekannt\n"   // 01
-                             "2\t1.9.2026\t20:00\tNiemand\tUnbekannt\n"           // 02
-                             "3\t31.9.2026\t20:00\tTSV Importstadt\tSV Grün\n"    // 03
-                             "4\tirgendwann\t20:00\tNiemand\tSV Grün\n"           // 04
-                             "5\t1.9.2026\t20:00\t\tSV Grün\n"                    // 05: skipped silently
-                             "6\t2.9.2026\t20:00\tSV Grün\tASV Erfolgsstadt\n"    // 06: taken
-                             "7\t3.9.2026\t20:00\tSV Grün\tUnbekannt\n"           // 07
-                             "8\t3.9.2026\t20:00\tSV Grün\tTSV Importstadt\n"     // 08: taken
-                             "9\t3.9.2026\t20:00\tSV Grün\tTSV Importstadt\n"     // 09: taken
-                             "10\t3.9.2026\t20:00\tSV Grün\tUnbekannt\n";         // 10
+    const std::string plan = "1\t1.9.2026\t20:00\tTSV Importstadt\tUnbekannt\n"  // 01
+                             "2\t1.9.2026\t20:00\tNiemand\tUnbekannt\n"  // 02
+                             "3\t31.9.2026\t20:00\tTSV Importstadt\tSV Grün\n"  // 03
+                             "4\tirgendwann\t20:00\tNiemand\tSV Grün\n"  // 04
+                             "5\t1.9.2026\t20:00\t\tSV Grün\n"  // 05: skipped silently
+                             "6\t2.9.2026\t20:00\tSV Grün\tASV Erfolgsstadt\n"  // 06: taken
+                             "7\t3.9.2026\t20:00\tSV Grün\tUnbekannt\n"  // 07
+                             "8\t3.9.2026\t20:00\tSV Grün\tTSV Importstadt\n"  // 08: taken
+                             "9\t3.9.2026\t20:00\tSV Grün\tTSV Importstadt\n"  // 09: taken
+                             "10\t3.9.2026\t20:00\tSV Grün\tUnbekannt\n";  // 10
     EXPECT_TRUE(PlanImportieren(t.sitzung, 1, plan, {}));
     ASSERT_EQ(t.dialoge.meldungen.size(), 2u);
     EXPECT_EQ(t.dialoge.meldungen[1].text, "Folgende Fehler traten auf :\r\r"
@@ -267,8 +265,8 @@ TEST_F(ImportTest, UnsinnFuehrtNieZumAbsturz)
 {
     t.dialoge.immer(Antwort::Ja);
     std::mt19937 zufall(11);
-    const std::string bausteine[] = {"\t", ",", ".", "-", "#", " ", "\r", "\n", "\r\n", "\xff\xfe", "\xc3",
-                                     "SV Grün", "31.12.99", "999999999999", "\0", "1.9.2026", "Ä", ";"};
+    const std::string bausteine[] = {"\t", ",", ".", "-", "#", " ", "\r", "\n", "\r\n", "\xff\xfe", "\xc3", "SV Grün",
+        "31.12.99", "999999999999", "\0", "1.9.2026", "Ä", ";"};
     for (int fall = 0; fall < 300; ++fall) {
         std::string text;
         const int teile = static_cast<int>(zufall() % 60);
@@ -288,5 +286,5 @@ TEST_F(ImportTest, UnsinnFuehrtNieZumAbsturz)
     }
 }
 
-} // namespace
-} // namespace brax
+}  // namespace
+}  // namespace brax

@@ -90,8 +90,8 @@ TEST_F(Erzeugung, JederPlanIstEinVollstaendigesJederGegenJeden)
             e.doppelrunde = doppel;
             std::map<std::pair<int, int>, int> hinrunde;  // home right of the first half
             for (int half = 1; half <= 2; ++half) {
-                SCOPED_TRACE("T=" + std::to_string(T) + (doppel ? " Doppelrunde" : "") + " half "
-                             + std::to_string(half));
+                SCOPED_TRACE(
+                    "T=" + std::to_string(T) + (doppel ? " Doppelrunde" : "") + " half " + std::to_string(half));
                 const std::size_t fragen = t.dialoge.meldungen.size();
                 ASSERT_TRUE(erzeugen(half));
                 for (std::size_t i = fragen; i < t.dialoge.meldungen.size(); ++i)
@@ -149,7 +149,7 @@ TEST_F(Erzeugung, AnzahlenUndDoppelrunde)
         int spieltage;
     };
     for (const Fall& f : {Fall{5, false, 10, 5}, Fall{16, false, 120, 15}, Fall{4, true, 12, 6}, Fall{3, true, 6, 6},
-                          Fall{8, true, 56, 14}}) {
+             Fall{8, true, 56, 14}}) {
         t.dialoge.leeren();
         teams(f.T);
         e.doppelrunde = f.doppel;
@@ -167,7 +167,7 @@ TEST_F(Erzeugung, AnzahlenUndDoppelrunde)
         }
     }
     for (const auto& [T, moeglich] :
-         {std::pair{3, true}, std::pair{8, true}, std::pair{9, false}, std::pair{16, false}})
+        {std::pair{3, true}, std::pair{8, true}, std::pair{9, false}, std::pair{16, false}})
         EXPECT_EQ(doppelrundeMoeglich(T), moeglich) << T;
 
     teams(9);
@@ -216,8 +216,8 @@ TEST_F(Erzeugung, DerbyUndVorschau)
             std::vector<Spiel> vorschau, erzeugt;
             for (const VorschauPaarung& v : spieltagVorschau(e, 7, n))
                 vorschau.push_back({n, v.heim, v.gast});
-            std::copy_if(rueck.begin(), rueck.end(), std::back_inserter(erzeugt),
-                         [&](const Spiel& s) { return s.tag == n; });
+            std::copy_if(
+                rueck.begin(), rueck.end(), std::back_inserter(erzeugt), [&](const Spiel& s) { return s.tag == n; });
             std::sort(vorschau.begin(), vorschau.end());
             std::sort(erzeugt.begin(), erzeugt.end());
             EXPECT_EQ(vorschau, erzeugt) << "day " << n;
@@ -266,9 +266,9 @@ TEST_F(Erzeugung, HeimrechtFrage)
         std::vector<bool> getauscht;
     };
     for (const Fall& f : {Fall{{Antwort::Ja, Antwort::Nein, Antwort::JaFuerAlle}, {1, 0, 1, 1, 1, 1}},
-                          Fall{{Antwort::NeinFuerAlle}, {0, 0, 0, 0, 0, 0}},
-                          Fall{{Antwort::Nein, Antwort::Ja, Antwort::Nein, Antwort::Nein, Antwort::Ja, Antwort::Nein},
-                           {0, 1, 0, 0, 1, 0}}}) {
+             Fall{{Antwort::NeinFuerAlle}, {0, 0, 0, 0, 0, 0}},
+             Fall{{Antwort::Nein, Antwort::Ja, Antwort::Nein, Antwort::Nein, Antwort::Ja, Antwort::Nein},
+                 {0, 1, 0, 0, 1, 0}}}) {
         t.dialoge.meldungen.clear();
         t.dialoge.antworte(Antwort::Ja);  // delete the half
         for (Antwort a : f.antworten)
@@ -277,8 +277,8 @@ TEST_F(Erzeugung, HeimrechtFrage)
         ASSERT_TRUE(erzeugen(2));
         t.dialoge.antworten.clear();
         EXPECT_EQ(std::count_if(t.dialoge.meldungen.begin(), t.dialoge.meldungen.end(),
-                                [](const auto& m) { return m.art == test::SkriptDialoge::Art::JaNeinAlle; }),
-                  static_cast<long>(f.antworten.size()));
+                      [](const auto& m) { return m.art == test::SkriptDialoge::Art::JaNeinAlle; }),
+            static_cast<long>(f.antworten.size()));
         const auto plan = spiele(2);
         ASSERT_EQ(plan.size(), 6u);
         for (std::size_t i = 0; i < 6; ++i) {
@@ -287,9 +287,9 @@ TEST_F(Erzeugung, HeimrechtFrage)
         }
         ASSERT_GE(t.dialoge.meldungen.size(), 2u);
         EXPECT_EQ(t.dialoge.meldungen[1].art, test::SkriptDialoge::Art::JaNeinAlle);
-        EXPECT_EQ(t.dialoge.meldungen[1].text, "Die Paarung Team " + std::to_string(vorher[0].heim) + "-Team "
-                                                   + std::to_string(vorher[0].gast)
-                                                   + " gibt es bereits in der Hinrunde.\rSoll das Heimrecht getauscht werden ?");
+        EXPECT_EQ(t.dialoge.meldungen[1].text,
+            "Die Paarung Team " + std::to_string(vorher[0].heim) + "-Team " + std::to_string(vorher[0].gast)
+                + " gibt es bereits in der Hinrunde.\rSoll das Heimrecht getauscht werden ?");
     }
 }
 
@@ -300,7 +300,7 @@ TEST_F(Erzeugung, FragenUndNummern)
     t.dialoge.antworte(Antwort::Nein);
     EXPECT_FALSE(erzeugen(1));
     EXPECT_EQ(t.dialoge.texte(),
-              std::vector<std::string>{"Achtung alles bisherigen Spiele der Hinrunde werden gelöscht !\rTrotzdem weiter ??"});
+        std::vector<std::string>{"Achtung alles bisherigen Spiele der Hinrunde werden gelöscht !\rTrotzdem weiter ??"});
     EXPECT_EQ(liga.Paarungen[1][7].Heim, 2);
 
     t.dialoge.leeren();
@@ -341,8 +341,14 @@ TEST_F(Erzeugung, AblehnungenLoeschenNichts)
     const std::string mangel = "Die Paarungsmatrix ist fehlerhaft:\r";
     const Fall faelle[] = {
         {2, gut, {0, 0}, "1", "Sorry, aber es kann kein Spielplan für weniger als 3 Teams generiert werden !"},
-        {6, kaputt([](Paarungsmatrix& m) { m.setzen(6, 5, 3, {0, 4}); }), {0, 0}, "1", mangel},
-        {6, kaputt([](Paarungsmatrix& m) { m.setzen(6, 2, 1, {7, m.paarung(6, 2, 1).gast}); }), {0, 0}, "1", mangel},
+        {6, kaputt([](Paarungsmatrix& m) {
+             m.setzen(6, 5, 3, {0, 4});
+         }),
+            {0, 0}, "1", mangel},
+        {6, kaputt([](Paarungsmatrix& m) {
+             m.setzen(6, 2, 1, {7, m.paarung(6, 2, 1).gast});
+         }),
+            {0, 0}, "1", mangel},
         {5, kaputt([](Paarungsmatrix& m) { std::swap(m.bytes[12], m.bytes[14]); }), {0, 0}, "1", mangel},
         {6, kaputt([](Paarungsmatrix& m) {  // same slots each day, but pairs repeat
              const auto p = m.paarung(6, 1, 1), q = m.paarung(6, 1, 2);
@@ -350,7 +356,7 @@ TEST_F(Erzeugung, AblehnungenLoeschenNichts)
              m.setzen(6, 2, 2, q);
              m.setzen(6, 2, 3, m.paarung(6, 1, 3));
          }),
-         {0, 0}, "1", mangel},
+            {0, 0}, "1", mangel},
         {6, gut, {2, 2}, "1", "Bitte wählen Sie 2 Vereine aus oder klicken auf \"Nein\" !"},
         {6, gut, {3, 0}, "1", "Bitte wählen Sie 2 Vereine aus oder klicken auf \"Nein\" !"},
         {6, gut, {3, 7}, "1", "Bitte wählen Sie 2 Vereine aus oder klicken auf \"Nein\" !"},
@@ -428,10 +434,9 @@ TEST(Spieltage, StandardDaten)
         std::vector<const char*> erwartet;  // days 1..3
     };
     for (const Fall& f : {Fall{Datum::ausTag(2026, 9, 15), {"15.09.2026", "22.09.2026", "29.09.2026"}},
-                          Fall{Datum::ausTag(2027, 12, 20), {"20.12.2027", "27.12.2027", "31.12.2027"}},
-                          Fall{Datum::ausTag(2025, 12, 20), {"01.01.2026", "01.01.2026", "03.01.2026"}},
-                          Fall{Datum{Datum::ausTag(2026, 9, 15).tage + 0.75},
-                               {"15.09.2026", "22.09.2026", "29.09.2026"}}}) {
+             Fall{Datum::ausTag(2027, 12, 20), {"20.12.2027", "27.12.2027", "31.12.2027"}},
+             Fall{Datum::ausTag(2025, 12, 20), {"01.01.2026", "01.01.2026", "03.01.2026"}},
+             Fall{Datum{Datum::ausTag(2026, 9, 15).tage + 0.75}, {"15.09.2026", "22.09.2026", "29.09.2026"}}}) {
         const auto tage = standardSpieltage(f.start, 2026);
         for (std::size_t n = 0; n < 3; ++n)
             EXPECT_EQ(tage[n].text(), f.erwartet[n]) << f.start.text() << " #" << n + 1;
@@ -439,5 +444,5 @@ TEST(Spieltage, StandardDaten)
     }
 }
 
-} // namespace
-} // namespace brax
+}  // namespace
+}  // namespace brax

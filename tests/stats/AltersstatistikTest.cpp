@@ -94,7 +94,7 @@ TEST_F(Alter, GeburtstageSammelnUndSortieren)
     ASSERT_EQ(t.dialoge.meldungen.size(), 1u);
     EXPECT_EQ(t.dialoge.meldungen[0].art, SkriptDialoge::Art::Information);
     EXPECT_EQ(t.dialoge.meldungen[0].text,
-              "Bei insgesamt 2 Spieler(n) stimmt das Geburtsdatum nicht:\rDora Dach\rFritz Fehl");
+        "Bei insgesamt 2 Spieler(n) stimmt das Geburtsdatum nicht:\rDora Dach\rFritz Fehl");
 
     EXPECT_EQ(ids(sortByAge(liste)), (Ids{1, 2, 6, 3}));
     EXPECT_EQ(ids(sortByBirthday(liste)), (Ids{3, 1, 2, 6}));
@@ -108,5 +108,5 @@ TEST_F(Alter, KeineMeldungWennAlleDatenStimmen)
     EXPECT_TRUE(t.dialoge.meldungen.empty());
 }
 
-} // namespace
-} // namespace brax::test
+}  // namespace
+}  // namespace brax::test

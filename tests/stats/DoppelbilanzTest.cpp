@@ -26,17 +26,16 @@ using Doppel = std::vector<std::array<int, 2>>;  // doubles 1..3 of one side
 Zahlen zahlen(const DoppelPaarEintrag& p)
 {
     EXPECT_EQ(p.EinsaetzeGesamt, p.Einsaetze[1] + p.Einsaetze[2] + p.Einsaetze[3]);
-    return {p.SpielerA,       p.SpielerB,       p.Team,           p.Siege[1],       p.Siege[2],
-            p.Siege[3],       p.Niederlagen[1], p.Niederlagen[2], p.Niederlagen[3], p.SiegeGesamt,
-            p.NiederlagenGesamt, p.Einsaetze[1], p.Einsaetze[2],    p.Einsaetze[3]};
+    return {p.SpielerA, p.SpielerB, p.Team, p.Siege[1], p.Siege[2], p.Siege[3], p.Niederlagen[1], p.Niederlagen[2],
+        p.Niederlagen[3], p.SiegeGesamt, p.NiederlagenGesamt, p.Einsaetze[1], p.Einsaetze[2], p.Einsaetze[3]};
 }
 
 // Three doubles first, home double 1 against guest double 2 and the other way
 // round, then six singles; decides at 5 wins.
 SystemEintrag dreiDoppel()
 {
-    return testSystem("Drei Doppel", {9, 6, 3, 5, 2, 0}, {11, 12, 13, 1, 2, 3, 4, 5, 6},
-                      {12, 11, 13, 1, 2, 3, 4, 5, 6});
+    return testSystem(
+        "Drei Doppel", {9, 6, 3, 5, 2, 0}, {11, 12, 13, 1, 2, 3, 4, 5, 6}, {12, 11, 13, 1, 2, 3, 4, 5, 6});
 }
 
 // Four singles, then one doubles; decides at 3 wins.
@@ -84,7 +83,7 @@ public:
     // The next fixture of a half with a complete result: the codes of the
     // first games in order, the points counted from them.
     PaarungEintrag& spiel(int half, int heim, int gast, const Doppel& dh, const Doppel& dg,
-                          std::initializer_list<int> codes, const std::string& datum = "01.10.2025")
+        std::initializer_list<int> codes, const std::string& datum = "01.10.2025")
     {
         PaarungEintrag& p = liga().Paarungen[half][++naechste[half]];
         p.Heim = static_cast<Byte>(heim);
@@ -160,9 +159,12 @@ const Zahlen kKeine{0, 0};
 // Home double 1 beats guest double 2, guest double 1 beats home double 2,
 // home double 3 beats guest double 3.
 const std::vector<Zahlen> kAlleSechs{
-    {1, 2, 1, 1, 0, 0, 0, 0, 0, 1, 0, 1, 0, 0},     {3, 4, 1, 0, 0, 0, 0, 1, 0, 0, 1, 0, 1, 0},
-    {5, 6, 1, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1},     {13, 14, 2, 0, 0, 0, 0, 1, 0, 0, 1, 0, 1, 0},
-    {11, 12, 2, 1, 0, 0, 0, 0, 0, 1, 0, 1, 0, 0},   {15, 16, 2, 0, 0, 0, 0, 0, 1, 0, 1, 0, 0, 1},
+    {1, 2, 1, 1, 0, 0, 0, 0, 0, 1, 0, 1, 0, 0},
+    {3, 4, 1, 0, 0, 0, 0, 1, 0, 0, 1, 0, 1, 0},
+    {5, 6, 1, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1},
+    {13, 14, 2, 0, 0, 0, 0, 1, 0, 0, 1, 0, 1, 0},
+    {11, 12, 2, 1, 0, 0, 0, 0, 0, 1, 0, 1, 0, 0},
+    {15, 16, 2, 0, 0, 0, 0, 0, 1, 0, 1, 0, 0, 1},
 };
 const std::vector<Zahlen> kOhneSpiel1{kAlleSechs[1], kAlleSechs[2], kAlleSechs[4], kAlleSechs[5]};
 
@@ -170,9 +172,9 @@ const Buchung kBuchungen[] = {
     {"JedesPaarMitSeinerNummer", {1, 2}, {13, 14}, {1, 5, 3}, 0, 0, 0, false, kAlleSechs, kKeine, kKeine},
     {"GegnerMitKampflosspieler", {1, 2}, {13, kKampflos1}, {1, 5, 3}, 0, 0, 0, false, kOhneSpiel1, {1, 0}, {0, 1}},
     {"EigenesPaarMitKampflosspieler", {kKampflos1, 2}, {13, 14}, {6, 5, 3}, 0, 0, 0, false, kOhneSpiel1, {0, 1},
-     {1, 0}},
-    {"BeidePaareMitKampflosspieler", {kKampflos1, 2}, {kKampflos2, 14}, {0, 5, 3}, 0, 0, 0, false, kOhneSpiel1,
-     kKeine, kKeine},
+        {1, 0}},
+    {"BeidePaareMitKampflosspieler", {kKampflos1, 2}, {kKampflos2, 14}, {0, 5, 3}, 0, 0, 0, false, kOhneSpiel1, kKeine,
+        kKeine},
     {"KLSpielNachErgebnis", {1, 2}, {13, 14}, {1, 5, 3}, 1, 0, 0, false, kOhneSpiel1, {1, 0}, {0, 1}},
     {"KLSpielGastSieg", {1, 2}, {13, 14}, {4, 5, 3}, 1, 0, 0, false, kOhneSpiel1, {0, 1}, {1, 0}},
     {"AufstellungUnvollstaendig", {1, 2}, {13, 14}, {1, 5, 3}, 0, 1, 0, false, {}, kKeine, kKeine},
@@ -181,12 +183,15 @@ const Buchung kBuchungen[] = {
     {"GanzKampflosMitEinzelwertung", {1, 2}, {13, 14}, {1, 5, 3}, 0, 0, 2, true, kAlleSechs, kKeine, kKeine},
     // The guest pair did play game 1; only the home line-up has a gap.
     {"LeererPlatzImPaar", {1, 0}, {13, 14}, {1, 5, 3}, 0, 0, 0, false,
-     {kAlleSechs[1], kAlleSechs[2], kAlleSechs[3], kAlleSechs[4], kAlleSechs[5]}, kKeine, kKeine},
+        {kAlleSechs[1], kAlleSechs[2], kAlleSechs[3], kAlleSechs[4], kAlleSechs[5]}, kKeine, kKeine},
 };
 
-void PrintTo(const Buchung& fall, std::ostream* os) { *os << fall.name; }
+void PrintTo(const Buchung& fall, std::ostream* os)
+{
+    *os << fall.name;
+}
 
-class Doppelbuchungen : public DoppelLiga, public ::testing::WithParamInterface<Buchung> {};
+class Doppelbuchungen : public DoppelLiga, public ::testing::WithParamInterface<Buchung> { };
 
 TEST_P(Doppelbuchungen, EinSpielFuerBeideSeiten)
 {
@@ -211,7 +216,7 @@ TEST_P(Doppelbuchungen, EinSpielFuerBeideSeiten)
 }
 
 INSTANTIATE_TEST_SUITE_P(Doppelbilanz, Doppelbuchungen, ::testing::ValuesIn(kBuchungen),
-                         [](const auto& fall) { return std::string(fall.param.name); });
+    [](const auto& fall) { return std::string(fall.param.name); });
 
 using Doppelbilanz = DoppelLiga;
 
@@ -224,8 +229,8 @@ TEST_F(Doppelbilanz, GleichesPaarAlsDoppelEinsUndZwei)
 
     stat.buildDoublesBalances(0, 3, false, std::nullopt);
 
-    EXPECT_EQ(paare(), (std::vector<Zahlen>{{7, 8, 3, 1, 0, 0, 0, 1, 0, 1, 1, 1, 1, 0},
-                                            {9, 10, 3, 0, 0, 0, 1, 1, 0, 0, 2, 1, 1, 0}}));
+    EXPECT_EQ(paare(),
+        (std::vector<Zahlen>{{7, 8, 3, 1, 0, 0, 0, 1, 0, 1, 1, 1, 1, 0}, {9, 10, 3, 0, 0, 0, 1, 1, 0, 0, 2, 1, 1, 0}}));
 }
 
 TEST_F(Doppelbilanz, EinsatzEinmalJeSeiteUndNummer)
@@ -276,13 +281,12 @@ struct NamensFall {
 TEST_F(Doppelbilanz, SpielerAIstDerNachNamenErste)
 {
     const NamensFall faelle[] = {
-        {"Zimmer", "Paul", "Albrecht", "Jan", 8},
-        {"Albrecht", "Jan", "Zimmer", "Paul", 7},
-        {"Becker", "Tom", "Becker", "Anna", 8},       // same surname: first name decides
-        {"Meier", "Zoe", "Meier-Lutz", "Ali", 7},    // surname alone first, not "Meier-LutzAli" < "MeierZoe"
-        {"becker", "Tom", "Zander", "Ute", 8},       // bytes as stored: capitals before small letters
-        {"Ärmel", "Eva", "Zander", "Ute", 8},        // Windows-1252 0xC4 after 'Z'
-        {"Koch", "Eva", "Koch", "Eva", 7},           // same name: lower player number
+        {"Zimmer", "Paul", "Albrecht", "Jan", 8}, {"Albrecht", "Jan", "Zimmer", "Paul", 7},
+        {"Becker", "Tom", "Becker", "Anna", 8},  // same surname: first name decides
+        {"Meier", "Zoe", "Meier-Lutz", "Ali", 7},  // surname alone first, not "Meier-LutzAli" < "MeierZoe"
+        {"becker", "Tom", "Zander", "Ute", 8},  // bytes as stored: capitals before small letters
+        {"Ärmel", "Eva", "Zander", "Ute", 8},  // Windows-1252 0xC4 after 'Z'
+        {"Koch", "Eva", "Koch", "Eva", 7},  // same name: lower player number
     };
     for (const auto& fall : faelle) {
         spieler(7, fall.nachname1, fall.vorname1);
@@ -310,8 +314,8 @@ TEST_F(Doppelbilanz, SpieleBeidseitigKampflosVerschiebenDasLetzteDoppel)
 
     stat.buildDoublesBalances(0, 0, false, std::nullopt);
 
-    EXPECT_EQ(paare(), (std::vector<Zahlen>{{1, 2, 1, 1, 0, 0, 0, 0, 0, 1, 0, 1, 0, 0},
-                                            {11, 12, 2, 0, 0, 0, 1, 0, 0, 0, 1, 1, 0, 0}}));
+    EXPECT_EQ(paare(), (std::vector<Zahlen>{
+                           {1, 2, 1, 1, 0, 0, 0, 0, 0, 1, 0, 1, 0, 0}, {11, 12, 2, 0, 0, 0, 1, 0, 0, 0, 1, 1, 0, 0}}));
 }
 
 TEST_F(Doppelbilanz, HoechstensZwanzigSpiele)
@@ -334,15 +338,14 @@ TEST_F(Doppelbilanz, HoechstensZwanzigSpiele)
 
 TEST_F(Doppelbilanz, TeamfilterBuchtNurDieSeitenDesTeams)
 {
-    standardSpiel({1, 5, 3});                                             // team 1 home
-    spiel(1, 3, 1, {{21, 22}}, {{9, 10}, {1, 2}}, {6});                   // team 1 guest, (1,2) as double 2
-    spiel(1, 3, 4, {{23, 24}}, {{25, 26}}, {1});                          // without team 1
+    standardSpiel({1, 5, 3});  // team 1 home
+    spiel(1, 3, 1, {{21, 22}}, {{9, 10}, {1, 2}}, {6});  // team 1 guest, (1,2) as double 2
+    spiel(1, 3, 4, {{23, 24}}, {{25, 26}}, {1});  // without team 1
 
     stat.buildDoublesBalances(0, 1, false, std::nullopt);
 
     EXPECT_EQ(paare(), (std::vector<Zahlen>{{1, 2, 1, 1, 1, 0, 0, 0, 0, 2, 0, 1, 1, 0},
-                                            {3, 4, 1, 0, 0, 0, 0, 1, 0, 0, 1, 0, 1, 0},
-                                            {5, 6, 1, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1}}));
+                           {3, 4, 1, 0, 0, 0, 0, 1, 0, 0, 1, 0, 1, 0}, {5, 6, 1, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1}}));
 }
 
 struct GanzKampflosFall {
@@ -360,8 +363,14 @@ TEST_F(Doppelbilanz, GanzesSpielKampflosZaehltDieDoppelDerHeimreihe)
         = testSystem("Kampflos", {6, 4, 3, 4, 2, 0}, {11, 1, 2, 12, 3, 13}, {1, 11, 3, 2, 13, 12});
     liga().SpielSystem = 3;
     const GanzKampflosFall faelle[] = {
-        {1, 1, false, {0, 2}}, {1, 2, false, {2, 0}}, {2, 1, false, {2, 0}}, {2, 2, false, {0, 2}},
-        {3, 1, false, {0, 2}}, {3, 2, false, {0, 2}}, {2, 1, true, {0, 0}},  {2, 3, false, {0, 0}},
+        {1, 1, false, {0, 2}},
+        {1, 2, false, {2, 0}},
+        {2, 1, false, {2, 0}},
+        {2, 2, false, {0, 2}},
+        {3, 1, false, {0, 2}},
+        {3, 2, false, {0, 2}},
+        {2, 1, true, {0, 0}},
+        {2, 3, false, {0, 0}},
     };
     PaarungEintrag& p = spiel(1, 1, 2, {{1, 2}, {3, 4}, {5, 6}}, {{11, 12}, {13, 14}, {15, 16}}, {});
     p.System = 3;
@@ -422,10 +431,9 @@ TEST_F(Doppelbilanz, JedeBegegnungInIhremSystem)
 
     stat.buildDoublesBalances(0, 0, false, std::nullopt);
 
-    EXPECT_EQ(paare(), (std::vector<Zahlen>{{1, 2, 1, 0, 0, 0, 1, 0, 0, 0, 1, 1, 0, 0},
-                                            {11, 12, 2, 1, 0, 0, 0, 0, 0, 1, 0, 1, 0, 0},
-                                            {21, 22, 3, 1, 0, 0, 0, 0, 0, 1, 0, 1, 0, 0},
-                                            {25, 26, 4, 0, 0, 0, 0, 1, 0, 0, 1, 0, 1, 0}}));
+    EXPECT_EQ(paare(),
+        (std::vector<Zahlen>{{1, 2, 1, 0, 0, 0, 1, 0, 0, 0, 1, 1, 0, 0}, {11, 12, 2, 1, 0, 0, 0, 0, 0, 1, 0, 1, 0, 0},
+            {21, 22, 3, 1, 0, 0, 0, 0, 0, 1, 0, 1, 0, 0}, {25, 26, 4, 0, 0, 0, 0, 1, 0, 0, 1, 0, 1, 0}}));
     EXPECT_EQ(t.sitzung.aktiv.Nummer, 1);
     EXPECT_EQ(t.sitzung.aktiv.AnzahlDoppel, 3);
     EXPECT_EQ(liga().SpielSystem, 1);
@@ -441,8 +449,8 @@ TEST_F(Doppelbilanz, BeschaedigteCodesWerdenUebergangen)
 
     stat.buildDoublesBalances(0, 0, false, std::nullopt);
 
-    EXPECT_EQ(paare(), (std::vector<Zahlen>{{3, 4, 1, 0, 0, 0, 0, 1, 0, 0, 1, 0, 1, 0},
-                                            {13, 14, 2, 0, 1, 0, 0, 0, 0, 1, 0, 0, 1, 0}}));
+    EXPECT_EQ(paare(), (std::vector<Zahlen>{
+                           {3, 4, 1, 0, 0, 0, 0, 1, 0, 0, 1, 0, 1, 0}, {13, 14, 2, 0, 1, 0, 0, 0, 0, 1, 0, 0, 1, 0}}));
 }
 
 TEST_F(Doppelbilanz, HoechstensDreihundertfuenfzigPaare)
@@ -500,13 +508,13 @@ public:
     void SetUp() override
     {
         DoppelLiga::SetUp();
-        paar(1, 1, 2, {3, 0, 0}, {1, 0, 0}, {2, 0, 0});     // +2, 3 wins, 4 games
-        paar(2, 3, 4, {1, 1, 0}, {0, 0, 0}, {1, 1, 0});     // +2, 2 wins
-        paar(3, 5, 6, {2, 2, 0}, {1, 1, 0}, {2, 2, 0});     // +2, 4 wins, 6 games
-        paar(4, 7, 8, {0, 3, 0}, {0, 1, 0}, {0, 2, 0});     // +2, 3 wins: ties with pair 1
-        paar(5, 9, 10, {0, 0, 0}, {0, 0, 3}, {0, 0, 3});    // -3
+        paar(1, 1, 2, {3, 0, 0}, {1, 0, 0}, {2, 0, 0});  // +2, 3 wins, 4 games
+        paar(2, 3, 4, {1, 1, 0}, {0, 0, 0}, {1, 1, 0});  // +2, 2 wins
+        paar(3, 5, 6, {2, 2, 0}, {1, 1, 0}, {2, 2, 0});  // +2, 4 wins, 6 games
+        paar(4, 7, 8, {0, 3, 0}, {0, 1, 0}, {0, 2, 0});  // +2, 3 wins: ties with pair 1
+        paar(5, 9, 10, {0, 0, 0}, {0, 0, 3}, {0, 0, 3});  // -3
         paar(6, 11, kKampflos1, {9, 0, 0}, {0, 0, 0}, {9, 0, 0});  // never ranked
-        paar(7, 13, 14, {0, 5, 0}, {0, 0, 0}, {0, 1, 0});   // +5 with one match
+        paar(7, 13, 14, {0, 5, 0}, {0, 0, 0}, {0, 1, 0});  // +5 with one match
     }
 };
 
@@ -589,12 +597,11 @@ TEST(DoppelRanglisten, MindesteinsaetzeJeHalbserie)
         liga.MinDoppelH = static_cast<Byte>(f.h);
         liga.MinDoppelR = static_cast<Byte>(f.r);
         liga.MinManuell = f.manuell ? 1 : 0;
-        EXPECT_EQ((std::array<int, 3>{doppelMinimum(liga, 0), doppelMinimum(liga, 1),
-                                      doppelMinimum(liga, 2)}),
-                  f.erwartet)
+        EXPECT_EQ(
+            (std::array<int, 3>{doppelMinimum(liga, 0), doppelMinimum(liga, 1), doppelMinimum(liga, 2)}), f.erwartet)
             << f.minDoppel << (f.manuell ? " manuell" : "");
     }
 }
 
-} // namespace
-} // namespace brax::test
+}  // namespace
+}  // namespace brax::test

@@ -95,10 +95,10 @@ public:
     // the results from game 1 on; match points follow from them, and the
     // both-walkover games are stored as scoring stores them.
     PaarungEintrag& spiel(int half, int system, std::vector<int> codes, Aufstellung heim = {1, 2, 3, 4, 5, 6},
-                          Aufstellung gast = {11, 12, 13, 14, 15, 16}, int doppelKampflos = 0)
+        Aufstellung gast = {11, 12, 13, 14, 15, 16}, int doppelKampflos = 0)
     {
-        PaarungEintrag& p =
-            liga().Paarungen[static_cast<std::size_t>(half)][static_cast<std::size_t>(++naechste[half])];
+        PaarungEintrag& p
+            = liga().Paarungen[static_cast<std::size_t>(half)][static_cast<std::size_t>(++naechste[half])];
         p.Heim = 1;
         p.Gast = 2;
         p.System = static_cast<Byte>(system);
@@ -133,8 +133,8 @@ public:
     std::vector<int> wl(int spieler)
     {
         const SpielerBilanzEintrag& b = bilanz(spieler);
-        return {b.Siege[1],       b.Siege[2],       b.Siege[3],       b.Siege[4],
-                b.Niederlagen[1], b.Niederlagen[2], b.Niederlagen[3], b.Niederlagen[4]};
+        return {b.Siege[1], b.Siege[2], b.Siege[3], b.Siege[4], b.Niederlagen[1], b.Niederlagen[2], b.Niederlagen[3],
+            b.Niederlagen[4]};
     }
 
     std::vector<int> einsaetze(int spieler)
@@ -155,4 +155,4 @@ public:
     }
 };
 
-} // namespace brax::test
+}  // namespace brax::test

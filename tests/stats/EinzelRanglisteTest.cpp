@@ -51,7 +51,11 @@ TEST_F(Rangliste, NachQuotientMitMindesteinsaetzen)
         std::int32_t quotient;
         int einsaetze1, einsaetze2;
     } werte[] = {
-        {1, 250, 1, 1},          {2, 478, 2, 0}, {3, 250, 2, 0}, {4, 900, 1, 0}, {5, 999, 0, 0},  // never lined up
+        {1, 250, 1, 1},
+        {2, 478, 2, 0},
+        {3, 250, 2, 0},
+        {4, 900, 1, 0},
+        {5, 999, 0, 0},  // never lined up
         {kKampflosA, 999, 3, 0},
     };
     for (const auto& w : werte) {
@@ -76,9 +80,15 @@ TEST(Mindesteinsaetze, SaisonHalbserieUndManuell)
         int erwartet;
     };
     const Fall faelle[] = {
-        {5, false, 9, 9, 0, 5}, {5, false, 9, 9, 1, 2}, {7, false, 9, 9, 2, 4},
-        {3, false, 0, 0, 1, 2}, {1, false, 0, 0, 2, 0}, {12, false, 0, 0, 1, 6},
-        {7, true, 2, 3, 1, 2},  {7, true, 2, 3, 2, 3},  {7, true, 2, 3, 0, 7},
+        {5, false, 9, 9, 0, 5},
+        {5, false, 9, 9, 1, 2},
+        {7, false, 9, 9, 2, 4},
+        {3, false, 0, 0, 1, 2},
+        {1, false, 0, 0, 2, 0},
+        {12, false, 0, 0, 1, 6},
+        {7, true, 2, 3, 1, 2},
+        {7, true, 2, 3, 2, 3},
+        {7, true, 2, 3, 0, 7},
     };
     auto liga = std::make_unique<LigaDaten>();
     for (const Fall& f : faelle) {
@@ -133,8 +143,8 @@ TEST_F(Varianten, NachPaarkreuz)
     const auto bloecke = einzelRangliste(stat, t.sitzung, EinzelVariante::Paarkreuz, 0);
 
     ASSERT_EQ(bloecke.size(), 3u);
-    EXPECT_EQ(titel(bloecke),
-              (std::vector<std::string>{"Oberes Paarkreuz", "Mittleres Paarkreuz", "Unteres Paarkreuz"}));
+    EXPECT_EQ(
+        titel(bloecke), (std::vector<std::string>{"Oberes Paarkreuz", "Mittleres Paarkreuz", "Unteres Paarkreuz"}));
     // Everyone is 1:1; ties go by player number.
     EXPECT_EQ(bloecke[0].spieler, (Ids{1, 2, 11, 12}));
     EXPECT_EQ(bloecke[2].spieler, (Ids{5, 6, 15, 16}));
@@ -183,5 +193,5 @@ TEST_F(Varianten, NachQuotient)
     EXPECT_EQ(bloecke[0].spieler, (Ids{1, 11, 3, 4, 5, 6, 13, 14, 15, 16, 2, 12}));
 }
 
-} // namespace
-} // namespace brax::test
+}  // namespace
+}  // namespace brax::test

@@ -135,8 +135,8 @@ TEST_P(Erhaltung, TableBalance)
 }
 
 INSTANTIATE_TEST_SUITE_P(Ligen, Erhaltung,
-                         testing::Values(Liga{10, 1, 1}, Liga{16, 7, 1}, Liga{5, 3, 1}, Liga{8, 4, 2}, Liga{9, 5, 3},
-                                         Liga{6, 6, 4}, Liga{7, 8, 5}, Liga{4, 9, 6}));
+    testing::Values(Liga{10, 1, 1}, Liga{16, 7, 1}, Liga{5, 3, 1}, Liga{8, 4, 2}, Liga{9, 5, 3}, Liga{6, 6, 4},
+        Liga{7, 8, 5}, Liga{4, 9, 6}));
 
-} // namespace
-} // namespace brax
+}  // namespace
+}  // namespace brax

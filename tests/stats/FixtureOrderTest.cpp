@@ -23,7 +23,7 @@ TEST_F(Spielfolge, NachDatum)
     spiel(1, 2, 3, 9, 0, "01.01.2000").Heim = 0;  // empty slot
     spiel(1, 3, 4, 9, 0, "1.9.2008");
     spiel(1, 4, 1, 9, 0, "05.10.2008");  // same day as fixture 1
-    spiel(1, 1, 3, 9, 0, "");            // no date: after all dated fixtures
+    spiel(1, 1, 3, 9, 0, "");  // no date: after all dated fixtures
     spiel(1, 2, 4, 9, 0, "15.09.2008");
     spiel(2, 1, 2, 9, 0, "01.03.2009");
     stat.sortFixturesByHomeTeam();  // leaves other values in the slots
@@ -51,5 +51,5 @@ TEST_F(Spielfolge, NachHeimteam)
     EXPECT_EQ(stat.FixtureOrder[2][1], 1);
 }
 
-} // namespace
-} // namespace brax::test
+}  // namespace
+}  // namespace brax::test

@@ -84,7 +84,10 @@ const QuotientFall kFaelle[] = {
     {"Keiner", 0, 3, {3, 2, 1, 0}, {1, 1, 1, 0}, 0},
 };
 
-void PrintTo(const QuotientFall& f, std::ostream* os) { *os << f.name; }
+void PrintTo(const QuotientFall& f, std::ostream* os)
+{
+    *os << f.name;
+}
 
 class Quotienten : public EinzelLiga {
 public:
@@ -112,8 +115,8 @@ TEST_P(Quotient, Formel)
     EXPECT_EQ(rechnen(f.system, f.gruppen), f.quotient);
 }
 
-INSTANTIATE_TEST_SUITE_P(Quotienten, Quotient, ::testing::ValuesIn(kFaelle),
-                         [](const auto& fall) { return std::string(fall.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Quotienten, Quotient, ::testing::ValuesIn(kFaelle), [](const auto& fall) { return std::string(fall.param.name); });
 
 // System 11: wins and losses by opponent position, weighted by position.
 struct NiedersachsenFall {
@@ -144,7 +147,10 @@ const NiedersachsenFall kNiedersachsen[] = {
     {"NInEinemByte", 3, 1.0, 0.0, 1.0, {2, 0, 0, 0, 0, 0}, {}, 260, 50},  // n 260 counts as 4
 };
 
-void PrintTo(const NiedersachsenFall& f, std::ostream* os) { *os << f.name; }
+void PrintTo(const NiedersachsenFall& f, std::ostream* os)
+{
+    *os << f.name;
+}
 
 class NiedersachsenFaelle : public Quotienten, public ::testing::WithParamInterface<NiedersachsenFall> { };
 
@@ -171,7 +177,7 @@ TEST_P(NiedersachsenFaelle, Formel)
 }
 
 INSTANTIATE_TEST_SUITE_P(Quotienten, NiedersachsenFaelle, ::testing::ValuesIn(kNiedersachsen),
-                         [](const auto& fall) { return std::string(fall.param.name); });
+    [](const auto& fall) { return std::string(fall.param.name); });
 
 TEST_F(Quotienten, GewichteNiedersachsenJePosition)
 {
@@ -219,12 +225,18 @@ struct Anzeige {
 TEST(QuotientText, Anzeige)
 {
     const Anzeige faelle[] = {
-        {2, 0, 478, Nachkommastellen::Kurz, "4,78"},    {2, 3, 478, Nachkommastellen::Kurz, "7,78"},
-        {1, 5, 6700, Nachkommastellen::Kurz, "67 %"},   {1, 0, 5750, Nachkommastellen::Zwei, "57,50 %"},
-        {4, 0, 2000, Nachkommastellen::Kurz, "20"},     {4, 0, 2000, Nachkommastellen::Zwei, "20,00"},
-        {6, 0, 450, Nachkommastellen::Kurz, "4,5"},     {10, 0, -62, Nachkommastellen::Kurz, "-0,62"},
-        {10, 0, -4000, Nachkommastellen::Kurz, "-40"},  {3, -1, 50, Nachkommastellen::Kurz, "-0,5"},
-        {12, 100, 5, Nachkommastellen::Kurz, "100,05"}, {0, 5, 478, Nachkommastellen::Kurz, "4,78"},
+        {2, 0, 478, Nachkommastellen::Kurz, "4,78"},
+        {2, 3, 478, Nachkommastellen::Kurz, "7,78"},
+        {1, 5, 6700, Nachkommastellen::Kurz, "67 %"},
+        {1, 0, 5750, Nachkommastellen::Zwei, "57,50 %"},
+        {4, 0, 2000, Nachkommastellen::Kurz, "20"},
+        {4, 0, 2000, Nachkommastellen::Zwei, "20,00"},
+        {6, 0, 450, Nachkommastellen::Kurz, "4,5"},
+        {10, 0, -62, Nachkommastellen::Kurz, "-0,62"},
+        {10, 0, -4000, Nachkommastellen::Kurz, "-40"},
+        {3, -1, 50, Nachkommastellen::Kurz, "-0,5"},
+        {12, 100, 5, Nachkommastellen::Kurz, "100,05"},
+        {0, 5, 478, Nachkommastellen::Kurz, "4,78"},
     };
     for (const Anzeige& f : faelle)
         EXPECT_EQ(quotientText(f.system, f.basis, f.quotient, f.stellen), f.text)
@@ -240,5 +252,5 @@ TEST(QuotientText, Listentexte)
     EXPECT_EQ(texte[12], "Tervanko (9/6)");
 }
 
-} // namespace
-} // namespace brax::test
+}  // namespace
+}  // namespace brax::test

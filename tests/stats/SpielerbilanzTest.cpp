@@ -30,7 +30,10 @@ const Gruppierung kGruppierungen[] = {
     {"EineGruppeErzwungen", kSechserKreuze, 1, true, {1, 1, 1, 1, 1, 1}, {1, 1, 1, 1, 1, 1}, {1, 1, 1, 1, 1, 1}},
 };
 
-void PrintTo(const Gruppierung& g, std::ostream* os) { *os << g.name; }
+void PrintTo(const Gruppierung& g, std::ostream* os)
+{
+    *os << g.name;
+}
 
 class Gruppen : public EinzelLiga, public ::testing::WithParamInterface<Gruppierung> { };
 
@@ -64,7 +67,7 @@ TEST_P(Gruppen, PositionenLandenInIhrerGruppe)
 }
 
 INSTANTIATE_TEST_SUITE_P(Spielerbilanz, Gruppen, ::testing::ValuesIn(kGruppierungen),
-                         [](const auto& fall) { return std::string(fall.param.name); });
+    [](const auto& fall) { return std::string(fall.param.name); });
 
 using Spielerbilanz = EinzelLiga;
 
@@ -108,7 +111,10 @@ const Sonderfall kSonderfaelle[] = {
     {"OhneErgebnisAlsHeimsieg", 1, 12, false, 0, 1, 0, {1, 0}, {0, 1}, {0, 0}, {0, 0}},
 };
 
-void PrintTo(const Sonderfall& f, std::ostream* os) { *os << f.name; }
+void PrintTo(const Sonderfall& f, std::ostream* os)
+{
+    *os << f.name;
+}
 
 class Sonderfaelle : public EinzelLiga, public ::testing::WithParamInterface<Sonderfall> { };
 
@@ -116,7 +122,7 @@ TEST_P(Sonderfaelle, BuchungVonSpielerUndTeam)
 {
     const Sonderfall& f = GetParam();
     PaarungEintrag& p = spiel(1, kSechserKreuze, {1, f.code, f.spiel3}, {f.heimSpieler, 2, 3, 4, 5, 6},
-                              {11, f.gastSpieler, 13, 14, 15, 16}, f.doppelKampflos);
+        {11, f.gastSpieler, 13, 14, 15, 16}, f.doppelKampflos);
     p.SpielKampflos[2] = f.kl ? 1 : 0;
 
     bauen();
@@ -131,7 +137,7 @@ TEST_P(Sonderfaelle, BuchungVonSpielerUndTeam)
 }
 
 INSTANTIATE_TEST_SUITE_P(Spielerbilanz, Sonderfaelle, ::testing::ValuesIn(kSonderfaelle),
-                         [](const auto& fall) { return std::string(fall.param.name); });
+    [](const auto& fall) { return std::string(fall.param.name); });
 
 // A doubles game that neither side played still belongs to the games with a
 // result: without it the last played single would go missing.
@@ -188,7 +194,10 @@ const MatchKampflos kMatchKampflos[] = {
     {"EinzelWertenMitFilter", 2, true, 1, 1, 0, kKeine, kKeine},
 };
 
-void PrintTo(const MatchKampflos& f, std::ostream* os) { *os << f.name; }
+void PrintTo(const MatchKampflos& f, std::ostream* os)
+{
+    *os << f.name;
+}
 
 class GanzKampflos : public EinzelLiga, public ::testing::WithParamInterface<MatchKampflos> { };
 
@@ -216,7 +225,7 @@ TEST_P(GanzKampflos, SpielerUndTeamKampflos)
 }
 
 INSTANTIATE_TEST_SUITE_P(Spielerbilanz, GanzKampflos, ::testing::ValuesIn(kMatchKampflos),
-                         [](const auto& fall) { return std::string(fall.param.name); });
+    [](const auto& fall) { return std::string(fall.param.name); });
 
 // --- Substitutes, filters, dates, systems -----------------------------------
 
@@ -348,13 +357,13 @@ TEST_F(Spielerbilanz, ErsatzspielerInEinemTeam)
 
     bauen();
     const std::vector<char> vorher(reinterpret_cast<const char*>(&stat.SpielerBilanz),
-                                   reinterpret_cast<const char*>(&stat.SpielerBilanz) + sizeof(stat.SpielerBilanz));
+        reinterpret_cast<const char*>(&stat.SpielerBilanz) + sizeof(stat.SpielerBilanz));
     stat.teamPlayerBalance(4, kErsatz);
 
     const SpielerTeamBilanzEintrag& tb = stat.SpielerTeamBilanz;
     EXPECT_EQ((Zahlen{tb.Siege[1], tb.Siege[2], tb.Siege[3], tb.Siege[4]}), (Zahlen{0, 0, 1, 0}));
-    EXPECT_EQ((Zahlen{tb.Niederlagen[1], tb.Niederlagen[2], tb.Niederlagen[3], tb.Niederlagen[4]}),
-              (Zahlen{1, 0, 0, 0}));
+    EXPECT_EQ(
+        (Zahlen{tb.Niederlagen[1], tb.Niederlagen[2], tb.Niederlagen[3], tb.Niederlagen[4]}), (Zahlen{1, 0, 0, 0}));
     EXPECT_EQ(std::memcmp(vorher.data(), &stat.SpielerBilanz, vorher.size()), 0);
 }
 
@@ -375,5 +384,5 @@ TEST_F(Spielerbilanz, TeambilanzZaehltKLAberKeineKampflosgegner)
     EXPECT_EQ(stat.SpielerTeamBilanz.Niederlagen[1], 0);
 }
 
-} // namespace
-} // namespace brax::test
+}  // namespace
+}  // namespace brax::test

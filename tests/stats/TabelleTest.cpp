@@ -44,9 +44,12 @@ const Buchung kBuchungen[] = {
     {"Meldekopf", 1, 1, 9, 6, 5, 0, {1, 2, 0, 9, 6, 1, 0, 0, 0, 0}, {1, 0, 2, 6, 9, 0, 0, 1, 0, 0}},
 };
 
-void PrintTo(const Buchung& fall, std::ostream* os) { *os << fall.name; }
+void PrintTo(const Buchung& fall, std::ostream* os)
+{
+    *os << fall.name;
+}
 
-class Buchungen : public TabellenLiga, public ::testing::WithParamInterface<Buchung> {};
+class Buchungen : public TabellenLiga, public ::testing::WithParamInterface<Buchung> { };
 
 TEST_P(Buchungen, EinSpielZaehltFuerBeideSeiten)
 {
@@ -65,8 +68,8 @@ TEST_P(Buchungen, EinSpielZaehltFuerBeideSeiten)
     EXPECT_TRUE(t.dialoge.meldungen.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Tabelle, Buchungen, ::testing::ValuesIn(kBuchungen),
-                         [](const auto& fall) { return std::string(fall.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Tabelle, Buchungen, ::testing::ValuesIn(kBuchungen), [](const auto& fall) { return std::string(fall.param.name); });
 
 using Tabelle = TabellenLiga;
 
@@ -122,8 +125,14 @@ TEST_F(Tabelle, HalbserieUndHeimAuswaertsAuswahl)
     spiel(1, 1, 2, 9, 7);
     spiel(2, 2, 1, 9, 3);
     const Auswahl faelle[] = {
-        {0, 0, 2, 12, 2, 16}, {1, 0, 1, 9, 1, 7}, {2, 0, 1, 3, 1, 9}, {0, 1, 1, 9, 1, 9},
-        {0, 2, 1, 3, 1, 7},   {1, 1, 1, 9, 0, 0}, {1, 2, 0, 0, 1, 7}, {2, 2, 1, 3, 0, 0},
+        {0, 0, 2, 12, 2, 16},
+        {1, 0, 1, 9, 1, 7},
+        {2, 0, 1, 3, 1, 9},
+        {0, 1, 1, 9, 1, 9},
+        {0, 2, 1, 3, 1, 7},
+        {1, 1, 1, 9, 0, 0},
+        {1, 2, 0, 0, 1, 7},
+        {2, 2, 1, 3, 0, 0},
     };
     for (const Auswahl& f : faelle) {
         SCOPED_TRACE("half " + std::to_string(f.half) + " kind " + std::to_string(f.kind));
@@ -138,8 +147,8 @@ TEST_F(Tabelle, HalbserieUndHeimAuswaertsAuswahl)
 TEST_F(Tabelle, StichtagZaehltDenTagSelbstMit)
 {
     // Header results, so the games won of team 1 add up as bits.
-    for (auto [punkte, datum] : {std::pair{1, "31.10.2008"}, {2, "01.11.2008"}, {4, "2.11.2008"},
-                                 {8, ""}, {16, "32.11.2008"}})
+    for (auto [punkte, datum] :
+        {std::pair{1, "31.10.2008"}, {2, "01.11.2008"}, {4, "2.11.2008"}, {8, ""}, {16, "32.11.2008"}})
         spiel(1, 1, 2, punkte, 0, datum).Status = 5;
     const Datum ersterNovember = Datum::ausTag(2008, 11, 1);
 
@@ -176,5 +185,5 @@ TEST_F(Tabelle, AktiviertDasSystemDerLiga)
     EXPECT_EQ(t.sitzung.aktiv.KampflosPunkte, 6);
 }
 
-} // namespace
-} // namespace brax::test
+}  // namespace
+}  // namespace brax::test

@@ -65,8 +65,7 @@ public:
     // The next fixture of a half: a complete result heim:gast whose home wins
     // carry code 1 ("3:0") and guest wins code 6 ("0:3"). The stored set totals
     // are stale on purpose; the table must take them from the codes.
-    PaarungEintrag& spiel(int half, int heim, int gast, int punkteHeim, int punkteGast,
-                          const std::string& datum = "")
+    PaarungEintrag& spiel(int half, int heim, int gast, int punkteHeim, int punkteGast, const std::string& datum = "")
     {
         PaarungEintrag& p = liga().Paarungen[half][++naechste[half]];
         p.Heim = static_cast<Byte>(heim);
@@ -116,8 +115,8 @@ public:
 
 inline std::vector<std::int32_t> zahlen(const TeamBilanzEintrag& b)
 {
-    return {b.Spiele,        b.PlusPunkte,    b.MinusPunkte, b.SpieleGewonnen, b.SpieleVerloren,
-            b.Siege,         b.Unentschieden, b.Niederlagen, b.SaetzeGewonnen, b.SaetzeVerloren};
+    return {b.Spiele, b.PlusPunkte, b.MinusPunkte, b.SpieleGewonnen, b.SpieleVerloren, b.Siege, b.Unentschieden,
+        b.Niederlagen, b.SaetzeGewonnen, b.SaetzeVerloren};
 }
 
-} // namespace brax::test
+}  // namespace brax::test

@@ -19,91 +19,94 @@ struct Szenario {
 const Szenario kSzenarien[] = {
     // A 4:4 points, B 2:0: more plus points against the better difference.
     {"PlusPunkteGegenPunkteDifferenz",
-     [](TabellenLiga& l) {
-         l.spiel(1, 1, 3, 9, 0);
-         l.spiel(1, 1, 3, 9, 0);
-         l.spiel(1, 1, 3, 0, 9);
-         l.spiel(1, 1, 3, 0, 9);
-         l.spiel(1, 2, 3, 9, 0);
-     },
-     "ABABABBBA"},
+        [](TabellenLiga& l) {
+            l.spiel(1, 1, 3, 9, 0);
+            l.spiel(1, 1, 3, 9, 0);
+            l.spiel(1, 1, 3, 0, 9);
+            l.spiel(1, 1, 3, 0, 9);
+            l.spiel(1, 2, 3, 9, 0);
+        },
+        "ABABABBBA"},
     // Both 4 plus points, A 4:0 and B 4:2; B is better on games and sets.
     {"PunkteDifferenz",
-     [](TabellenLiga& l) {
-         l.spiel(1, 1, 3, 9, 7);
-         l.spiel(1, 1, 3, 9, 7);
-         l.spiel(1, 2, 3, 9, 0);
-         l.spiel(1, 2, 3, 8, 8);
-         l.spiel(1, 2, 3, 8, 8);
-     },
-     "AAAAAAAAA"},
+        [](TabellenLiga& l) {
+            l.spiel(1, 1, 3, 9, 7);
+            l.spiel(1, 1, 3, 9, 7);
+            l.spiel(1, 2, 3, 9, 0);
+            l.spiel(1, 2, 3, 8, 8);
+            l.spiel(1, 2, 3, 8, 8);
+        },
+        "AAAAAAAAA"},
     // Level on points; B +6 games against A +2, but A has more games and sets won.
     {"SpieleDifferenz",
-     [](TabellenLiga& l) {
-         TabellenLiga::codes(l.spiel(1, 1, 3, 9, 7), {1, 1, 1, 1, 1, 1, 1, 1, 1, 4, 4, 4, 4, 4, 4, 4});
-         TabellenLiga::codes(l.spiel(1, 2, 3, 6, 0), {3, 3, 3, 3, 3, 3});
-     },
-     "BBBBBBBBB"},
+        [](TabellenLiga& l) {
+            TabellenLiga::codes(l.spiel(1, 1, 3, 9, 7), {1, 1, 1, 1, 1, 1, 1, 1, 1, 4, 4, 4, 4, 4, 4, 4});
+            TabellenLiga::codes(l.spiel(1, 2, 3, 6, 0), {3, 3, 3, 3, 3, 3});
+        },
+        "BBBBBBBBB"},
     // Level up to the game difference; A won more games, B has the better set difference.
     {"SpieleGewonnen",
-     [](TabellenLiga& l) {
-         l.spiel(1, 1, 3, 9, 7);
-         TabellenLiga::codes(l.spiel(1, 2, 3, 8, 6), {1, 1, 1, 1, 1, 1, 1, 1, 4, 4, 4, 4, 4, 4});
-     },
-     "AABBBBBBB"},
+        [](TabellenLiga& l) {
+            l.spiel(1, 1, 3, 9, 7);
+            TabellenLiga::codes(l.spiel(1, 2, 3, 8, 6), {1, 1, 1, 1, 1, 1, 1, 1, 4, 4, 4, 4, 4, 4});
+        },
+        "AABBBBBBB"},
     // Level up to the game difference; A beat B 9:5 and lost 7:9 (16:14); B won more games and sets.
     {"DirekterVergleich",
-     [](TabellenLiga& l) {
-         l.spiel(1, 1, 2, 9, 5);
-         l.spiel(2, 2, 1, 9, 7);
-         l.spiel(1, 1, 3, 3, 1);
-         l.spiel(1, 2, 3, 7, 1);
-     },
-     "BBAAAABAB"},
+        [](TabellenLiga& l) {
+            l.spiel(1, 1, 2, 9, 5);
+            l.spiel(2, 2, 1, 9, 7);
+            l.spiel(1, 1, 3, 3, 1);
+            l.spiel(1, 2, 3, 7, 1);
+        },
+        "BBAAAABAB"},
     // Level on points; A better in the direct comparison, B on game difference.
     {"DirekterVergleichVorSpieleDifferenz",
-     [](TabellenLiga& l) {
-         l.spiel(1, 1, 2, 9, 5);
-         l.spiel(2, 2, 1, 9, 7);
-         l.spiel(1, 1, 3, 9, 8);
-         l.spiel(1, 2, 3, 9, 2);
-     },
-     "BBBBAABAB"},
+        [](TabellenLiga& l) {
+            l.spiel(1, 1, 2, 9, 5);
+            l.spiel(2, 2, 1, 9, 7);
+            l.spiel(1, 1, 3, 9, 8);
+            l.spiel(1, 2, 3, 9, 2);
+        },
+        "BBBBAABAB"},
     // Both with point difference 0; A 4 plus points, B 2 but B leads the direct comparison 16:14.
     {"DirekterVergleichVorPlusPunkten",
-     [](TabellenLiga& l) {
-         l.spiel(1, 1, 2, 9, 7);
-         l.spiel(2, 2, 1, 9, 5);
-         l.spiel(1, 1, 3, 9, 0);
-         l.spiel(1, 3, 1, 9, 0);
-     },
-     "AAAAAAABA"},
+        [](TabellenLiga& l) {
+            l.spiel(1, 1, 2, 9, 7);
+            l.spiel(2, 2, 1, 9, 5);
+            l.spiel(1, 1, 3, 9, 0);
+            l.spiel(1, 3, 1, 9, 0);
+        },
+        "AAAAAAABA"},
     // Level on all four criteria of every mode: set difference +6 against +20.
     {"SatzDifferenz",
-     [](TabellenLiga& l) {
-         l.spiel(1, 1, 3, 9, 7);
-         TabellenLiga::codes(l.spiel(1, 2, 3, 9, 7), {1, 1, 1, 1, 1, 1, 1, 1, 1, 4, 4, 4, 4, 4, 4, 4});
-     },
-     "BBBBBBBBB"},
+        [](TabellenLiga& l) {
+            l.spiel(1, 1, 3, 9, 7);
+            TabellenLiga::codes(l.spiel(1, 2, 3, 9, 7), {1, 1, 1, 1, 1, 1, 1, 1, 1, 4, 4, 4, 4, 4, 4, 4});
+        },
+        "BBBBBBBBB"},
     // Level again on set difference (+6): sets won 27 against 41.
     {"SaetzeGewonnen",
-     [](TabellenLiga& l) {
-         l.spiel(1, 1, 3, 9, 7);
-         TabellenLiga::codes(l.spiel(1, 2, 3, 9, 7), {1, 1, 3, 3, 3, 3, 3, 3, 3, 4, 4, 4, 4, 4, 4, 4});
-     },
-     "BBBBBBBBB"},
+        [](TabellenLiga& l) {
+            l.spiel(1, 1, 3, 9, 7);
+            TabellenLiga::codes(l.spiel(1, 2, 3, 9, 7), {1, 1, 3, 3, 3, 3, 3, 3, 3, 4, 4, 4, 4, 4, 4, 4});
+        },
+        "BBBBBBBBB"},
     // Fully level: the lower team number stays ahead.
     {"TeamNummer",
-     [](TabellenLiga& l) {
-         l.spiel(1, 1, 3, 9, 7);
-         l.spiel(1, 2, 3, 9, 7);
-     },
-     "AAAAAAAAA"},
+        [](TabellenLiga& l) {
+            l.spiel(1, 1, 3, 9, 7);
+            l.spiel(1, 2, 3, 9, 7);
+        },
+        "AAAAAAAAA"},
 };
 
-void PrintTo(const Szenario& fall, std::ostream* os) { *os << fall.name; }
+void PrintTo(const Szenario& fall, std::ostream* os)
+{
+    *os << fall.name;
+}
 
-class Sortierung : public TabellenLiga, public ::testing::WithParamInterface<Szenario> {};
+class Sortierung : public TabellenLiga, public ::testing::WithParamInterface<Szenario> { };
 
 TEST_P(Sortierung, JederModusWendetSeineKriterienAn)
 {
@@ -121,7 +124,7 @@ TEST_P(Sortierung, JederModusWendetSeineKriterienAn)
 }
 
 INSTANTIATE_TEST_SUITE_P(Tabelle, Sortierung, ::testing::ValuesIn(kSzenarien),
-                         [](const auto& fall) { return std::string(fall.param.name); });
+    [](const auto& fall) { return std::string(fall.param.name); });
 
 using Tabellenordnung = TabellenLiga;
 
@@ -156,5 +159,5 @@ TEST_F(Tabellenordnung, NurTeamsMitNamenWerdenPlatziert)
     EXPECT_EQ(bilanz(4).Spiele, 1);
 }
 
-} // namespace
-} // namespace brax::test
+}  // namespace
+}  // namespace brax::test

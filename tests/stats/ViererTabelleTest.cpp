@@ -72,5 +72,5 @@ TEST_F(Vierer, ZurueckgezogeneTeamsBleibenAussen)
     EXPECT_EQ(bilanz(2).Spiele, 2);
 }
 
-} // namespace
-} // namespace brax::test
+}  // namespace
+}  // namespace brax::test

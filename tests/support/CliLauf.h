@@ -26,10 +26,10 @@ inline CliLauf starteCli(const std::string& argumente, const TempOrdner& ordner,
 {
     const auto aus = ordner / "stdout";
     const auto fehler = ordner / "stderr";
-    const std::string befehl = vorspann + BRAX_CLI + " " + argumente + " >" + shellWort(aus.string()) + " 2>"
-        + shellWort(fehler.string());
+    const std::string befehl
+        = vorspann + BRAX_CLI + " " + argumente + " >" + shellWort(aus.string()) + " 2>" + shellWort(fehler.string());
     const int roh = std::system(befehl.c_str());
     return {WIFEXITED(roh) ? WEXITSTATUS(roh) : -1, dateiLesen(aus), dateiLesen(fehler)};
 }
 
-} // namespace brax::test
+}  // namespace brax::test

@@ -18,15 +18,15 @@ Ordner installation(const TempOrdner& t)
     dateiSchreiben(o.HTMLPfad / "Vorlage" / "Style.css", "body {}");
     return o;
 }
-} // namespace
+}  // namespace
 
 TestSitzung::TestSitzung(Sitzung::Uhr uhr)
     : sitzung(installation(ordner), dialoge, std::move(uhr))
 {
 }
 
-bool demoLigaAusInstallation(TestSitzung& t, const std::filesystem::path& buildOrdner, int teams, std::uint64_t seed,
-                             int saison, int system)
+bool demoLigaAusInstallation(
+    TestSitzung& t, const std::filesystem::path& buildOrdner, int teams, std::uint64_t seed, int saison, int system)
 {
     const auto files = buildOrdner / "Files";
     if (loadSystemCatalogue(files / "SplSystem.ssy", t.sitzung.katalog, t.dialoge) != KatalogStatus::Geladen)
@@ -48,4 +48,4 @@ std::string ersterUnterschied(const std::string& a, const std::string& b)
     return {};
 }
 
-} // namespace brax::test
+}  // namespace brax::test

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "SkriptDialoge.h"
+#include "TempOrdner.h"
 #include "core/Datum.h"
 #include "core/LigaDaten.h"
 #include "core/Sitzung.h"
-#include "SkriptDialoge.h"
-#include "TempOrdner.h"
 
 #include <cstdint>
 #include <cstring>
@@ -12,7 +12,10 @@
 
 namespace brax::test {
 
-inline Datum festerTag() { return Datum::ausTag(2026, 12, 13); }
+inline Datum festerTag()
+{
+    return Datum::ausTag(2026, 12, 13);
+}
 
 // A session on a scratch installation (Files, HTML/Vorlage, Bericht) with a fixed clock.
 struct TestSitzung {
@@ -26,7 +29,7 @@ struct TestSitzung {
 // Loads the catalogue and the pairing matrix the build ships (BRAX_BUILD_DIR/Files)
 // and plays a demo league with them; false when the installation is missing.
 bool demoLigaAusInstallation(TestSitzung& t, const std::filesystem::path& buildOrdner, int teams, std::uint64_t seed,
-                             int saison, int system = 1);
+    int saison, int system = 1);
 
 inline std::string bytesVon(const LigaDaten& liga)
 {
@@ -36,4 +39,4 @@ inline std::string bytesVon(const LigaDaten& liga)
 // The first difference of two records as "offset N", or empty when equal.
 std::string ersterUnterschied(const std::string& a, const std::string& b);
 
-} // namespace brax::test
+}  // namespace brax::test

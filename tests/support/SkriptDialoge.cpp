@@ -4,8 +4,14 @@
 
 namespace brax::test {
 
-void SkriptDialoge::fehler(std::string_view text) { meldungen.push_back({Art::Fehler, std::string(text)}); }
-void SkriptDialoge::warnung(std::string_view text) { meldungen.push_back({Art::Warnung, std::string(text)}); }
+void SkriptDialoge::fehler(std::string_view text)
+{
+    meldungen.push_back({Art::Fehler, std::string(text)});
+}
+void SkriptDialoge::warnung(std::string_view text)
+{
+    meldungen.push_back({Art::Warnung, std::string(text)});
+}
 void SkriptDialoge::information(std::string_view text)
 {
     meldungen.push_back({Art::Information, std::string(text)});
@@ -55,4 +61,4 @@ std::vector<std::string> SkriptDialoge::texte() const
     return ergebnis;
 }
 
-} // namespace brax::test
+}  // namespace brax::test

@@ -53,4 +53,4 @@ private:
     bool hatStandard = false;
 };
 
-} // namespace brax::test
+}  // namespace brax::test

@@ -35,4 +35,4 @@ std::string dateiLesen(const std::filesystem::path& pfad)
     return {std::istreambuf_iterator<char>(ein), std::istreambuf_iterator<char>()};
 }
 
-} // namespace brax::test
+}  // namespace brax::test

@@ -24,4 +24,4 @@ private:
 void dateiSchreiben(const std::filesystem::path& pfad, const std::string& inhalt);
 std::string dateiLesen(const std::filesystem::path& pfad);
 
-} // namespace brax::test
+}  // namespace brax::test

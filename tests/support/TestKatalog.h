@@ -13,8 +13,8 @@ struct SystemWerte {
     std::uint8_t spiele, spieler, doppel, sieg, bilanz, mindest;
 };
 
-inline SystemEintrag testSystem(const char* name, SystemWerte w, std::initializer_list<int> heim,
-                                std::initializer_list<int> gast)
+inline SystemEintrag testSystem(
+    const char* name, SystemWerte w, std::initializer_list<int> heim, std::initializer_list<int> gast)
 {
     SystemEintrag e{};
     e.Name.setzen(name);
@@ -34,4 +34,4 @@ inline SystemEintrag testSystem(const char* name, SystemWerte w, std::initialize
     return e;
 }
 
-} // namespace brax::test
+}  // namespace brax::test

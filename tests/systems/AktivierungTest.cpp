@@ -3,8 +3,8 @@
 #include "systems/SystemKatalog.h"
 
 #include "SkriptDialoge.h"
-#include "TestKatalog.h"
 #include "TempOrdner.h"
+#include "TestKatalog.h"
 
 #include <gtest/gtest.h>
 
@@ -17,10 +17,9 @@
 namespace brax {
 namespace {
 
-constexpr const char* kGruppierungsFehler =
-    "Es gabe einen Fehler bei der Bilanzwertung. Zur Fehlervermeidung\r"
-    "wurde Sie automatisch auf \"Keine Differenzierung\" geändert.\r"
-    "Sie können dies über den Systemeditor ändern.";
+constexpr const char* kGruppierungsFehler = "Es gabe einen Fehler bei der Bilanzwertung. Zur Fehlervermeidung\r"
+                                            "wurde Sie automatisch auf \"Keine Differenzierung\" geändert.\r"
+                                            "Sie können dies über den Systemeditor ändern.";
 
 std::string leererPlatzText(const std::string& nummer)
 {
@@ -29,8 +28,8 @@ std::string leererPlatzText(const std::string& nummer)
              "Es wird automatisch auf \"6er - Mod. Paarkreuz\" umgestellt.";
 }
 
-SystemEintrag systemEintrag(const char* name, test::SystemWerte w, std::initializer_list<int> heim,
-                            std::initializer_list<int> gast)
+SystemEintrag systemEintrag(
+    const char* name, test::SystemWerte w, std::initializer_list<int> heim, std::initializer_list<int> gast)
 {
     return test::testSystem(name, w, heim, gast);
 }
@@ -39,8 +38,7 @@ SystemEintrag systemEintrag(const char* name, test::SystemWerte w, std::initiali
 SystemEintrag sechserPaarkreuz()
 {
     return systemEintrag("6er - Mod. Paarkreuz", {16, 6, 3, 9, 0, 0},
-                         {11, 12, 13, 1, 2, 3, 4, 5, 6, 1, 2, 3, 4, 5, 6, 11},
-                         {12, 11, 13, 2, 1, 4, 3, 6, 5, 1, 2, 3, 4, 5, 6, 11});
+        {11, 12, 13, 1, 2, 3, 4, 5, 6, 1, 2, 3, 4, 5, 6, 11}, {12, 11, 13, 2, 1, 4, 3, 6, 5, 1, 2, 3, 4, 5, 6, 11});
 }
 
 class Aktivierung : public ::testing::Test {
@@ -74,21 +72,22 @@ TEST_F(Aktivierung, AbgeleiteteWerte)
     const std::vector<Fall> faelle = {
         {"bis 9 entschieden", sechserPaarkreuz(), 9, 9, 6, 6, 3, 3, 3, false},
         {"alle 16 ausgespielt",
-         systemEintrag("a", {16, 6, 3, 9, 0, 16}, {11, 12, 13, 1, 2, 3, 4, 5, 6, 1, 2, 3, 4, 5, 6, 11},
-                       {12, 11, 13, 2, 1, 4, 3, 6, 5, 1, 2, 3, 4, 5, 6, 11}),
-         16, 16, 6, 6, 3, 3, 3, false},
-        {"MindestSpiele unter SiegPunkte", systemEintrag("b", {10, 4, 2, 6, 0, 4}, {11, 12, 1, 2}, {12, 11, 2, 1}),
-         4, 6, 2, 2, 2, 2, 2, false},
+            systemEintrag("a", {16, 6, 3, 9, 0, 16}, {11, 12, 13, 1, 2, 3, 4, 5, 6, 1, 2, 3, 4, 5, 6, 11},
+                {12, 11, 13, 2, 1, 4, 3, 6, 5, 1, 2, 3, 4, 5, 6, 11}),
+            16, 16, 6, 6, 3, 3, 3, false},
+        {"MindestSpiele unter SiegPunkte", systemEintrag("b", {10, 4, 2, 6, 0, 4}, {11, 12, 1, 2}, {12, 11, 2, 1}), 4,
+            6, 2, 2, 2, 2, 2, false},
         // Doubles maxima come from the rows, not from AnzahlDoppel.
         {"Doppel 3 nur beim Gast",
-         systemEintrag("c", {16, 6, 3, 9, 0, 0}, {11, 12, 1, 2, 3, 4, 5, 6, 1, 2, 3, 4, 5, 6, 11, 12},
-                       {12, 13, 2, 1, 4, 3, 6, 5, 1, 2, 3, 4, 5, 6, 11, 12}),
-         9, 9, 6, 6, 2, 3, 3, false},
-        {"ohne Doppel", systemEintrag("d", {9, 3, 0, 5, 1, 0}, {1, 2, 3, 2, 1, 3, 2, 3, 1}, {1, 2, 3, 1, 3, 2, 3, 1, 2}),
-         5, 5, 3, 3, 0, 0, 3, false},
+            systemEintrag("c", {16, 6, 3, 9, 0, 0}, {11, 12, 1, 2, 3, 4, 5, 6, 1, 2, 3, 4, 5, 6, 11, 12},
+                {12, 13, 2, 1, 4, 3, 6, 5, 1, 2, 3, 4, 5, 6, 11, 12}),
+            9, 9, 6, 6, 2, 3, 3, false},
+        {"ohne Doppel",
+            systemEintrag("d", {9, 3, 0, 5, 1, 0}, {1, 2, 3, 2, 1, 3, 2, 3, 1}, {1, 2, 3, 1, 3, 2, 3, 1, 2}), 5, 5, 3,
+            3, 0, 0, 3, false},
         // Rows beyond AnzahlSpiele are not part of the match.
         {"Reihe hinter AnzahlSpiele", systemEintrag("e", {2, 2, 1, 2, 2, 0}, {1, 2, 6, 13}, {2, 1, 6, 13}), 2, 2, 2, 2,
-         0, 0, 1, false},
+            0, 0, 1, false},
         {"Paarkreuze bei 6 Spielern", systemEintrag("f", {1, 6, 0, 1, 0, 0}, {1}, {1}), 1, 1, 1, 1, 0, 0, 3, false},
         {"Paarkreuze bei 3 Spielern", systemEintrag("g", {1, 3, 0, 1, 0, 0}, {1}, {1}), 1, 1, 1, 1, 0, 0, 1, true},
         {"Einzelwertung bei 4 Spielern", systemEintrag("h", {1, 4, 0, 1, 1, 0}, {1}, {1}), 1, 1, 1, 1, 0, 0, 4, false},
@@ -96,7 +95,7 @@ TEST_F(Aktivierung, AbgeleiteteWerte)
         {"keine Differenzierung", systemEintrag("j", {1, 6, 0, 1, 2, 0}, {1}, {1}), 1, 1, 1, 1, 0, 0, 1, false},
         // A damaged entry: unknown codes do not count, 7 players are 6.
         {"unbekannte Codes", systemEintrag("k", {3, 7, 5, 2, 0, 0}, {8, 200, 2}, {10, 14, 0}), 2, 2, 2, 0, 0, 0, 3,
-         false},
+            false},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -190,5 +189,5 @@ TEST_F(Aktivierung, MeldungJeAktivierung)
     EXPECT_EQ(d.meldungen.size(), 2u);
 }
 
-} // namespace
-} // namespace brax
+}  // namespace
+}  // namespace brax

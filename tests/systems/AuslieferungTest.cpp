@@ -65,9 +65,9 @@ TEST_F(Auslieferung, EnthaeltDieStandardsysteme)
 {
     const std::vector<Erwartet> systeme = {
         {1, "6er - Mod. Paarkreuz", "3D,12E,1D", 6, 3, 9, 0, 0,
-         "D1-D2, D2-D1, D3-D3, 1-2, 2-1, 3-4, 4-3, 5-6, 6-5, 1-1, 2-2, 3-3, 4-4, 5-5, 6-6, D1-D1"},
+            "D1-D2, D2-D1, D3-D3, 1-2, 2-1, 3-4, 4-3, 5-6, 6-5, 1-1, 2-2, 3-3, 4-4, 5-5, 6-6, D1-D1"},
         {2, "6er - Mod. PK ausgespielt", "3D,12E,1D", 6, 3, 9, 0, 16,
-         "D1-D2, D2-D1, D3-D3, 1-2, 2-1, 3-4, 4-3, 5-6, 6-5, 1-1, 2-2, 3-3, 4-4, 5-5, 6-6, D1-D1"},
+            "D1-D2, D2-D1, D3-D3, 1-2, 2-1, 3-4, 4-3, 5-6, 6-5, 1-1, 2-2, 3-3, 4-4, 5-5, 6-6, D1-D1"},
         {3, "4er - Paarkreuz", "2D,8E", 4, 2, 6, 0, 0, "D1-D2, D2-D1, 1-2, 2-1, 3-4, 4-3, 1-1, 2-2, 3-3, 4-4"},
         {4, "4er - PK ausgespielt", "2D,8E", 4, 2, 6, 0, 10, "D1-D2, D2-D1, 1-2, 2-1, 3-4, 4-3, 1-1, 2-2, 3-3, 4-4"},
         {5, "3er - Swaythling-Cup", "9E", 3, 0, 5, 1, 0, "1-1, 2-2, 3-3, 2-1, 1-3, 3-2, 2-3, 3-1, 1-2"},
@@ -146,5 +146,5 @@ TEST_F(Auslieferung, JederBelegtePlatzLaesstSichOhneMeldungAktivieren)
     }
 }
 
-} // namespace
-} // namespace brax
+}  // namespace
+}  // namespace brax

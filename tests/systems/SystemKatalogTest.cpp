@@ -1,6 +1,6 @@
+#include "systems/SystemKatalog.h"
 #include "core/LigaDaten.h"
 #include "core/Sitzung.h"
-#include "systems/SystemKatalog.h"
 
 #include "SkriptDialoge.h"
 #include "TempOrdner.h"
@@ -48,7 +48,10 @@ bool gleich(const SystemEintrag& a, const SystemEintrag& b)
     return std::memcmp(&a, &b, sizeof a) == 0;
 }
 
-std::unique_ptr<LigaDaten> leereLiga() { return std::make_unique<LigaDaten>(); }
+std::unique_ptr<LigaDaten> leereLiga()
+{
+    return std::make_unique<LigaDaten>();
+}
 
 // ---- loading
 
@@ -182,7 +185,7 @@ TEST(SystemListe, NurErlaubteZeigtEintraegeMitFlag)
 TEST(SystemListe, HakenWerdenBeiDerSystemnummerGespeichert)
 {
     auto liga = leereLiga();
-    liga->VarSysteme[3] = 1;   // stale flags of an earlier choice
+    liga->VarSysteme[3] = 1;  // stale flags of an earlier choice
     liga->VarSysteme[20] = 1;
     const auto alle = systemDisplayList(katalogMitLuecke(), *liga, false);
 
@@ -198,5 +201,5 @@ TEST(SystemListe, HakenWerdenBeiDerSystemnummerGespeichert)
     EXPECT_EQ(erlaubt[1].nummer, 5);
 }
 
-} // namespace
-} // namespace brax
+}  // namespace
+}  // namespace brax

@@ -20,16 +20,19 @@ namespace {
 // Says yes to everything, so every operation runs to its end.
 class JaDialoge : public Dialoge {
 public:
-    void fehler(std::string_view) override {}
-    void warnung(std::string_view) override {}
-    void information(std::string_view) override {}
+    void fehler(std::string_view) override { }
+    void warnung(std::string_view) override { }
+    void information(std::string_view) override { }
     bool frageJaNein(std::string_view) override { return true; }
     bool frageOkAbbrechen(std::string_view) override { return true; }
     Antwort frageJaNeinAbbrechen(std::string_view) override { return Antwort::Ja; }
     Antwort frageJaNeinAlle(std::string_view) override { return Antwort::Ja; }
 };
 
-bool spielerDa(const LigaDaten& liga, int id) { return id >= 1 && id <= kSpieler && !liga.Spieler[id].Nachname.leer(); }
+bool spielerDa(const LigaDaten& liga, int id)
+{
+    return id >= 1 && id <= kSpieler && !liga.Spieler[id].Nachname.leer();
+}
 
 // Empty when the record is consistent, else what is wrong.
 std::string verletzung(const LigaDaten& liga)
@@ -78,7 +81,8 @@ std::string verletzung(const LigaDaten& liga)
     for (int id = 1; id <= kSpieler; ++id) {
         const int link = liga.Spieler[id].VereinsWechsel;
         if (spielerDa(liga, id) && link != 0
-            && (!spielerDa(liga, std::abs(link)) || liga.Spieler[std::abs(link)].VereinsWechsel != (link > 0 ? -id : id)))
+            && (!spielerDa(liga, std::abs(link))
+                || liga.Spieler[std::abs(link)].VereinsWechsel != (link > 0 ? -id : id)))
             return "player " + std::to_string(id) + ": broken club-change link";
     }
     return {};
@@ -165,5 +169,5 @@ TEST(KaderInvarianten, RandomRosterOperationsOnTheDemoLeagueKeepTheRecordConsist
     }
 }
 
-} // namespace
-} // namespace brax
+}  // namespace
+}  // namespace brax

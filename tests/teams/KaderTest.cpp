@@ -44,15 +44,20 @@ TEST_F(Kader, RosterLinesAndColours)
         {[](SpielerEintrag& s) { s.Jugend = 1; }, 1, "1. Anna Alt (JFG)", KaderFarbe::Jugend},
         {[](SpielerEintrag& s) { s.Gesperrt = s.Jugend = 1; }, 0, "(X) Anna Alt (JFG)", KaderFarbe::Gesperrt},
         {[](SpielerEintrag& s) { s.VereinsWechsel = 5; }, 0, "<- Anna Alt", KaderFarbe::Normal},
-        {[](SpielerEintrag& s) { s.VereinsWechsel = -5; s.Gesperrt = 1; }, 0, "(X) Anna Alt", KaderFarbe::Gesperrt},
-        {[](SpielerEintrag& s) { s.Sperrvermerk = s.Weiblich = 1; }, 0, "1. Anna Alt (SPV) (w)", KaderFarbe::Sperrvermerk},
+        {[](SpielerEintrag& s) {
+             s.VereinsWechsel = -5;
+             s.Gesperrt = 1;
+         },
+            0, "(X) Anna Alt", KaderFarbe::Gesperrt},
+        {[](SpielerEintrag& s) { s.Sperrvermerk = s.Weiblich = 1; }, 0, "1. Anna Alt (SPV) (w)",
+            KaderFarbe::Sperrvermerk},
         {[](SpielerEintrag& s) { s.Weiblich = 1; }, 0, "1. Anna Alt (w)", KaderFarbe::Weiblich},
         {[](SpielerEintrag& s) { s.Reserve = s.WenigSpiele = s.JuFo = 1; }, 0, "1. Anna Alt (RES) (JFö) (WSp)",
-         KaderFarbe::Ersatz},
+            KaderFarbe::Ersatz},
         {[](SpielerEintrag& s) {
              s.Jugend = s.JES = s.Sperrvermerk = s.Reserve = s.SES = s.Weiblich = s.JuFo = s.HES = s.WenigSpiele = 1;
          },
-         0, "1. Anna Alt (JFG) (JES) (SPV) (RES) (SES) (w) (JFö) (HES) (WSp)", KaderFarbe::JES},
+            0, "1. Anna Alt (JFG) (JES) (SPV) (RES) (SES) (w) (JFö) (HES) (WSp)", KaderFarbe::JES},
     };
     for (const Fall& f : faelle) {
         SpielerEintrag& s = spieler(1, "Anna", "Alt");
@@ -100,12 +105,12 @@ TEST_F(Kader, GlobalSortFollowsTheListAndKeepsPlayersLeftOut)
     kader(1, 1, 1);
     kader(1, 2, 2);
     kader(1, 3, 3, 1, "Bez/1");
-    kader(1, 4, 4); // not eligible in this half, so not in the list
+    kader(1, 4, 4);  // not eligible in this half, so not in the list
     kader(2, 1, 1, 2, "I/1");
     Feld<Byte, 40> liste{};
     liste[1] = 3;
     liste[2] = 1;
-    liste[3] = 9; // not on the roster
+    liste[3] = 9;  // not on the roster
     liste[4] = 2;
     KaderGlobalSortieren(t.sitzung, 1, liste);
     EXPECT_EQ(ids(1), (std::vector<int>{3, 1, 2, 4}));
@@ -121,9 +126,9 @@ TEST_F(Kader, ActivationDropsFreedPlayersAndClosesEveryGap)
         spieler(id, "V", "N");
     kader(1, 1, 1);
     kader(1, 2, 2);
-    kader(1, 4, 4);       // slot 3 empty
-    kader(1, 5, 5);       // record 5 is free
-    kader(1, 7, 6, 2, "x"); // slot 6 empty
+    kader(1, 4, 4);  // slot 3 empty
+    kader(1, 5, 5);  // record 5 is free
+    kader(1, 7, 6, 2, "x");  // slot 6 empty
     liga.Teams[1].Kader[3].Position.setzen("alt");
     KaderAktivieren(liga);
     EXPECT_EQ(ids(1), (std::vector<int>{1, 2, 4, 6}));
@@ -171,7 +176,8 @@ TEST_F(Kader, ClosingNormalisesListsPositionsBirthDatesAndSaves)
     KaderSchliessen(t.sitzung);
     EXPECT_EQ(liga.Spieler[1].GebDatum.text(), "01.01.1930");
     EXPECT_EQ(liga.Spieler[5].GebDatum.text(), "");
-    EXPECT_EQ(texte(), std::vector<std::string>{"Achtung ! Insgesamt 2 Spieler haben kein Geburtsdatum !\r(z.B. Bernd Berg)"});
+    EXPECT_EQ(texte(),
+        std::vector<std::string>{"Achtung ! Insgesamt 2 Spieler haben kein Geburtsdatum !\r(z.B. Bernd Berg)"});
     EXPECT_EQ(team.StatListen[3][1].SpielerId, 5);
     EXPECT_EQ(team.StatListen[3][1].Angehakt, 0);
     EXPECT_EQ(team.StatListen[3][2].SpielerId, 0);
@@ -200,5 +206,5 @@ TEST_F(Kader, OnlineLeagueLocksTheChangingCommands)
     EXPECT_FALSE(s.teamVorhanden || s.neuerSpieler);
 }
 
-} // namespace
-} // namespace brax
+}  // namespace
+}  // namespace brax

@@ -67,9 +67,8 @@ TEST_F(Adressarten, LoeschenVonArt4Aus5RueckenArtUndKontakteNach)
 {
     t.dialoge.antworte(Antwort::Ja);
     EXPECT_EQ(adressArtLoeschen(t.sitzung, 4), 3);
-    EXPECT_EQ(t.dialoge.texte(),
-        std::vector<std::string> {"Soll dieser Adresstyp wirklich gelöscht werden ?\r"
-                                  "Alle zugehörigen Adressen werden auch gelöscht !"});
+    EXPECT_EQ(t.dialoge.texte(), std::vector<std::string>{"Soll dieser Adresstyp wirklich gelöscht werden ?\r"
+                                                          "Alle zugehörigen Adressen werden auch gelöscht !"});
     EXPECT_EQ(liga.AnschriftArten[3].text(), "Abteilungsleiter");
     EXPECT_EQ(liga.AnschriftArten[4].text(), "Jugendwart");
     EXPECT_TRUE(liga.AnschriftArten[5].leer());
@@ -110,7 +109,7 @@ TEST_F(Adressarten, Uebernehmen)
     EXPECT_EQ(adressArtUebernehmen(liga, 0, "Siebte"), 0);
     EXPECT_FALSE(neueAdressArtMoeglich(t.sitzung));
     EXPECT_EQ(
-        t.dialoge.texte(), std::vector<std::string> {"Es kann keine weitere Adressart aufgenommen werden (max.6) !"});
+        t.dialoge.texte(), std::vector<std::string>{"Es kann keine weitere Adressart aufgenommen werden (max.6) !"});
 }
 
 TEST_F(Adressarten, KopierenUndKontaktZeilen)
@@ -124,9 +123,9 @@ TEST_F(Adressarten, KopierenUndKontaktZeilen)
     EXPECT_EQ(t.dialoge.texte(), std::vector<std::string>(2, "Sollen die Adressdaten kopiert werden ??"));
 
     liga.AnschriftArten[3].leeren();  // a kind without caption gives no line
-    EXPECT_EQ(kontaktZeilen(liga, 16),
-        (std::vector<std::string> {"Mannschaftsführer: Vor1 Name16_1", "Halle: Vor2 Name16_2",
-            "Kassenwart: Vor4 Name16_4", "Jugendwart: Vor5 Name16_5"}));
+    EXPECT_EQ(
+        kontaktZeilen(liga, 16), (std::vector<std::string>{"Mannschaftsführer: Vor1 Name16_1", "Halle: Vor2 Name16_2",
+                                     "Kassenwart: Vor4 Name16_4", "Jugendwart: Vor5 Name16_5"}));
 }
 
 class AnschriftenImport : public ::testing::Test {
@@ -175,7 +174,7 @@ TEST_F(AnschriftenImport, UebernimmtAlleSechsKontakteUndHomepage)
     EXPECT_EQ(liga.Teams[2].Internet.text(), "www.sued.de");
     EXPECT_EQ(liga.Teams[2].Name.text(), "Hier");
     EXPECT_EQ(t.dialoge.texte(),
-        (std::vector<std::string> {"Die Daten wurden geladen !", "Die Anschriften wurden eingelesen !"}));
+        (std::vector<std::string>{"Die Daten wurden geladen !", "Die Anschriften wurden eingelesen !"}));
 }
 
 TEST_F(AnschriftenImport, UnlesbareDateienBrechenAb)
@@ -194,7 +193,7 @@ TEST_F(AnschriftenImport, UnlesbareDateienBrechenAb)
     for (const auto& [pfad, meldung] : faelle) {
         t.dialoge.leeren();
         EXPECT_FALSE(anschriftenQuelleLaden(t.sitzung, pfad)) << pfad;
-        EXPECT_EQ(t.dialoge.texte(), (std::vector<std::string> {meldung, "Der Import wird abgebrochen"})) << pfad;
+        EXPECT_EQ(t.dialoge.texte(), (std::vector<std::string>{meldung, "Der Import wird abgebrochen"})) << pfad;
     }
     EXPECT_EQ(test::ersterUnterschied(vorher, test::bytesVon(liga)), "");
 }

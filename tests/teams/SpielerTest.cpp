@@ -1,9 +1,9 @@
+#include "teams/Spieler.h"
 #include "core/LigaDatei.h"
 #include "teams/Geburtsdatum.h"
 #include "teams/KaderAnzeige.h"
 #include "teams/ListeB.h"
 #include "teams/Sperrliste.h"
-#include "teams/Spieler.h"
 #include "teams/SpielerBearbeiten.h"
 #include "teams/Vermerke.h"
 
@@ -20,14 +20,30 @@ namespace {
 TEST(Geburtsdatum, TestNormalisesOrRefuses)
 {
     const std::vector<std::pair<std::string, std::string>> faelle = {
-        {"5.3.85", "05.03.1985"},    {"010203", "01.02.2003"},    {"01.01.30", "01.01.1930"},
-        {"01011930", "01.01.1930"},  {"1.1.09", "01.01.2009"},    {"1.1.10", "01.01.1910"},
-        {"29.02.04", "29.02.2004"},  {"29.2.2001", "-"},          {"30.02.1980", "-"},
-        {"31.04.1980", "31.04.1980"}, {"1.13.1980", "-"},         {"0.1.1980", "-"},
-        {".1.1980", "-"},            {"1.1.", "-"},               {"1.1980", "-"},
-        {"1.1.198", "-"},            {"1.1.1899", "-"},           {"1.1.2027", "01.01.2027"},
-        {"1.1.2028", "-"},           {"1.1.12345", "-"},          {"12345", "-"},
-        {"1a.1.1980", "-"},          {"", "-"},                   {"1.1.1.80", "-"},
+        {"5.3.85", "05.03.1985"},
+        {"010203", "01.02.2003"},
+        {"01.01.30", "01.01.1930"},
+        {"01011930", "01.01.1930"},
+        {"1.1.09", "01.01.2009"},
+        {"1.1.10", "01.01.1910"},
+        {"29.02.04", "29.02.2004"},
+        {"29.2.2001", "-"},
+        {"30.02.1980", "-"},
+        {"31.04.1980", "31.04.1980"},
+        {"1.13.1980", "-"},
+        {"0.1.1980", "-"},
+        {".1.1980", "-"},
+        {"1.1.", "-"},
+        {"1.1980", "-"},
+        {"1.1.198", "-"},
+        {"1.1.1899", "-"},
+        {"1.1.2027", "01.01.2027"},
+        {"1.1.2028", "-"},
+        {"1.1.12345", "-"},
+        {"12345", "-"},
+        {"1a.1.1980", "-"},
+        {"", "-"},
+        {"1.1.1.80", "-"},
     };
     for (const auto& [ein, aus] : faelle) {
         const auto d = geburtsdatumPruefen(ein, 2026);
@@ -38,8 +54,13 @@ TEST(Geburtsdatum, TestNormalisesOrRefuses)
 TEST(Geburtsdatum, ReadingStoredTexts)
 {
     const std::vector<std::pair<std::string, std::string>> faelle = {
-        {"5.3.1985", "05.03.1985"}, {"01.01.30", "01.01.1930"}, {"05 Mär 1985 00:00", "05.03.1985"},
-        {"5 Oct 1985 12:00", "05.10.1985"}, {"31.04.1985", "-"}, {"Geburtstag", "-"}, {"5 Xyz 1985 00:00", "-"},
+        {"5.3.1985", "05.03.1985"},
+        {"01.01.30", "01.01.1930"},
+        {"05 Mär 1985 00:00", "05.03.1985"},
+        {"5 Oct 1985 12:00", "05.10.1985"},
+        {"31.04.1985", "-"},
+        {"Geburtstag", "-"},
+        {"5 Xyz 1985 00:00", "-"},
     };
     for (const auto& [ein, aus] : faelle) {
         const auto d = geburtsdatumLesen(ein);
@@ -83,7 +104,8 @@ TEST_F(Spieler, KampflosIsRefusedInBothDialogs)
         SpielerDaten d = SpielerDatenLesen(t.sitzung, 1, 1);
         d.angaben.nachname = name;
         EXPECT_FALSE(SpielerSpeichern(t.sitzung, 1, 1, d));
-        EXPECT_EQ(texte(), std::vector<std::string>(2, "Der Name \"Kampflos\" ist reserviert und darf nicht benutzt werden."));
+        EXPECT_EQ(texte(),
+            std::vector<std::string>(2, "Der Name \"Kampflos\" ist reserviert und darf nicht benutzt werden."));
     }
     EXPECT_EQ(test::ersterUnterschied(vorher, test::bytesVon(liga)), "");
     EXPECT_FALSE(SpielerHinzufuegen(t.sitzung, 1, angaben("X", "")).gespeichert);
@@ -98,14 +120,14 @@ TEST_F(Spieler, NewPlayerIsStoredAndMovesAboveTheSubstitutes)
     spieler(4, "Dirk", "Dorn");
     spieler(5, "5", "Kampflos");
     kader(1, 1, 1);
-    kader(1, 2, 3, 1, "J/2"); // a youth substitute stops the move
+    kader(1, 2, 3, 1, "J/2");  // a youth substitute stops the move
     kader(3, 1, 2);
     kader(1, 3, 2, 2, "II/1");
     kader(1, 4, 4, 1, "Bez/3");
     kader(1, 5, 5);
     liga.Teams[1].StatListeAktiv[2] = 1;
     liga.Teams[1].StatListen[2][1] = {1, 1};
-    liga.Spieler[6].Gesperrt = 1; // a free record with an old flag
+    liga.Spieler[6].Gesperrt = 1;  // a free record with an old flag
     SpielerAngaben a = angaben("Emil", "Eck");
     a.spielerNr = "4711";
     a.reserve = true;
@@ -115,10 +137,11 @@ TEST_F(Spieler, NewPlayerIsStoredAndMovesAboveTheSubstitutes)
     EXPECT_EQ(neu.spielerId, 6);
     EXPECT_EQ(neu.platz, 3);
     EXPECT_EQ(ids(1), (std::vector<int>{1, 3, 6, 2, 4, 5}));
-    EXPECT_EQ(texte(), std::vector<std::string>{
-                           "Der Spieler Emil Eck wurde aufgenommen.\r\rWollen sie noch einen neuen Spieler aufnehmen ?"});
+    EXPECT_EQ(
+        texte(), std::vector<std::string>{
+                     "Der Spieler Emil Eck wurde aufgenommen.\r\rWollen sie noch einen neuen Spieler aufnehmen ?"});
     const SpielerEintrag& s = liga.Spieler[6];
-    EXPECT_EQ(s.GebDatum.text(), "13.12.2026"); // today, without GebDatPflicht
+    EXPECT_EQ(s.GebDatum.text(), "13.12.2026");  // today, without GebDatPflicht
     EXPECT_EQ(s.SpielerNr.text(), "4711");
     EXPECT_EQ(s.Reserve, 1);
     EXPECT_EQ(s.Gesperrt, 0);
@@ -208,8 +231,8 @@ TEST_F(Spieler, FullRecordAndFullRosterAreRefused)
     EXPECT_FALSE(Vereinswechsel(t.sitzung, 2, 1, 3));
     EXPECT_FALSE(SpielerHinzufuegen(t.sitzung, 1, angaben("Neu", "Neu")).gespeichert);
     EXPECT_EQ(texte(), (std::vector<std::string>{"In der Mannschft ist kein Platz mehr frei !",
-                                                 "Es ist leider kein Platz für neue Spieler frei !",
-                                                 "Leider ist kein Platz mehr frei (Max 40 Spieler pro Team) !"}));
+                           "Es ist leider kein Platz für neue Spieler frei !",
+                           "Leider ist kein Platz mehr frei (Max 40 Spieler pro Team) !"}));
     EXPECT_EQ(test::ersterUnterschied(vorher, test::bytesVon(liga)), "");
     EXPECT_FALSE(kaderSchalter(liga, 1).neuerSpieler);
     EXPECT_TRUE(kaderSchalter(liga, 3).neuerSpieler);
@@ -245,10 +268,11 @@ TEST_F(Spieler, SubstituteFromAnotherTeamOfTheClub)
     EXPECT_EQ(liga.Teams[1].Kader[2].Ersatz, 2);
     EXPECT_EQ(liga.Teams[1].Kader[3].Position.text(), "Bez/4");
     EXPECT_TRUE(ListeCWaehlen(t.sitzung, 2).empty());
-    EXPECT_EQ(texte().back(), "Es wurde kein weiterer Spieler (oder kein anderes Team)\rvon SV Süd im Datenbestand gefunden.");
+    EXPECT_EQ(texte().back(),
+        "Es wurde kein weiterer Spieler (oder kein anderes Team)\rvon SV Süd im Datenbestand gefunden.");
     EXPECT_FALSE(ErsatzHinzufuegen(t.sitzung, 2, 0));
     EXPECT_EQ(texte().back(), "Es steht kein Spieler zur Verfügung !");
-    EXPECT_FALSE(ErsatzHinzufuegen(t.sitzung, 1, 4)); // not of the club
+    EXPECT_FALSE(ErsatzHinzufuegen(t.sitzung, 1, 4));  // not of the club
 }
 
 TEST_F(Spieler, EditingASubstituteMakesHimAnOwnPlayerOfThisTeam)
@@ -283,7 +307,7 @@ TEST_F(Spieler, RenamingToTheNameOfAnOwnPlayerElsewhereIsRefused)
     spieler(3, "Carl", "Clus");
     kader(1, 1, 1);
     kader(2, 1, 2);
-    kader(2, 2, 3, 2, "I/9"); // Carl stands only as a substitute
+    kader(2, 2, 3, 2, "I/9");  // Carl stands only as a substitute
     SpielerDaten d = SpielerDatenLesen(t.sitzung, 1, 1);
     d.angaben.vorname = "Bernd";
     d.angaben.nachname = "Berg";
@@ -395,7 +419,7 @@ TEST_F(Spieler, ClubChangeShowsArrowsAndCannotBeRepeated)
     kader(2, 1, 2, 2, "I/1");
     EXPECT_EQ(vereinswechselTeams(liga), (std::vector<std::string>{"TTC Nord", "SV Süd", "TTC Nord (II)"}));
     EXPECT_EQ(vereinswechselTitel(liga, 1), "Der Spieler Anna Alt wechselt zu :");
-    EXPECT_TRUE(Vereinswechsel(t.sitzung, 1, 2, 1)); // the current team: just closes
+    EXPECT_TRUE(Vereinswechsel(t.sitzung, 1, 2, 1));  // the current team: just closes
     t.dialoge.antworte(Antwort::Ja);
     ASSERT_TRUE(Vereinswechsel(t.sitzung, 1, 2, 3));
     EXPECT_EQ(texte().back(), "Der Spieler spielt jetzt für TTC Nord (II)\r\rDer Spieler wird allerdings bei beiden "
@@ -492,7 +516,7 @@ TEST_F(Spieler, ListeBReadsTheOtherLeaguesOfTheDataFolder)
                               "Folgende Staffeln wurden erfolgreich eingelesen :\r- Bezirk");
     SpielerAngaben zora = angabenAusListeB(liga, b.eintraege[1]);
     EXPECT_EQ(zora.ersatzPosition, "II/1");
-    EXPECT_EQ(zora.gebDatum, ""); // this league keeps no birth dates
+    EXPECT_EQ(zora.gebDatum, "");  // this league keeps no birth dates
     EXPECT_TRUE(zora.sperrvermerk);
     EXPECT_EQ(angabenAusListeB(liga, b.eintraege[0]).ersatzPosition, "J/2");
     liga.GebDatPflicht = 1;
@@ -503,5 +527,5 @@ TEST_F(Spieler, ListeBReadsTheOtherLeaguesOfTheDataFolder)
     EXPECT_EQ(liga.Teams[2].Kader[1].Position.text(), "II/1");
 }
 
-} // namespace
-} // namespace brax
+}  // namespace
+}  // namespace brax

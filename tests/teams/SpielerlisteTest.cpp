@@ -27,11 +27,11 @@ TEST_P(GebDatum, WirdGelesen)
 }
 
 INSTANTIATE_TEST_SUITE_P(Faelle, GebDatum,
-    ::testing::Values(DatumFall {"01.01.30", "01.01.1930"}, DatumFall {"1.1.05", "01.01.2005"},
-        DatumFall {"13.12.26", "13.12.2026"},  // today is not later than today
-        DatumFall {"14.12.26", "14.12.1926"}, DatumFall {"05.03.1976", "05.03.1976"},
-        DatumFall {"01.01.2050", "01.01.1950"}, DatumFall {"31.02.1980", ""}, DatumFall {"1.1", ""},
-        DatumFall {"1..1980", ""}, DatumFall {"a.b.c", ""}, DatumFall {"01.13.1980", ""}, DatumFall {"", ""}));
+    ::testing::Values(DatumFall{"01.01.30", "01.01.1930"}, DatumFall{"1.1.05", "01.01.2005"},
+        DatumFall{"13.12.26", "13.12.2026"},  // today is not later than today
+        DatumFall{"14.12.26", "14.12.1926"}, DatumFall{"05.03.1976", "05.03.1976"},
+        DatumFall{"01.01.2050", "01.01.1950"}, DatumFall{"31.02.1980", ""}, DatumFall{"1.1", ""},
+        DatumFall{"1..1980", ""}, DatumFall{"a.b.c", ""}, DatumFall{"01.13.1980", ""}, DatumFall{"", ""}));
 
 struct ListenFall {
     const char* name;
@@ -56,29 +56,28 @@ TEST_P(Listenzeilen, WerdenZerlegt)
 }
 
 INSTANTIATE_TEST_SUITE_P(Faelle, Listenzeilen,
-    ::testing::Values(ListenFall {"Hilfebeispiel_Blank", "05.03.1976 Vadide Ridu",
+    ::testing::Values(ListenFall{"Hilfebeispiel_Blank", "05.03.1976 Vadide Ridu",
                           {R::GebDatum, R::Vorname, R::Nachname, ' ', ' '}, {{"Vadide", "Ridu", "05.03.1976"}}},
-        ListenFall {"Hilfebeispiel_Komma", "Dudiviv, Zurezu, 01.01.1970",
+        ListenFall{"Hilfebeispiel_Komma", "Dudiviv, Zurezu, 01.01.1970",
             {R::Vorname, R::Nachname, R::GebDatum, ',', ','}, {{"Dudiviv", "Zurezu", "01.01.1970"}}},
-        ListenFall {"Tab_CRLF_und_Zeile_ohne_Trenner", "Hans\tMeier\t1.2.80\r\nÜberschrift\r\n Eva \t Ernst \r\n", {},
+        ListenFall{"Tab_CRLF_und_Zeile_ohne_Trenner", "Hans\tMeier\t1.2.80\r\nÜberschrift\r\n Eva \t Ernst \r\n", {},
             {{"Hans", "Meier", "01.02.1980"}, {"Eva", "Ernst", ""}}},
         // No second separator: the second field runs to the end of the line.
-        ListenFall {"Ohne_zweiten_Trenner", "Hans\tMeier Junior", {}, {{"Hans", "Meier Junior", ""}}},
-        ListenFall {
+        ListenFall{"Ohne_zweiten_Trenner", "Hans\tMeier Junior", {}, {{"Hans", "Meier Junior", ""}}},
+        ListenFall{
             "Feld_verworfen", "x#Meier#Hans", {R::Keine, R::Nachname, R::Vorname, '#', '#'}, {{"Hans", "Meier", ""}}},
-        ListenFall {"Trenner_verschieden", "Meier-Hans.01.01.30", {R::Nachname, R::Vorname, R::GebDatum, '-', '.'},
+        ListenFall{"Trenner_verschieden", "Meier-Hans.01.01.30", {R::Nachname, R::Vorname, R::GebDatum, '-', '.'},
             {{"Hans", "Meier", "01.01.1930"}}},
-        ListenFall {"Steuerzeichen_im_Namen", "Ha\x01ns\tMe\x02ier", {}, {{"Hans", "Meier", ""}}},
-        ListenFall {"Kein_Trenner", "Hans Meier\nEva Ernst", {}, {}}),
+        ListenFall{"Steuerzeichen_im_Namen", "Ha\x01ns\tMe\x02ier", {}, {{"Hans", "Meier", ""}}},
+        ListenFall{"Kein_Trenner", "Hans Meier\nEva Ernst", {}, {}}),
     [](const ::testing::TestParamInfo<ListenFall>& p) { return std::string(p.param.name); });
 
 TEST(Spielerliste, VorschauNummeriertZeilenMitNamen)
 {
     const std::vector<ListenSpieler> z = {{"Hans", "Meier", "01.02.1980"}, {"", "", "01.01.1990"}, {"", "Ernst", ""}};
-    EXPECT_EQ(spielerlisteVorschau(z),
-        "Folgende Daten wurden ermittelt :\r\r    Vorname Nachname (Gebdat)\r"
-        "1. Hans Meier (01.02.1980)\r3.  Ernst ()\r"
-        "\rSollen die Spieler jetzt aufgenommen werden ?");
+    EXPECT_EQ(spielerlisteVorschau(z), "Folgende Daten wurden ermittelt :\r\r    Vorname Nachname (Gebdat)\r"
+                                       "1. Hans Meier (01.02.1980)\r3.  Ernst ()\r"
+                                       "\rSollen die Spieler jetzt aufgenommen werden ?");
 }
 
 // Team 1 has own players 1 and 2 and player 3 of team 2 as substitute;
@@ -143,10 +142,9 @@ TEST_F(SpielerlisteImport, ErsetztKaderUndRaeumtAlteSpielerUeberall)
     ASSERT_TRUE(SpielerlisteImportieren(t.sitzung, 1, text, {}));
     ASSERT_EQ(t.dialoge.texte().size(), 2u);
     EXPECT_EQ(t.dialoge.texte()[0], "Sollen die bisherigen Spieldaten wirklich überschrieben werden ?");
-    EXPECT_EQ(t.dialoge.texte()[1],
-        "Folgende Daten wurden ermittelt :\r\r    Vorname Nachname (Gebdat)\r"
-        "1. Neu Anna (01.01.1930)\r2. Neu Bert ()\r3. Nurvorname  ()\r"
-        "\rSollen die Spieler jetzt aufgenommen werden ?");
+    EXPECT_EQ(t.dialoge.texte()[1], "Folgende Daten wurden ermittelt :\r\r    Vorname Nachname (Gebdat)\r"
+                                    "1. Neu Anna (01.01.1930)\r2. Neu Bert ()\r3. Nurvorname  ()\r"
+                                    "\rSollen die Spieler jetzt aufgenommen werden ?");
     // The freed records 1 and 2 go to the new players, cleared of old flags.
     const auto& k = liga.Teams[1].Kader;
     EXPECT_EQ(k[1].SpielerId, 1);

@@ -97,8 +97,7 @@ TEST_F(StatListen, AnzeigeMitNummernUndZusaetzen)
     b.aktivieren(3, true);
     // The walkover player keeps his number but is not listed.
     EXPECT_EQ(texte(b.anzeige(1)), (std::vector<std::string>{"1.  Anna Alt [x]", "2.  Bernd Berg (JES) [x]",
-                                                             "4.  Carl Clus (II/3) (RES) (SES) [x]",
-                                                             "5.  Dora Dahl (JFG) (SPV) [x]"}));
+                                       "4.  Carl Clus (II/3) (RES) (SES) [x]", "5.  Dora Dahl (JFG) (SPV) [x]"}));
     // The second-half list shows the youth substitute's place as well.
     EXPECT_EQ(b.anzeige(3)[1].text, "2.  Bernd Berg (J/1) (JES)");
     liga.NachnameZuerst = 1;
@@ -148,5 +147,5 @@ TEST_F(StatListen, NeuEinlesen)
     EXPECT_EQ(elemente(1), Elemente{});
 }
 
-} // namespace
-} // namespace brax
+}  // namespace
+}  // namespace brax

@@ -108,8 +108,11 @@ TEST_F(Fehlspiele, StammspielerJeMindestzahl)
     const std::string dora = "2 Spiele - Dora Dahl (TTC Nord )";
     const std::string emil = "2 Spiele - Emil Eck (TTC Nord ) [5. Spiel am 18.10.2026] !!!";
     const std::vector<std::pair<int, Zeilen>> faelle = {
-        {0, {carl, bernd, dora, emil}}, {1, {carl, bernd, dora, emil}}, {2, {carl, bernd, emil}},
-        {3, {carl, bernd, emil}},       {4, {carl, bernd, emil}},
+        {0, {carl, bernd, dora, emil}},
+        {1, {carl, bernd, dora, emil}},
+        {2, {carl, bernd, emil}},
+        {3, {carl, bernd, emil}},
+        {4, {carl, bernd, emil}},
     };
     for (const auto& [minStamm, erwartet] : faelle)
         EXPECT_EQ(abschnitt(bericht(0, minStamm, 0), kStamm), erwartet) << "Mind. " << minStamm + 1;
@@ -122,8 +125,8 @@ TEST_F(Fehlspiele, ReserveJesUndKampflosFehlenNicht)
     liga.Spieler[3].Reserve = 1;
     liga.Spieler[4].JES = 1;
     spieler(2, "2", "Kampflos");
-    EXPECT_EQ(abschnitt(bericht(0, 0, 0), kStamm),
-              (Zeilen{"2 Spiele - Emil Eck (TTC Nord ) [5. Spiel am 18.10.2026] !!!"}));
+    EXPECT_EQ(
+        abschnitt(bericht(0, 0, 0), kStamm), (Zeilen{"2 Spiele - Emil Eck (TTC Nord ) [5. Spiel am 18.10.2026] !!!"}));
 }
 
 TEST_F(Teamcheck, NichtGewerteteSpieleZaehlenNurProTeam)
@@ -140,9 +143,12 @@ TEST_F(Teamcheck, NichtGewerteteSpieleZaehlenNurProTeam)
         bool carlSpielt;
     };
     const Fall faelle[] = {
-        {"Aufstellung unvollständig", 1, 0, true}, {"Ergebnis unvollständig", 2, 0, true},
-        {"ohne Ergebnis", 3, 0, false},           {"Meldekopf", 5, 0, true},
-        {"kampflos, Carl fehlt", 0, 2, false},    {"kampflos, Carl spielt", 0, 1, true},
+        {"Aufstellung unvollständig", 1, 0, true},
+        {"Ergebnis unvollständig", 2, 0, true},
+        {"ohne Ergebnis", 3, 0, false},
+        {"Meldekopf", 5, 0, true},
+        {"kampflos, Carl fehlt", 0, 2, false},
+        {"kampflos, Carl spielt", 0, 1, true},
     };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.name);
@@ -152,7 +158,7 @@ TEST_F(Teamcheck, NichtGewerteteSpieleZaehlenNurProTeam)
         f.Kampflos = static_cast<Byte>(fall.kampflos);
         EXPECT_EQ(teamcheckZaehlen(t.sitzung, 1).Fehlspiele[2], 2);
         EXPECT_EQ(abschnitt(bericht(0, 0, 0), kProTeam),
-                  (Zeilen{"  TTC Nord    3 Spiele", "  SV Süd    3 Spiele", "  TTC Nord    0 Spiele"}));
+            (Zeilen{"  TTC Nord    3 Spiele", "  SV Süd    3 Spiele", "  TTC Nord    0 Spiele"}));
     }
 }
 
@@ -185,8 +191,8 @@ TEST_F(Teamcheck, EinsatzartenEinzelUndDoppel)
         // A match he misses, then the match he plays.
         spiel(1, 1, 1, 2, "01.10.2026", {{1}, {}});
         spiel(1, 2, 1, 2, "08.10.2026",
-              {fall.einzel ? std::vector<int>{1, 9} : std::vector<int>{1},
-               fall.doppel ? std::vector<int>{1, 9} : std::vector<int>{}});
+            {fall.einzel ? std::vector<int>{1, 9} : std::vector<int>{1},
+                fall.doppel ? std::vector<int>{1, 9} : std::vector<int>{}});
         const TeamcheckZaehler z = teamcheckZaehlen(t.sitzung, 1);
         EXPECT_EQ(z.Einsaetze[1][2], fall.einsaetze);
         EXPECT_EQ(z.Fehlspiele[9], fall.fehlspiele);
@@ -267,23 +273,58 @@ TEST_F(Teamcheck, BerichtEinerKleinenLiga)
     const std::string lang(115, '-');
     const std::string kurz(89, '-');
     const Zeilen erwartet = {
-        kStamm, "", "4 Spiele - Carl Clus (TTC Nord )",
-        "", "", lang, "", kErsatz, "",
+        kStamm,
+        "",
+        "4 Spiele - Carl Clus (TTC Nord )",
+        "",
+        "",
+        lang,
+        "",
+        kErsatz,
+        "",
         "1 Spiel - Gerd Gras (TTC Nord )",
         "4 Spiele - Falk Fink (SV Süd ) [4. Spiel am 26.01.2027]",
-        "", "", lang, "", kJES, "",
+        "",
+        "",
+        lang,
+        "",
+        kJES,
+        "",
         "2 Spiele - Hans Hut (SV Süd )",
-        "", "", lang, "", kSES, "",
+        "",
+        "",
+        lang,
+        "",
+        kSES,
+        "",
         "1 Spiel - Ida Igel (TTC Nord )",
-        "", kurz, "", kProTeam, "",
+        "",
+        kurz,
+        "",
+        kProTeam,
+        "",
         "  TTC Nord    5 Spiele",
         "  SV Süd    6 Spiele",
         "  TTC Nord    1 Spiele",
-        "", kurz, "", " Forderungen für die Spielplanerstellung :", "",
-        "TTC Nord ", " - Termine ablehnen: 13.03.2027, 20.03.2027", " - Wünsche: Keine Spiele im März", "",
-        "SV Süd ", " - Termine ablehnen: ", " - Wünsche: ", "",
-        "TTC Nord II", " - Termine ablehnen: ", " - Wünsche: ", "",
-        "", kurz,
+        "",
+        kurz,
+        "",
+        " Forderungen für die Spielplanerstellung :",
+        "",
+        "TTC Nord ",
+        " - Termine ablehnen: 13.03.2027, 20.03.2027",
+        " - Wünsche: Keine Spiele im März",
+        "",
+        "SV Süd ",
+        " - Termine ablehnen: ",
+        " - Wünsche: ",
+        "",
+        "TTC Nord II",
+        " - Termine ablehnen: ",
+        " - Wünsche: ",
+        "",
+        "",
+        kurz,
     };
     std::string text;
     for (const std::string& z : erwartet)
@@ -340,8 +381,8 @@ TEST_F(Teamcheck, WarnungenBeimSpeichern)
     spiel(1, 7, 1, 2, "07.10.2026").Status = 2;
     teamcheckWarnungen(t.sitzung, 1, 6);
     const std::string kopf = "Achtung ! Bitte kontrollieren Sie den Teamcheck !\rSpieler ";
-    EXPECT_EQ(t.dialoge.texte(), (Zeilen{kopf + "B. Berg (TTC Nord (II))", kopf + "Ö. Eck (SV Süd)",
-                                         kopf + "F. Fink (SV Süd)"}));
+    EXPECT_EQ(t.dialoge.texte(),
+        (Zeilen{kopf + "B. Berg (TTC Nord (II))", kopf + "Ö. Eck (SV Süd)", kopf + "F. Fink (SV Süd)"}));
     ASSERT_FALSE(t.dialoge.meldungen.empty());
     EXPECT_EQ(t.dialoge.meldungen[0].art, test::SkriptDialoge::Art::Warnung);
 
@@ -351,5 +392,5 @@ TEST_F(Teamcheck, WarnungenBeimSpeichern)
     EXPECT_EQ(t.dialoge.texte(), (Zeilen{kopf + "Ö. Eck (SV Süd)", kopf + "F. Fink (SV Süd)"}));
 }
 
-} // namespace
-} // namespace brax
+}  // namespace
+}  // namespace brax

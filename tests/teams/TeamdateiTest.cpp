@@ -71,12 +71,12 @@ TEST_P(TeamdateiName, FolgtDerRegelUndBleibtImTempOrdner)
 }
 
 INSTANTIATE_TEST_SUITE_P(Faelle, TeamdateiName,
-    ::testing::Values(DateiNameFall {"Turn- und Sportverein X", 2, 2011, "2011 Turn- und Sportverein X 2.Team"},
-        DateiNameFall {"TTC Nord", 1, 2020, "2020 TTC Nord.Team"},
-        DateiNameFall {"TSV 1860 e.V.", 15, 2020, "2020 TSV 1860 e.V. 15.Team"},
+    ::testing::Values(DateiNameFall{"Turn- und Sportverein X", 2, 2011, "2011 Turn- und Sportverein X 2.Team"},
+        DateiNameFall{"TTC Nord", 1, 2020, "2020 TTC Nord.Team"},
+        DateiNameFall{"TSV 1860 e.V.", 15, 2020, "2020 TSV 1860 e.V. 15.Team"},
         // Names a user could type to write elsewhere.
-        DateiNameFall {"../../etc/x", 1, 2011, "2011 _.__._etc_x.Team"},
-        DateiNameFall {"a\\..\\b", 2, 2011, "2011 a__._b 2.Team"}, DateiNameFall {"..", 1, 2011, "2011 _..Team"}));
+        DateiNameFall{"../../etc/x", 1, 2011, "2011 _.__._etc_x.Team"},
+        DateiNameFall{"a\\..\\b", 2, 2011, "2011 a__._b 2.Team"}, DateiNameFall{"..", 1, 2011, "2011 _..Team"}));
 
 TEST(TeamExport, FragtUndSchreibtTeamUndSpielerJeKaderplatz)
 {
@@ -92,7 +92,7 @@ TEST(TeamExport, FragtUndSchreibtTeamUndSpielerJeKaderplatz)
     t.dialoge.antworte(Antwort::Nein);
     EXPECT_FALSE(TeamExportieren(t.sitzung, 1));
     EXPECT_EQ(
-        t.dialoge.texte(), std::vector<std::string> {"Soll das Team Turn- und Sportverein X 2 exportiert werden ?"});
+        t.dialoge.texte(), std::vector<std::string>{"Soll das Team Turn- und Sportverein X 2 exportiert werden ?"});
     EXPECT_FALSE(std::filesystem::exists(t.sitzung.ordner.TempPfad));
 
     const std::string bytes = teamDateiBauen(liga, 1);
@@ -158,7 +158,7 @@ protected:
 TEST_F(TeamImport, NeuerPlatzNeueSpielerIdsLueckenBleiben)
 {
     EXPECT_EQ(TeamImportieren(t.sitzung, datei), 2);
-    EXPECT_EQ(t.dialoge.texte(), std::vector<std::string> {"Die Mannschaft wurde erfolgreich importiert"});
+    EXPECT_EQ(t.dialoge.texte(), std::vector<std::string>{"Die Mannschaft wurde erfolgreich importiert"});
     const TeamEintrag& neu = liga.Teams[2];
     EXPECT_EQ(neu.Name.text(), "TSV X");
     EXPECT_EQ(neu.TeamNr, 2);
@@ -186,7 +186,7 @@ TEST_F(TeamImport, GleicherNameUndNummerWirdAbgelehnt)
     const std::string vorher = test::bytesVon(liga);
     EXPECT_EQ(TeamImportieren(t.sitzung, datei), 0);
     EXPECT_EQ(t.dialoge.texte(),
-        std::vector<std::string> {"Es gibt bereits ein Team TSV X (II) !\rDer Import wurde abgebrochen !"});
+        std::vector<std::string>{"Es gibt bereits ein Team TSV X (II) !\rDer Import wurde abgebrochen !"});
     EXPECT_EQ(test::ersterUnterschied(vorher, test::bytesVon(liga)), "");
 }
 
@@ -197,7 +197,7 @@ TEST_F(TeamImport, KeinFreierTeamplatz)
     const std::string vorher = test::bytesVon(liga);
     EXPECT_EQ(TeamImportieren(t.sitzung, datei), 0);
     EXPECT_EQ(t.dialoge.texte(),
-        std::vector<std::string> {"Es trat ein Fehler auf ! Die maximale Zahl für Teams wurde überschritten !"});
+        std::vector<std::string>{"Es trat ein Fehler auf ! Die maximale Zahl für Teams wurde überschritten !"});
     EXPECT_EQ(test::ersterUnterschied(vorher, test::bytesVon(liga)), "");
 }
 
@@ -207,7 +207,7 @@ TEST_F(TeamImport, SpielergrenzeUnterwegsBehaeltTeamUndBisherigeSpieler)
     spielerBelegen(liga, 254);
     EXPECT_EQ(TeamImportieren(t.sitzung, datei), 2);
     EXPECT_EQ(t.dialoge.texte(),
-        std::vector<std::string> {"Es trat ein Fehler auf ! Die maximale Anzahl von Spielern wurde erreicht !"});
+        std::vector<std::string>{"Es trat ein Fehler auf ! Die maximale Anzahl von Spielern wurde erreicht !"});
     const auto& k = liga.Teams[2].Kader;
     EXPECT_EQ(k[1].SpielerId, 255);
     for (int s = 2; s <= kKaderPlaetze; ++s)
@@ -245,7 +245,7 @@ TEST_F(TeamImport, UnlesbareDateienAendernNichts)
         t.dialoge.leeren();
         EXPECT_EQ(TeamImportieren(t.sitzung, pfad), 0) << name;
         EXPECT_EQ(t.dialoge.texte(),
-            std::vector<std::string> {"Es trat ein Fehler auf ! Das Team konnte nicht importiert werden !"})
+            std::vector<std::string>{"Es trat ein Fehler auf ! Das Team konnte nicht importiert werden !"})
             << name;
         EXPECT_EQ(test::ersterUnterschied(vorher, test::bytesVon(liga)), "") << name;
     }

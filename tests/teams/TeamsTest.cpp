@@ -1,5 +1,5 @@
-#include "teams/KaderAnzeige.h"
 #include "teams/Teams.h"
+#include "teams/KaderAnzeige.h"
 #include "teams/TeamAenderungen.h"
 #include "teams/Vermerke.h"
 
@@ -109,15 +109,15 @@ TEST_F(Teams, MeinenSieVielleichtSplitsOnlyAClubAndATeamNumber)
     struct Fall {
         std::string name;
         std::vector<Antwort> antworten;
-        std::string frage;    // empty: no question
-        std::string ergebnis; // names after the call
+        std::string frage;  // empty: no question
+        std::string ergebnis;  // names after the call
     };
     const std::string basis = "TTC Nord/1 SV Süd/1 TTC Nord/2 ";
     const std::vector<Fall> faelle = {
-        {"Dackeldorf 3", {Antwort::Ja, Antwort::Nein}, "Meinen Sie vielleicht :\r\rVerein :     Dackeldorf\rTeam-Nr : 3",
-         basis + "Dackeldorf/3 "},
-        {"Dackeldorf 3", {Antwort::Nein, Antwort::Nein}, "Meinen Sie vielleicht :\r\rVerein :     Dackeldorf\rTeam-Nr : 3",
-         basis + "Dackeldorf 3/1 "},
+        {"Dackeldorf 3", {Antwort::Ja, Antwort::Nein},
+            "Meinen Sie vielleicht :\r\rVerein :     Dackeldorf\rTeam-Nr : 3", basis + "Dackeldorf/3 "},
+        {"Dackeldorf 3", {Antwort::Nein, Antwort::Nein},
+            "Meinen Sie vielleicht :\r\rVerein :     Dackeldorf\rTeam-Nr : 3", basis + "Dackeldorf 3/1 "},
         {"TSV Dackeldorf 3", {Antwort::Nein}, "", basis + "TSV Dackeldorf 3/1 "},
         // A club name with a year is not a team number.
         {"TSV 1860", {Antwort::Nein}, "", basis + "TSV 1860/1 "},
@@ -219,10 +219,10 @@ TEST_F(TeamLoeschen5, DeletingTeamTwoMovesTeamsFixturesAndNotesUp)
     spieler(2, "Nils", "Nord");
     spieler(3, "Paul", "Post");
     kader(2, 1, 1);
-    kader(2, 2, 2, 2, "I/1"); // a substitute from team 1 ...
-    kader(1, 1, 2);           // ... whose home team is team 1
+    kader(2, 2, 2, 2, "I/1");  // a substitute from team 1 ...
+    kader(1, 1, 2);  // ... whose home team is team 1
     kader(4, 1, 3);
-    kader(4, 2, 1, 2, "I/1"); // Sina, team 2's player, as substitute in team 4
+    kader(4, 2, 1, 2, "I/1");  // Sina, team 2's player, as substitute in team 4
     test::dateiSchreiben(*spielerVermerkPfad(t.sitzung, 1), "Notiz");
     auto erwartet = begegnungen();
     for (auto it = erwartet.begin(); it != erwartet.end();)
@@ -240,7 +240,7 @@ TEST_F(TeamLoeschen5, DeletingTeamTwoMovesTeamsFixturesAndNotesUp)
     for (int h = 1; h <= 2; ++h)
         for (const PaarungEintrag& p : liga.Paarungen[h])
             EXPECT_TRUE(p.Heim <= 4 && p.Gast <= 4);
-    EXPECT_FALSE(std::filesystem::exists(t.sitzung.ordner.BerichtPfad / "Liga" / "1_1.txt")); // 1-2 was fixture 1
+    EXPECT_FALSE(std::filesystem::exists(t.sitzung.ordner.BerichtPfad / "Liga" / "1_1.txt"));  // 1-2 was fixture 1
     // Notes follow their teams; slot 5 has none left.
     EXPECT_EQ(vermerkLesen(teamVermerkPfad(t.sitzung, 2, false)), "intern TTC Nord");
     EXPECT_EQ(vermerkLesen(teamVermerkPfad(t.sitzung, 3, false)), "intern Post SV");
@@ -250,7 +250,7 @@ TEST_F(TeamLoeschen5, DeletingTeamTwoMovesTeamsFixturesAndNotesUp)
     // Team 2's own player left everywhere; the substitute taken from team 1 stays a player.
     EXPECT_TRUE(liga.Spieler[1].Nachname.leer());
     EXPECT_FALSE(vermerkVorhanden(spielerVermerkPfad(t.sitzung, 1)));
-    EXPECT_EQ(liga.Teams[3].Kader[1].SpielerId, 3); // Post SV, now slot 3
+    EXPECT_EQ(liga.Teams[3].Kader[1].SpielerId, 3);  // Post SV, now slot 3
     EXPECT_EQ(liga.Teams[3].Kader[2].SpielerId, 0);
     EXPECT_EQ(liga.Spieler[2].Nachname.text(), "Nord");
     EXPECT_EQ(liga.Teams[1].Kader[1].SpielerId, 2);
@@ -286,9 +286,21 @@ TEST_F(TeamLoeschen5, SwappingTeamsKeepsEveryFixtureBetweenTheSameClubs)
 TEST_F(Teams, TimeFieldTexts)
 {
     const std::vector<std::pair<std::string, std::string>> faelle = {
-        {"2000", "20:00"}, {"930", "9:30"}, {"20.00", "20:00"}, {"20:00", "20:00"}, {"9:30", "9:30"},
-        {"9.30", "9:30"},  {"", ""},        {"20:5", "-"},      {"12", "-"},        {"1", "-"},
-        {"20a0", "-"},     {"9a0", "-"},    {"2:0:", "-"},      {"20:0", "-"},      {"1:2:3", "-"},
+        {"2000", "20:00"},
+        {"930", "9:30"},
+        {"20.00", "20:00"},
+        {"20:00", "20:00"},
+        {"9:30", "9:30"},
+        {"9.30", "9:30"},
+        {"", ""},
+        {"20:5", "-"},
+        {"12", "-"},
+        {"1", "-"},
+        {"20a0", "-"},
+        {"9a0", "-"},
+        {"2:0:", "-"},
+        {"20:0", "-"},
+        {"1:2:3", "-"},
     };
     for (const auto& [ein, aus] : faelle) {
         const auto z = zeitNormalisieren(ein);
@@ -320,11 +332,10 @@ TEST_F(Teams, WithdrawnAndStruckExcludeEachOtherAndMayClearTheFixtures)
     EXPECT_EQ(liga.Paarungen[1][1].Zeit.text(), "19:00");
     EXPECT_EQ(liga.Paarungen[2][1].Heim, 2);
     GestrichenSetzen(t.sitzung, 1, false);
-    EXPECT_EQ(texte(), (std::vector<std::string>{"Achtung ! Das Team ist nun zurückgezogen !",
-                                                 "Sollen alle Spiele des Teams gelöscht werden ?",
-                                                 "Achtung ! Das Team ist nun gestrichen !",
-                                                 "Sollen alle Spiele des Teams gelöscht werden ?",
-                                                 "Das Team ist nun wieder im Spielbetrieb !"}));
+    EXPECT_EQ(
+        texte(), (std::vector<std::string>{"Achtung ! Das Team ist nun zurückgezogen !",
+                     "Sollen alle Spiele des Teams gelöscht werden ?", "Achtung ! Das Team ist nun gestrichen !",
+                     "Sollen alle Spiele des Teams gelöscht werden ?", "Das Team ist nun wieder im Spielbetrieb !"}));
 }
 
 TEST_F(Teams, NotesAreSavedIntoTheLeagueFolderOnly)
@@ -344,5 +355,5 @@ TEST_F(Teams, NotesAreSavedIntoTheLeagueFolderOnly)
     EXPECT_FALSE(std::filesystem::exists(t.sitzung.ordner.FilesPfad.parent_path() / "Verein_2_Int.txt"));
 }
 
-} // namespace
-} // namespace brax
+}  // namespace
+}  // namespace brax

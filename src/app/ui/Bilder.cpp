@@ -34,7 +34,7 @@ QByteArray svgText(const QString& name, bool hover)
     return svg;
 }
 
-} // namespace
+}  // namespace
 
 QPixmap svgBild(const QString& name, int kante, bool hover, qreal pixelVerhaeltnis)
 {
@@ -62,4 +62,4 @@ QIcon programmSymbol()
     return symbol(QStringLiteral("brax"));
 }
 
-} // namespace brax
+}  // namespace brax

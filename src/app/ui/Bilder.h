@@ -16,4 +16,4 @@ QIcon symbol(const QString& name);
 // The application icon.
 QIcon programmSymbol();
 
-} // namespace brax
+}  // namespace brax

@@ -34,7 +34,7 @@ void ueberOeffnen(QDialog* dialog)
     dialog->activateWindow();
 }
 
-} // namespace brax
+}  // namespace brax
 
 namespace brax {
 
@@ -50,4 +50,4 @@ QString qtPfad(const std::filesystem::path& p)
     return QString::fromUtf8(reinterpret_cast<const char*>(text.data()), static_cast<qsizetype>(text.size()));
 }
 
-} // namespace brax
+}  // namespace brax

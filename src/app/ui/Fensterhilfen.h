@@ -22,7 +22,7 @@ QString spaeterHinweis(const QString& hinweis);
 // Shows a dialog over its opener; the opener takes no input until it closes.
 void ueberOeffnen(QDialog* dialog);
 
-} // namespace brax
+}  // namespace brax
 
 #include <filesystem>
 
@@ -32,4 +32,4 @@ namespace brax {
 std::filesystem::path pfad(const QString& text);
 QString qtPfad(const std::filesystem::path& p);
 
-} // namespace brax
+}  // namespace brax

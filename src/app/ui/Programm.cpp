@@ -67,4 +67,4 @@ void Programm::IntroClose()
     emit bereit();
 }
 
-} // namespace brax
+}  // namespace brax

@@ -56,4 +56,4 @@ private:
     TIntro* intro_ = nullptr;
 };
 
-} // namespace brax
+}  // namespace brax

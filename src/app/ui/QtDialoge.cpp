@@ -24,14 +24,11 @@ std::vector<Knopf> knoepfe(Meldungsart art)
     case Meldungsart::OkAbbrechen:
         return {{Antwort::Ok, "OK", R::AcceptRole}, {Antwort::Abbrechen, "Abbrechen", R::RejectRole}};
     case Meldungsart::JaNeinAbbrechen:
-        return {{Antwort::Ja, "Ja", R::YesRole},
-                {Antwort::Nein, "Nein", R::NoRole},
-                {Antwort::Abbrechen, "Abbrechen", R::RejectRole}};
+        return {{Antwort::Ja, "Ja", R::YesRole}, {Antwort::Nein, "Nein", R::NoRole},
+            {Antwort::Abbrechen, "Abbrechen", R::RejectRole}};
     case Meldungsart::JaNeinAlle:
-        return {{Antwort::Ja, "Ja", R::YesRole},
-                {Antwort::Nein, "Nein", R::NoRole},
-                {Antwort::JaFuerAlle, "Ja für alle", R::YesRole},
-                {Antwort::NeinFuerAlle, "Nein für alle", R::NoRole}};
+        return {{Antwort::Ja, "Ja", R::YesRole}, {Antwort::Nein, "Nein", R::NoRole},
+            {Antwort::JaFuerAlle, "Ja für alle", R::YesRole}, {Antwort::NeinFuerAlle, "Nein für alle", R::NoRole}};
     default: return {{Antwort::Ok, "OK", R::AcceptRole}};
     }
 }
@@ -65,7 +62,7 @@ QWidget* aktivesFenster()
     return QApplication::activeWindow();
 }
 
-} // namespace
+}  // namespace
 
 QString meldungsText(std::string_view text)
 {
@@ -103,9 +100,18 @@ Antwort QtDialoge::zeigen(Meldungsart art, std::string_view text)
     return fluchtAntwort(art);
 }
 
-void QtDialoge::fehler(std::string_view text) { zeigen(Meldungsart::Fehler, text); }
-void QtDialoge::warnung(std::string_view text) { zeigen(Meldungsart::Warnung, text); }
-void QtDialoge::information(std::string_view text) { zeigen(Meldungsart::Information, text); }
+void QtDialoge::fehler(std::string_view text)
+{
+    zeigen(Meldungsart::Fehler, text);
+}
+void QtDialoge::warnung(std::string_view text)
+{
+    zeigen(Meldungsart::Warnung, text);
+}
+void QtDialoge::information(std::string_view text)
+{
+    zeigen(Meldungsart::Information, text);
+}
 
 bool QtDialoge::frageJaNein(std::string_view text)
 {
@@ -127,4 +133,4 @@ Antwort QtDialoge::frageJaNeinAlle(std::string_view text)
     return zeigen(Meldungsart::JaNeinAlle, text);
 }
 
-} // namespace brax
+}  // namespace brax

@@ -36,4 +36,4 @@ private:
     Antwort zeigen(Meldungsart art, std::string_view text);
 };
 
-} // namespace brax
+}  // namespace brax

@@ -75,7 +75,7 @@ TBackup::TBackup(Sitzung& sitzung, QWidget* eltern)
 
     connect(laufwerke_, &QComboBox::activated, this, &TBackup::LaufwerkChange);
     connect(ordnerListe_->selectionModel(), &QItemSelectionModel::currentChanged, this,
-            [this](const QModelIndex& aktuell) { ordnerSetzen(modell_->filePath(aktuell)); });
+        [this](const QModelIndex& aktuell) { ordnerSetzen(modell_->filePath(aktuell)); });
     connect(starten, &QPushButton::clicked, this, &TBackup::BackupStartenClick);
     connect(hilfe, &QPushButton::clicked, this, &TBackup::HilfeClick);
     connect(zurueck, &QPushButton::clicked, this, &QDialog::reject);
@@ -148,4 +148,4 @@ void TBackup::HilfeClick()
     sitzung_.dialoge().information(backupHilfetext());
 }
 
-} // namespace brax
+}  // namespace brax

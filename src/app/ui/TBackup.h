@@ -38,4 +38,4 @@ private:
     QLineEdit* ziel_;
 };
 
-} // namespace brax
+}  // namespace brax

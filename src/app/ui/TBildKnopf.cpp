@@ -81,8 +81,8 @@ void TBildKnopf::paintEvent(QPaintEvent*)
     schrift.setBold(true);
     maler.setFont(schrift);
     maler.setPen(hover_ && isEnabled() ? QColor(0x1a, 0x5f, 0xb4) : schrift_);
-    maler.drawText(QRect(0, kante_ + kAbstand, width(), height() - kante_ - kAbstand),
-                   Qt::AlignHCenter | Qt::AlignTop, text());
+    maler.drawText(
+        QRect(0, kante_ + kAbstand, width(), height() - kante_ - kAbstand), Qt::AlignHCenter | Qt::AlignTop, text());
 }
 
-} // namespace brax
+}  // namespace brax

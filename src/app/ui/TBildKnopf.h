@@ -37,4 +37,4 @@ private:
     QPixmap ueber_;
 };
 
-} // namespace brax
+}  // namespace brax

@@ -28,7 +28,7 @@ TCredits::TCredits(QWidget* eltern)
     auto* titel = new QLabel(QStringLiteral("<div style='font-size:18pt; font-weight:bold; color:#1d4e89'>BRAX</div>"
                                             "<div style='color:#5b6b7f'>Staffelverwaltung für Tischtennis"
                                             "<br>Version 9.01</div>"),
-                             this);
+        this);
     kopf->addWidget(titel, 1);
     spalte->addLayout(kopf);
 
@@ -60,4 +60,4 @@ void TCredits::zeigenUeber(QWidget* oeffner)
     ueberOeffnen(this);
 }
 
-} // namespace brax
+}  // namespace brax

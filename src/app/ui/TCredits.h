@@ -14,4 +14,4 @@ public:
     void zeigenUeber(QWidget* oeffner);
 };
 
-} // namespace brax
+}  // namespace brax

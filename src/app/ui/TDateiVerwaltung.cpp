@@ -28,10 +28,10 @@ namespace {
 QString dateiDialog(QWidget* eltern, const QString& startOrdner)
 {
     return QFileDialog::getOpenFileName(eltern, QStringLiteral("Liga laden"), startOrdner,
-                                        QStringLiteral("Tischtennis Liga Daten (*.Lga);;Autosave Dateien (*.tmp)"));
+        QStringLiteral("Tischtennis Liga Daten (*.Lga);;Autosave Dateien (*.tmp)"));
 }
 
-} // namespace
+}  // namespace
 
 TDateiVerwaltung::TDateiVerwaltung(Sitzung& sitzung, THauptmenue& hauptmenue)
     : QDialog(&hauptmenue)
@@ -71,24 +71,24 @@ TDateiVerwaltung::TDateiVerwaltung(Sitzung& sitzung, THauptmenue& hauptmenue)
         void (TDateiVerwaltung::*slot)();
     } eintraege[] = {
         {"neu", "Neue Liga anlegen", "NeueLiga", "Hier klicken, um eine neue Liga zu verwalten",
-         &TDateiVerwaltung::NeueLigaClick},
+            &TDateiVerwaltung::NeueLigaClick},
         {"laden", "Liga laden", "LigaLaden", "Hier klicken, um gespeicherte Daten zu laden",
-         &TDateiVerwaltung::LigaLadenClick},
+            &TDateiVerwaltung::LigaLadenClick},
         {"speichern", "Liga speichern", "LigaSpeichern", "Eingegebene Daten speichern",
-         &TDateiVerwaltung::LigaSpeichernClick},
+            &TDateiVerwaltung::LigaSpeichernClick},
         {"staffel", "Staffelübergreifend", "Staffeluebergreifend",
-         "Framework für die Zusammenfassung  meherer Staffeln", &TDateiVerwaltung::StaffelClick},
+            "Framework für die Zusammenfassung  meherer Staffeln", &TDateiVerwaltung::StaffelClick},
         {"ftp", "FTP-Datei-Upload", "FTPUpload", "DTP-Upload Ihrer HTML-Daieten auf ihren Server", nullptr},
         {"backup", "Backup", "Backup", "Sicherheitskopie der Daten machen", &TDateiVerwaltung::BackupClick},
         {"einstellungen", "Einstellungen", "Einstellungen", "Allgemeine Einstellungen",
-         &TDateiVerwaltung::EinstellungenClick},
+            &TDateiVerwaltung::EinstellungenClick},
         {"credits", "Credits", "Credits", "", &TDateiVerwaltung::CreditsClick},
         {"beenden", "BRAX beenden", "Beenden", "Das Programm beenden", &TDateiVerwaltung::BeendenClick},
     };
     int nr = 0;
     for (const auto& e : eintraege) {
         QToolButton* k = knopf(QString::fromUtf8(e.bild), QString::fromUtf8(e.text), QString::fromUtf8(e.name),
-                               QString::fromUtf8(e.hinweis));
+            QString::fromUtf8(e.hinweis));
         if (e.slot)
             connect(k, &QToolButton::clicked, this, e.slot);
         else
@@ -101,8 +101,8 @@ TDateiVerwaltung::TDateiVerwaltung(Sitzung& sitzung, THauptmenue& hauptmenue)
 
     speichern_ = findChild<QToolButton*>(QStringLiteral("LigaSpeichern"));
     backupKnopf_ = findChild<QToolButton*>(QStringLiteral("Backup"));
-    zurueck_ = knopf(QStringLiteral("zurueck"), QStringLiteral("Zurück zum Hauptmenü"), QStringLiteral("Zurueck"),
-                     QString());
+    zurueck_ = knopf(
+        QStringLiteral("zurueck"), QStringLiteral("Zurück zum Hauptmenü"), QStringLiteral("Zurueck"), QString());
     zurueck_->setFixedWidth(220);
     connect(zurueck_, &QToolButton::clicked, this, &TDateiVerwaltung::ZurueckClick);
     auto* unten = new QHBoxLayout;
@@ -118,8 +118,8 @@ TDateiVerwaltung::TDateiVerwaltung(Sitzung& sitzung, THauptmenue& hauptmenue)
     staffel_ = new TStaffeluebergreifend(this);
 }
 
-QToolButton* TDateiVerwaltung::knopf(const QString& bild, const QString& text, const QString& name,
-                                     const QString& hinweis)
+QToolButton* TDateiVerwaltung::knopf(
+    const QString& bild, const QString& text, const QString& name, const QString& hinweis)
 {
     auto* k = new QToolButton(this);
     k->setObjectName(name);
@@ -246,4 +246,4 @@ void TDateiVerwaltung::closeEvent(QCloseEvent* e)
         haupt_.close();
 }
 
-} // namespace brax
+}  // namespace brax

@@ -69,4 +69,4 @@ private:
     QToolButton* zurueck_ = nullptr;
 };
 
-} // namespace brax
+}  // namespace brax

@@ -32,7 +32,7 @@ constexpr Ordnerfeld kFelder[5] = {
     {"Speicherort Bericht-Dateien", "BerichtPfad", &Ordner::BerichtPfad},
 };
 
-} // namespace
+}  // namespace
 
 TEinstellungen::TEinstellungen(Sitzung& sitzung, QWidget* eltern)
     : QDialog(eltern)
@@ -102,4 +102,4 @@ void TEinstellungen::ZurueckClick()
     accept();
 }
 
-} // namespace brax
+}  // namespace brax

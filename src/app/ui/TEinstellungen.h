@@ -34,4 +34,4 @@ private:
     QLineEdit* felder_[5];
 };
 
-} // namespace brax
+}  // namespace brax

@@ -39,7 +39,7 @@ QLabel* textLabel(const QString& text, const QString& stil, QWidget* eltern)
     return label;
 }
 
-} // namespace
+}  // namespace
 
 THauptmenue::THauptmenue(Sitzung& sitzung)
     : adresseOeffnen([](const QUrl& url) { QDesktopServices::openUrl(url); })
@@ -88,10 +88,9 @@ QWidget* THauptmenue::kopfBauen()
     auto* titel = new QVBoxLayout;
     titel->setSpacing(0);
     titel->addWidget(textLabel(QStringLiteral("BRAX"),
-                               QStringLiteral("color: white; font-size: 30pt; font-weight: 800; letter-spacing: 2px;"),
-                               kopf));
-    titel->addWidget(textLabel(QStringLiteral("Staffelverwaltung für Tischtennis"),
-                               QStringLiteral("color: #d6e4f5; font-size: 11pt;"), kopf));
+        QStringLiteral("color: white; font-size: 30pt; font-weight: 800; letter-spacing: 2px;"), kopf));
+    titel->addWidget(textLabel(
+        QStringLiteral("Staffelverwaltung für Tischtennis"), QStringLiteral("color: #d6e4f5; font-size: 11pt;"), kopf));
     titel->addStretch();
     zeile->addLayout(titel);
     zeile->addStretch();
@@ -99,8 +98,7 @@ QWidget* THauptmenue::kopfBauen()
     auto* liga = new QVBoxLayout;
     liga->setSpacing(2);
     auto* ueber = textLabel(QStringLiteral("AKTUELLE LIGA"),
-                            QStringLiteral("color: #b9cfea; font-size: 8pt; font-weight: bold; letter-spacing: 1px;"),
-                            kopf);
+        QStringLiteral("color: #b9cfea; font-size: 8pt; font-weight: bold; letter-spacing: 1px;"), kopf);
     ueber->setAlignment(Qt::AlignRight);
     liga->addWidget(ueber);
     ligaLabel_ = new QPushButton(kopf);
@@ -138,13 +136,13 @@ QWidget* THauptmenue::menueBauen()
     } const eintraege[] = {
         {std::nullopt, "datei", "Datei", "DateiBild", "Laden, Speichern, Hilfe, Beenden", &THauptmenue::DateiClick},
         {Menuepunkt::Grunddaten, "grunddaten", "Stammdaten", "GrunddatenBild", "Ligagrunddaten, Staffelleiterdaten",
-         &THauptmenue::GrunddatenClick},
+            &THauptmenue::GrunddatenClick},
         {Menuepunkt::Teams, "teams", "Teams", "TeamsBild", "Vereinsdaten, Spielerdaten, Mannschaftsführer",
-         &THauptmenue::TeamsClick},
-        {Menuepunkt::Ergebnisse, "ergebnisse", "Ergebnisse", "ErgebnisseBild", "Paarungen erstellen, Ergebnisse eintragen",
-         &THauptmenue::ErgebnisseClick},
+            &THauptmenue::TeamsClick},
+        {Menuepunkt::Ergebnisse, "ergebnisse", "Ergebnisse", "ErgebnisseBild",
+            "Paarungen erstellen, Ergebnisse eintragen", &THauptmenue::ErgebnisseClick},
         {Menuepunkt::Statistik, "statistik", "Statistiken", "StatistikBild", "Statistiken erstellen, MS Word-export",
-         &THauptmenue::StatistikClick},
+            &THauptmenue::StatistikClick},
     };
     zeile->addStretch();
     for (const Eintrag& e : eintraege) {
@@ -382,4 +380,4 @@ void THauptmenue::closeEvent(QCloseEvent* e)
     emit beendet();
 }
 
-} // namespace brax
+}  // namespace brax

@@ -90,4 +90,4 @@ private:
     Oeffner oeffner_[5];
 };
 
-} // namespace brax
+}  // namespace brax

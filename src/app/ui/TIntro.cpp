@@ -11,7 +11,7 @@ namespace {
 // The visible card inside the 365 x 244 window, with 65 x 65 corner ellipses.
 const QRectF kKarte(15, 15, 330, 210);
 constexpr qreal kEcke = 32.5;
-} // namespace
+}  // namespace
 
 TIntro::TIntro(QWidget* eltern)
     : QDialog(eltern, Qt::Dialog | Qt::FramelessWindowHint)
@@ -56,9 +56,9 @@ void TIntro::paintEvent(QPaintEvent*)
     maler.setFont(schrift);
     maler.setPen(QColor(0xd6, 0xe4, 0xf5));
     maler.drawText(QRectF(148, 98, 190, 44), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
-                   QStringLiteral("Staffelverwaltung\nfür Tischtennis"));
+        QStringLiteral("Staffelverwaltung\nfür Tischtennis"));
     maler.setPen(Qt::white);
     maler.drawText(QRectF(kKarte.left(), 178, kKarte.width(), 30), Qt::AlignCenter, QStringLiteral("Version 9.01"));
 }
 
-} // namespace brax
+}  // namespace brax

@@ -19,4 +19,4 @@ private:
     QTimer zeit_;
 };
 
-} // namespace brax
+}  // namespace brax

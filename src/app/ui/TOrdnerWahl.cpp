@@ -40,7 +40,7 @@ TOrdnerWahl::TOrdnerWahl(const QString& start, QWidget* eltern)
     connect(uebernehmen, &QPushButton::clicked, this, &QDialog::accept);
     connect(abbrechen, &QPushButton::clicked, this, &QDialog::reject);
     connect(liste_->selectionModel(), &QItemSelectionModel::currentChanged, this,
-            [this](const QModelIndex& aktuell) { gewaehlt_->setText(modell_->filePath(aktuell)); });
+        [this](const QModelIndex& aktuell) { gewaehlt_->setText(modell_->filePath(aktuell)); });
     ordnerSetzen(start);
 }
 
@@ -67,4 +67,4 @@ std::optional<QString> TOrdnerWahl::waehlen(QWidget* eltern, const QString& star
     return wahl.ordner();
 }
 
-} // namespace brax
+}  // namespace brax

@@ -28,4 +28,4 @@ private:
     QLineEdit* gewaehlt_;
 };
 
-} // namespace brax
+}  // namespace brax

@@ -20,11 +20,11 @@ TProjektname::TProjektname(Sitzung& sitzung, QWidget* eltern)
 {
     setObjectName(QStringLiteral("Projektname"));
     setWindowTitle(QStringLiteral("Projektname definieren"));
-    setStyleSheet(QStringLiteral(
-        "#Projektname { background: #f4f7fb; }"
-        "QLineEdit { font-size: 13pt; padding: 6px 8px; border: 1px solid #9fb6d3; border-radius: 6px;"
-        "  background: white; }"
-        "QLineEdit:focus { border-color: #1a5fb4; }"));
+    setStyleSheet(
+        QStringLiteral("#Projektname { background: #f4f7fb; }"
+                       "QLineEdit { font-size: 13pt; padding: 6px 8px; border: 1px solid #9fb6d3; border-radius: 6px;"
+                       "  background: white; }"
+                       "QLineEdit:focus { border-color: #1a5fb4; }"));
 
     auto* spalte = new QVBoxLayout(this);
     spalte->setContentsMargins(22, 20, 22, 18);
@@ -103,4 +103,4 @@ void TProjektname::HilfeClick()
     sitzung_.dialoge().information(ligaNameHilfetext());
 }
 
-} // namespace brax
+}  // namespace brax

@@ -31,4 +31,4 @@ private:
     QPushButton* uebernehmen_;
 };
 
-} // namespace brax
+}  // namespace brax

@@ -13,7 +13,7 @@ constexpr int kBreite = 200;
 constexpr int kStartHoehe = 30;
 constexpr int kEndHoehe = 144;
 constexpr int kInhaltHoehe = 160;
-} // namespace
+}  // namespace
 
 TServicemenue::TServicemenue(QWidget* eltern)
     : QFrame(eltern)
@@ -85,4 +85,4 @@ void TServicemenue::WachsTimer()
         timer_.stop();
 }
 
-} // namespace brax
+}  // namespace brax

@@ -36,4 +36,4 @@ private:
     QPushButton* update_;
 };
 
-} // namespace brax
+}  // namespace brax

@@ -44,4 +44,4 @@ TStaffeluebergreifend::TStaffeluebergreifend(QWidget* eltern)
     setMinimumWidth(340);
 }
 
-} // namespace brax
+}  // namespace brax

@@ -11,4 +11,4 @@ public:
     explicit TStaffeluebergreifend(QWidget* eltern);
 };
 
-} // namespace brax
+}  // namespace brax

@@ -16,7 +16,7 @@ void deutscheTexteLaden(QApplication& app, QTranslator& uebersetzung)
         app.installTranslator(&uebersetzung);
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv)
 {
@@ -34,8 +34,8 @@ int main(int argc, char** argv)
     const QStringList aufruf = QApplication::arguments();
     for (qsizetype nr = 1; nr < aufruf.size(); ++nr)
         argumente.push_back(aufruf[nr].toStdString());
-    auto programm = brax::Programm::erstellen(
-        {brax::pfad(QApplication::applicationDirPath()), std::move(argumente)}, dialoge);
+    auto programm
+        = brax::Programm::erstellen({brax::pfad(QApplication::applicationDirPath()), std::move(argumente)}, dialoge);
     if (!programm)
         return 1;
     QObject::connect(programm.get(), &brax::Programm::beendet, &app, &QApplication::quit, Qt::QueuedConnection);

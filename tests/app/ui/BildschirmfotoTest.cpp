@@ -35,5 +35,5 @@ TEST(Bildschirmfotos, MainWindowFileScreenAndNameDialog)
     EXPECT_TRUE(datei.projektname().grab().save(ordner + "/projektname.png"));
 }
 
-} // namespace
-} // namespace brax
+}  // namespace
+}  // namespace brax

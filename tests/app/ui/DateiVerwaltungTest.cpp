@@ -7,10 +7,10 @@
 #include "core/Sitzung.h"
 
 #include <QLineEdit>
-#include <cstring>
-#include <memory>
 #include <QPushButton>
 #include <QToolButton>
+#include <cstring>
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -124,8 +124,10 @@ TEST_F(DateiScreen, ExistingFolderWarnsAndKeepsTheDialogOpen)
     EXPECT_EQ(feld->text(), "Vorhanden");
     EXPECT_FALSE(fs::exists(g.files() / "Vorhanden.Lga"));
     const std::string ordner = (g.ordner / "HTML" / "Vorhanden").string();
-    EXPECT_EQ(g.dialoge.texte(), std::vector<std::string>{"Verzeichnis \"" + ordner + "\" kann nicht angelegt werden!\r"
-                                                          "Eventuell existiert bereits eine Liga mit diesem Namen !"});
+    EXPECT_EQ(
+        g.dialoge.texte(), std::vector<std::string>{"Verzeichnis \"" + ordner
+                                                    + "\" kann nicht angelegt werden!\r"
+                                                      "Eventuell existiert bereits eine Liga mit diesem Namen !"});
 }
 
 TEST_F(DateiScreen, UnsavedDataIsOnlyDiscardedAfterJa)
@@ -160,7 +162,8 @@ TEST_F(DateiScreen, UnsavedDataIsOnlyDiscardedAfterJa)
 TEST_F(DateiScreen, FailedLoadKeepsTheFileScreenWithoutWayBack)
 {
     test::dateiSchreiben(g.files() / "Kaputt.Lga", "zu kurz");
-    datei->dateiWahl = [&](QWidget*, const QString&) { return QString::fromStdString((g.files() / "Kaputt.Lga").string()); };
+    datei->dateiWahl
+        = [&](QWidget*, const QString&) { return QString::fromStdString((g.files() / "Kaputt.Lga").string()); };
     g.programm->hauptmenue().DateiClick();
     EXPECT_FALSE(datei->findChild<QToolButton*>("Zurueck")->isHidden());
     klick("LigaLaden");
@@ -184,7 +187,7 @@ TEST_F(DateiScreen, SaveWritesTheLeagueUnderItsShortName)
     g.dialoge.antworte(Antwort::Ja);
     klick("LigaSpeichern");
     EXPECT_EQ(g.dialoge.texte(), (std::vector<std::string>{"Liga-Daten unter \"Kreis\" speichern ?",
-                                                           "Die Daten wurden unter \"Kreis.Lga\" gesichert !"}));
+                                     "Die Daten wurden unter \"Kreis.Lga\" gesichert !"}));
     EXPECT_TRUE(sitzung().Gesichert);
     const std::string gespeichert = test::dateiLesen(g.files() / "Kreis.Lga");
     ASSERT_EQ(gespeichert.size(), kLigaGroesse);
@@ -197,5 +200,5 @@ TEST_F(DateiScreen, SaveWritesTheLeagueUnderItsShortName)
     EXPECT_TRUE(g.programm->hauptmenue().isVisible());
 }
 
-} // namespace
-} // namespace brax
+}  // namespace
+}  // namespace brax

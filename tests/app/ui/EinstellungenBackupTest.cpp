@@ -92,7 +92,7 @@ TEST_F(AusDateiVerwaltung, BackupTwiceTheSameDayKeepsTheFirstCopies)
     QTest::mouseClick(b.findChild<QPushButton*>("BackupStarten"), Qt::LeftButton);
     EXPECT_EQ(test::dateiLesen(ziel / "Notiz.txt"), "erste");
     EXPECT_EQ(g.dialoge.texte(), (std::vector<std::string>{"Das Backup wurde erfolgreich ausgeführt !",
-                                                           "Das Backup wurde erfolgreich ausgeführt !"}));
+                                     "Das Backup wurde erfolgreich ausgeführt !"}));
 }
 
 TEST_F(AusDateiVerwaltung, BackupIntoAFolderThatCannotBeMadeStaysOpen)
@@ -103,9 +103,9 @@ TEST_F(AusDateiVerwaltung, BackupIntoAFolderThatCannotBeMadeStaysOpen)
     b.ordnerSetzen(QString::fromStdString((g.ordner / "Datei").string()));
     QTest::mouseClick(b.findChild<QPushButton*>("BackupStarten"), Qt::LeftButton);
     EXPECT_TRUE(b.isVisible());
-    EXPECT_EQ(g.dialoge.texte(), std::vector<std::string>{
-                                     "Das Verzeichnis konnte nicht angelegt werden ! Die Daten wurden nicht gesichert !"});
+    EXPECT_EQ(g.dialoge.texte(),
+        std::vector<std::string>{"Das Verzeichnis konnte nicht angelegt werden ! Die Daten wurden nicht gesichert !"});
 }
 
-} // namespace
-} // namespace brax
+}  // namespace
+}  // namespace brax

@@ -14,8 +14,8 @@ GuiInstallation::GuiInstallation()
     fs::copy_file(fs::path(BRAX_BUILD_DIR) / "Files" / "SplSystem.ssy", files() / "SplSystem.ssy");
     fs::create_directories(ordner / "HTML" / "Vorlage");
     for (const char* datei : {"index.htm", "Style.css"})
-        fs::copy_file(fs::path(BRAX_SOURCE_DIR) / "data" / "HTML" / "Vorlage" / datei,
-                      ordner / "HTML" / "Vorlage" / datei);
+        fs::copy_file(
+            fs::path(BRAX_SOURCE_DIR) / "data" / "HTML" / "Vorlage" / datei, ordner / "HTML" / "Vorlage" / datei);
 }
 
 GuiInstallation::~GuiInstallation()
@@ -49,4 +49,4 @@ bool GuiInstallation::introWegklicken()
     return QTest::qWaitFor([&] { return bereit.count() > 0; }, 3000);
 }
 
-} // namespace brax::test
+}  // namespace brax::test

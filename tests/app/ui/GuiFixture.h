@@ -36,4 +36,4 @@ struct GuiInstallation {
     bool introWegklicken();
 };
 
-} // namespace brax::test
+}  // namespace brax::test

@@ -37,7 +37,7 @@ TEST_F(MitLiga, ResultsHalfFollowsTheMonth)
 {
     EXPECT_FALSE(bild("ErgebnisseBild")->isEnabled());
     EXPECT_EQ(bild("ErgebnisseBild")->toolTip(),
-              "Paarungen erstellen, Ergebnisse eintragen\n(Folgt in einer späteren Version)");
+        "Paarungen erstellen, Ergebnisse eintragen\n(Folgt in einer späteren Version)");
     int runde = 0;
     haupt->bildschirmAnmelden(Menuepunkt::Ergebnisse, [&](int r) { runde = r; });
     ASSERT_TRUE(bild("ErgebnisseBild")->isEnabled());
@@ -115,10 +115,10 @@ TEST_F(MitLiga, QuestionsBeforeLeavingTheProgram)
     ASSERT_EQ(geoeffnet.size(), 2u);
     EXPECT_EQ(geoeffnet[0], QUrl::fromLocalFile(QString::fromStdString(g.files().string())));
     EXPECT_TRUE(geoeffnet[1].toString().endsWith("Projekte.asp?Bereich=BRAX&Page=Update&Lang="));
-    EXPECT_EQ(g.dialoge.texte(), (std::vector<std::string>{"Soll das Dateiverzeichnis geöffnet werden ?",
-                                                           "Soll das Dateiverzeichnis geöffnet werden ?",
-                                                           "Möchten Sie die Vardel Software - Homepage besuchen ?",
-                                                           "Möchten Sie nach einem neuen Update suchen ?"}));
+    EXPECT_EQ(g.dialoge.texte(),
+        (std::vector<std::string>{"Soll das Dateiverzeichnis geöffnet werden ?",
+            "Soll das Dateiverzeichnis geöffnet werden ?", "Möchten Sie die Vardel Software - Homepage besuchen ?",
+            "Möchten Sie nach einem neuen Update suchen ?"}));
 }
 
 TEST_F(MitLiga, LiveLabelFollowsTheHiddenAdminBox)
@@ -140,14 +140,13 @@ TEST_F(MitLiga, LiveLabelFollowsTheHiddenAdminBox)
     ASSERT_EQ(g.dialoge.texte().size(), 1u);
     EXPECT_EQ(g.dialoge.texte()[0].rfind("Die Staffel ist online gerade gesperrt.\r\r", 0), 0u);
     // Loading a league hides the lock label again.
-    haupt->dateiVerwaltung().dateiWahl = [&](QWidget*, const QString&) {
-        return QString::fromStdString(g.liga("Zwei.Lga").string());
-    };
+    haupt->dateiVerwaltung().dateiWahl
+        = [&](QWidget*, const QString&) { return QString::fromStdString(g.liga("Zwei.Lga").string()); };
     haupt->DateiClick();
     QTest::mouseClick(haupt->dateiVerwaltung().findChild<QToolButton*>("LigaLaden"), Qt::LeftButton);
     EXPECT_TRUE(sperre->isHidden());
     EXPECT_FALSE(live->isVisible());
 }
 
-} // namespace
-} // namespace brax
+}  // namespace
+}  // namespace brax

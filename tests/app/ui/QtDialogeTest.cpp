@@ -45,7 +45,7 @@ TEST(QtDialoge, GermanButtonsForEachKind)
 TEST(QtDialoge, CarriageReturnsBecomeLineBreaks)
 {
     EXPECT_EQ(meldungsText("Wollen sie BRAX wirklich beenden ?\rHaben sie alle Daten gespeichert ?"),
-              "Wollen sie BRAX wirklich beenden ?\nHaben sie alle Daten gespeichert ?");
+        "Wollen sie BRAX wirklich beenden ?\nHaben sie alle Daten gespeichert ?");
     EXPECT_EQ(meldungsText("a\r\nb\r\rc"), "a\nb\n\nc");
     EXPECT_EQ(meldungsText("Größe"), QString::fromUtf8("Größe"));
     const auto box = meldungsBox(Meldungsart::JaNein, "Sollen die aktuellen Daten verworfen werden ?", nullptr);
@@ -53,5 +53,5 @@ TEST(QtDialoge, CarriageReturnsBecomeLineBreaks)
     EXPECT_EQ(box->defaultButton()->text(), "Ja");
 }
 
-} // namespace
-} // namespace brax
+}  // namespace
+}  // namespace brax

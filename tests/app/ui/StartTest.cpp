@@ -54,9 +54,8 @@ TEST(GuiStart, AnyOtherArgumentShowsIntroThenFileScreen)
         EXPECT_FALSE(datei.findChild<QToolButton*>("LigaSpeichern")->isEnabled());
         EXPECT_FALSE(g.programm->hauptmenue().isVisible());
         EXPECT_EQ(g.programm->sitzung().liga().Kurzname.text(), "");
-        const std::vector<std::string> hinweis{
-            "Wie haben auf Ihrem System \"große Schriften\" eingestellt.\r"
-            "Dies kann unter Umständen zu Fehldarstellungen führen."};
+        const std::vector<std::string> hinweis{"Wie haben auf Ihrem System \"große Schriften\" eingestellt.\r"
+                                               "Dies kann unter Umständen zu Fehldarstellungen führen."};
         EXPECT_EQ(g.dialoge.texte(), grosseSchriften(dpi) ? hinweis : std::vector<std::string>{}) << dpi;
     }
 }
@@ -67,7 +66,7 @@ TEST(GuiStart, EndsWithoutCatalogue)
     fs::remove(g.files() / "SplSystem.ssy");
     EXPECT_FALSE(g.starten());
     EXPECT_EQ(g.dialoge.texte(), (std::vector<std::string>{"Die Spielsystemedatei konnte nicht gefunden werden !",
-                                                           "Das Programm wird wieder beendet."}));
+                                     "Das Programm wird wieder beendet."}));
 }
 
 TEST(GuiBeenden, NeinKeepsTheProgramRunningInEveryState)
@@ -107,10 +106,10 @@ TEST(GuiBeenden, NeinKeepsTheProgramRunningInEveryState)
     EXPECT_FALSE(fs::exists(g.files() / "Liga.Tmp"));
     EXPECT_TRUE(fs::exists(g.files() / "Liga.Lga"));
     const std::string frage = "Wollen sie BRAX wirklich beenden ?";
-    EXPECT_EQ(g.dialoge.texte(), (std::vector<std::string>{frage, frage + "\rHaben sie alle Daten gespeichert ?",
-                                                           frage + "\rHaben sie alle Daten gespeichert ?",
-                                                           frage + "\rHaben sie alle Daten gespeichert ?"}));
+    EXPECT_EQ(g.dialoge.texte(),
+        (std::vector<std::string>{frage, frage + "\rHaben sie alle Daten gespeichert ?",
+            frage + "\rHaben sie alle Daten gespeichert ?", frage + "\rHaben sie alle Daten gespeichert ?"}));
 }
 
-} // namespace
-} // namespace brax
+}  // namespace
+}  // namespace brax

@@ -24,8 +24,7 @@ double sekundenSeitProzessStart()
     std::getline(stat, zeile);
     std::istringstream felder(zeile.substr(zeile.rfind(')') + 2));
     std::string feld;
-    for (int nr = 3; nr <= 22 && felder >> feld; ++nr) {
-    }
+    for (int nr = 3; nr <= 22 && felder >> feld; ++nr) { }
     timespec jetzt{};
     clock_gettime(CLOCK_BOOTTIME, &jetzt);
     const double start = std::stod(feld) / static_cast<double>(sysconf(_SC_CLK_TCK));
@@ -37,7 +36,7 @@ class StilleDialoge : public brax::Dialoge {
 public:
     void fehler(std::string_view t) override { std::fprintf(stderr, "%.*s\n", int(t.size()), t.data()); }
     void warnung(std::string_view t) override { fehler(t); }
-    void information(std::string_view) override {}
+    void information(std::string_view) override { }
     bool frageJaNein(std::string_view) override { return true; }
     bool frageOkAbbrechen(std::string_view) override { return true; }
     brax::Antwort frageJaNeinAbbrechen(std::string_view) override { return brax::Antwort::Ja; }
@@ -52,7 +51,7 @@ struct ErsterPaint : QObject {
             // Once this paint has been handled.
             QTimer::singleShot(0, [this] {
                 std::printf("Prozessstart bis erster Paint: %.0f ms (ab main: %lld ms)\n",
-                            sekundenSeitProzessStart() * 1000, static_cast<long long>(seitMain.elapsed()));
+                    sekundenSeitProzessStart() * 1000, static_cast<long long>(seitMain.elapsed()));
                 QApplication::exit(0);
             });
             qApp->removeEventFilter(this);
@@ -61,7 +60,7 @@ struct ErsterPaint : QObject {
     }
 };
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv)
 {

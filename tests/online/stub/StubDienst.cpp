@@ -62,7 +62,7 @@ bool StubDienst::starten()
     }
     ::setpgid(pid_, pid_);
     std::string zeile;
-    pollfd p {rohr[0], POLLIN, 0};
+    pollfd p{rohr[0], POLLIN, 0};
     while (zeile.find('\n') == std::string::npos && ::poll(&p, 1, 15000) == 1) {
         char c[64];
         const ssize_t n = ::read(rohr[0], c, sizeof c);

@@ -19,7 +19,7 @@ namespace brax::test {
 // 13.12.2026 23:15:00
 inline Datum spaetAbends()
 {
-    return Datum {Datum::ausTag(2026, 12, 13).tage + (23 * 60 + 15) / 1440.0};
+    return Datum{Datum::ausTag(2026, 12, 13).tage + (23 * 60 + 15) / 1440.0};
 }
 
 // A credential store in memory.
@@ -101,7 +101,7 @@ protected:
     }
 
     StubDienst stub;
-    TestSitzung t {&spaetAbends};
+    TestSitzung t{&spaetAbends};
     MerkSchluessel schluessel;
     std::unique_ptr<ScorbexAbgleich> abgleich;
 };
