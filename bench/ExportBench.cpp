@@ -3,8 +3,8 @@
 
 #include "BenchSaison.h"
 #include "exchange/XlsxExport.h"
-#include "output/DocxAuswahl.h"
-#include "output/PdfAuswahl.h"
+#include "output/docx/DocxAuswahl.h"
+#include "output/pdf/PdfAuswahl.h"
 
 #include <benchmark/benchmark.h>
 

@@ -3,7 +3,7 @@
 // file system sets).
 
 #include "BenchSaison.h"
-#include "output/HtmlLauf.h"
+#include "output/html/HtmlLauf.h"
 
 #include <benchmark/benchmark.h>
 

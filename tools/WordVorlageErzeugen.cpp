@@ -3,7 +3,7 @@
 // start from.
 
 #include "core/DateiSchreiben.h"
-#include "output/DocxPaket.h"
+#include "output/docx/DocxPaket.h"
 
 #include <iostream>
 #include <span>

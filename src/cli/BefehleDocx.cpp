@@ -1,7 +1,7 @@
 #include "cli/BefehleDocx.h"
 
 #include "cli/Umgebung.h"
-#include "output/DocxAuswahl.h"
+#include "output/docx/DocxAuswahl.h"
 
 #include <ostream>
 

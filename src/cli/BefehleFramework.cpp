@@ -1,7 +1,7 @@
 #include "cli/Befehle.h"
 #include "cli/BefehleListe.h"
 #include "cli/Umgebung.h"
-#include "output/FrameworkLauf.h"
+#include "output/framework/FrameworkLauf.h"
 
 #include <ostream>
 

@@ -1,6 +1,6 @@
 #include "cli/Befehle.h"
 #include "cli/Umgebung.h"
-#include "output/HtmlLauf.h"
+#include "output/html/HtmlLauf.h"
 
 #include <array>
 #include <ostream>

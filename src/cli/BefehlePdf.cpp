@@ -1,7 +1,7 @@
 #include "cli/BefehlePdf.h"
 
 #include "cli/Umgebung.h"
-#include "output/PdfAuswahl.h"
+#include "output/pdf/PdfAuswahl.h"
 
 #include <ostream>
 

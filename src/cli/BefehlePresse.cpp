@@ -2,8 +2,8 @@
 
 #include "cli/Umgebung.h"
 #include "core/LigaDatei.h"
-#include "output/Kontrollexport.h"
-#include "output/Presseberichte.h"
+#include "output/presse/Kontrollexport.h"
+#include "output/presse/Presseberichte.h"
 
 #include <map>
 #include <ostream>

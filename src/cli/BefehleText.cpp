@@ -1,6 +1,6 @@
 #include "cli/Befehle.h"
 #include "cli/Umgebung.h"
-#include "output/TextAuswahl.h"
+#include "output/text/TextAuswahl.h"
 
 #include <ostream>
 

@@ -3,7 +3,7 @@
 #include "cli/Befehle.h"
 #include "cli/KonsolenDialoge.h"
 #include "core/Sitzung.h"
-#include "output/Katalog.h"
+#include "output/basis/Katalog.h"
 
 #include <optional>
 #include <ostream>

@@ -3,7 +3,7 @@
 #include "core/Datum.h"
 #include "core/LigaDaten.h"
 #include "core/Ordner.h"
-#include "systems/SystemKatalog.h"
+#include "core/Spielsysteme.h"
 
 #include <filesystem>
 #include <functional>

@@ -1,8 +1,8 @@
 #include "exchange/Einzelspiele.h"
 
+#include "core/Ergebniscodes.h"
 #include "core/LigaDaten.h"
 #include "core/Sitzung.h"
-#include "results/Ergebniscodes.h"
 #include "systems/SystemKatalog.h"
 
 namespace brax {

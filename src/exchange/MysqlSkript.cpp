@@ -2,6 +2,7 @@
 
 #include "core/DateiSchreiben.h"
 #include "core/Dialoge.h"
+#include "core/Ergebniscodes.h"
 #include "core/LigaDaten.h"
 #include "core/Sitzung.h"
 #include "core/Text.h"
@@ -10,7 +11,6 @@
 #include "exchange/ExportWerte.h"
 #include "exchange/MysqlTabellen.h"
 #include "exchange/MysqlText.h"
-#include "results/Ergebniscodes.h"
 #include "results/SpieldatenBericht.h"
 #include "systems/SystemKatalog.h"
 

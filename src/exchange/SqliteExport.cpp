@@ -1,13 +1,13 @@
 #include "exchange/SqliteExport.h"
 
 #include "core/Dialoge.h"
+#include "core/Ergebniscodes.h"
 #include "core/LigaDaten.h"
 #include "core/Sitzung.h"
 #include "exchange/Einzelspiele.h"
 #include "exchange/ExportDatei.h"
 #include "exchange/ExportWerte.h"
 #include "exchange/SqliteDatei.h"
-#include "results/Ergebniscodes.h"
 #include "systems/SystemKatalog.h"
 
 #include <fstream>

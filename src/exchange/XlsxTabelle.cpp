@@ -3,7 +3,7 @@
 #include "core/TeamAnzeige.h"
 #include "exchange/Einzelspiele.h"
 #include "exchange/XlsxBlaetter.h"
-#include "output/AusgabeZellen.h"
+#include "output/basis/AusgabeZellen.h"
 #include "stats/Statistik.h"
 #include "systems/SystemKatalog.h"
 #include "teams/Kader.h"

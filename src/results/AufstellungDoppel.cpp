@@ -1,10 +1,10 @@
 #include "results/AufstellungDoppel.h"
 
 #include "core/Dialoge.h"
+#include "core/Ergebniscodes.h"
 #include "core/Sitzung.h"
 #include "core/TeamAnzeige.h"
 #include "results/Eingaben.h"
-#include "results/Ergebniscodes.h"
 #include "systems/SystemKatalog.h"
 
 #include <algorithm>

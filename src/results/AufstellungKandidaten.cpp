@@ -1,9 +1,9 @@
 #include "results/AufstellungKandidaten.h"
 
 #include "core/Dialoge.h"
+#include "core/Ergebniscodes.h"
 #include "core/Sitzung.h"
 #include "core/TeamAnzeige.h"
-#include "results/Ergebniscodes.h"
 #include "results/Status.h"
 #include "systems/SystemKatalog.h"
 

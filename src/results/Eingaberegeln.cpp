@@ -1,6 +1,6 @@
 #include "results/Eingaberegeln.h"
 
-#include "results/Ergebniscodes.h"
+#include "core/Ergebniscodes.h"
 #include "results/Wertung.h"
 #include "systems/SystemKatalog.h"
 

@@ -1,18 +1,10 @@
 #pragma once
 
+#include "core/Paarungsstatus.h"
+
 namespace brax {
 
 class Sitzung;
-
-// Fixture status values.
-enum FixtureStatus : int {
-    Vollstaendig = 0,
-    AufstellungUnvollstaendig = 1,
-    ErgebnisUnvollstaendig = 2,
-    OhneErgebnis = 3,
-    DatumAusserhalb = 4,
-    Meldekopf = 5,
-};
 
 // Recomputes Status of fixture (half, nummer) and, in direct system choice,
 // its System. Activates the league's system first, in variable choice then

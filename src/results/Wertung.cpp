@@ -1,6 +1,6 @@
 #include "results/Wertung.h"
 
-#include "results/Ergebniscodes.h"
+#include "core/Ergebniscodes.h"
 
 namespace brax {
 

@@ -2,10 +2,10 @@
 
 // Scoring of one match. This header also brings the rest of the results
 // interface, so a caller that saves matches needs one include.
+#include "core/Ergebniscodes.h"
 #include "core/Feld.h"
 #include "core/LigaDaten.h"
 #include "results/Eingaben.h"
-#include "results/Ergebniscodes.h"
 #include "results/MatchSpeichern.h"
 #include "results/Status.h"
 #include "systems/SystemKatalog.h"

@@ -2,8 +2,8 @@
 
 #include "core/Datum.h"
 #include "core/Dialoge.h"
+#include "core/Ergebniscodes.h"
 #include "core/Sitzung.h"
-#include "results/Ergebniscodes.h"
 
 #include <algorithm>
 #include <optional>

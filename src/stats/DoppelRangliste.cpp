@@ -1,9 +1,9 @@
 #include "stats/DoppelRanglisten.h"
 #include "stats/Statistik.h"
 
+#include "core/Ergebniscodes.h"
 #include "core/LigaDaten.h"
 #include "core/Sitzung.h"
-#include "results/Ergebniscodes.h"
 
 #include <algorithm>
 #include <vector>

@@ -1,8 +1,8 @@
 #include "stats/Ranglisten.h"
 
+#include "core/Ergebniscodes.h"
 #include "core/LigaDaten.h"
 #include "core/Sitzung.h"
-#include "results/Ergebniscodes.h"
 #include "stats/Statistik.h"
 #include "systems/SystemKatalog.h"
 

@@ -1,8 +1,8 @@
 #include "stats/Quotienten.h"
 
+#include "core/Ergebniscodes.h"
 #include "core/LigaDaten.h"
 #include "core/Sitzung.h"
-#include "results/Ergebniscodes.h"
 #include "stats/Statistik.h"
 
 #include <cmath>

@@ -1,8 +1,8 @@
 #include "stats/Statistik.h"
 
+#include "core/Ergebniscodes.h"
 #include "core/LigaDaten.h"
 #include "core/Sitzung.h"
-#include "results/Ergebniscodes.h"
 #include "systems/SystemKatalog.h"
 
 #include <algorithm>

@@ -1,9 +1,9 @@
 #include "teams/Geburtsdatum.h"
 
 #include "core/Dialoge.h"
+#include "core/Ergebniscodes.h"
 #include "core/Sitzung.h"
 #include "core/Text.h"
-#include "results/Ergebniscodes.h"
 
 #include <array>
 #include <cstdio>

@@ -1,7 +1,7 @@
 #include "teams/KaderAnzeige.h"
 
+#include "core/Ergebniscodes.h"
 #include "core/Sitzung.h"
-#include "results/Ergebniscodes.h"
 #include "teams/Kader.h"
 #include "teams/Vermerke.h"
 

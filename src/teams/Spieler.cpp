@@ -1,10 +1,10 @@
 #include "teams/Spieler.h"
 
 #include "core/Dialoge.h"
+#include "core/Ergebniscodes.h"
 #include "core/PStr.h"
 #include "core/Sitzung.h"
 #include "core/TeamAnzeige.h"
-#include "results/Ergebniscodes.h"
 #include "teams/Geburtsdatum.h"
 #include "teams/Kader.h"
 #include "teams/SpielerDatensatz.h"

@@ -3,9 +3,9 @@
 #include "core/Belegung.h"
 #include "core/Dialoge.h"
 #include "core/LigaDaten.h"
+#include "core/Paarungsstatus.h"
 #include "core/Sitzung.h"
 #include "core/Text.h"
-#include "results/Status.h"
 #include "teams/SpielerlisteFreigabe.h"
 
 #include <chrono>

@@ -1,8 +1,8 @@
 #include "teams/SpielerlisteFreigabe.h"
 
 #include "core/LigaDaten.h"
+#include "core/Paarungsstatus.h"
 #include "core/Sitzung.h"
-#include "results/Status.h"
 
 #include <filesystem>
 #include <string>

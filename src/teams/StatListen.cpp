@@ -1,7 +1,7 @@
 #include "teams/StatListen.h"
 
+#include "core/Ergebniscodes.h"
 #include "core/LigaDaten.h"
-#include "results/Ergebniscodes.h"
 
 #include <stdexcept>
 

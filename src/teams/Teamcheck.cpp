@@ -1,11 +1,11 @@
 #include "teams/Teamcheck.h"
 
 #include "core/Dialoge.h"
+#include "core/Ergebniscodes.h"
 #include "core/LigaDaten.h"
 #include "core/Sitzung.h"
 #include "core/TeamAnzeige.h"
-#include "results/Ergebniscodes.h"
-#include "stats/Statistik.h"
+#include "schedule/Datumsfolge.h"
 #include "systems/SystemKatalog.h"
 
 #include <algorithm>
@@ -142,17 +142,9 @@ void TeamcheckEinstellung::schreiben(LigaDaten& liga) const
     liga.TeamsCheck[3] = static_cast<Flag>(minErsatz);
 }
 
-std::vector<int> fixturesInDateOrder(Sitzung& sitzung, int half)
+std::vector<int> fixturesInDateOrder(const Sitzung& sitzung, int half)
 {
-    if (half < 1 || half > 2)
-        return {};
-    const auto statistik = std::make_unique<Statistik>(sitzung);
-    statistik->sortFixturesByDate();
-    std::vector<int> reihe;
-    for (const int m : statistik->FixtureOrder[static_cast<std::size_t>(half)])
-        if (m != 0)
-            reihe.push_back(m);
-    return reihe;
+    return paarungenNachDatum(sitzung.liga(), half);
 }
 
 TeamcheckZaehler teamcheckZaehlen(

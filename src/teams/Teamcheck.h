@@ -45,7 +45,7 @@ struct TeamcheckZaehler {
 
 // Fixture numbers of a half with a home team, by date; equal dates by number,
 // fixtures whose date cannot be read after all dated ones.
-std::vector<int> fixturesInDateOrder(Sitzung& sitzung, int half);
+std::vector<int> fixturesInDateOrder(const Sitzung& sitzung, int half);
 
 // The counting pass over the complete fixtures (status 0, no whole-match
 // walkover) of a half in the given order. einzel and doppel are the singles

@@ -1,8 +1,8 @@
 #include "ExportDemo.h"
 
 #include "core/DateiSchreiben.h"
+#include "core/Ergebniscodes.h"
 #include "core/Sitzung.h"
-#include "results/Ergebniscodes.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include "TempOrdner.h"
 #include "online/FtpClient.h"
 #include "online/FtpTransfer.h"
-#include "output/HtmlLauf.h"
+#include "output/html/HtmlLauf.h"
 
 #include <algorithm>
 #include <chrono>

@@ -1,6 +1,6 @@
 #include "DocxDemo.h"
 #include "core/TeamAnzeige.h"
-#include "output/WordSchreiber.h"
+#include "output/docx/WordSchreiber.h"
 #include "stats/Statistik.h"
 #include "systems/SystemKatalog.h"
 

@@ -4,8 +4,8 @@
 
 #include "DocxLesen.h"
 #include "LigaFixtures.h"
-#include "output/DocxAuswahl.h"
-#include "output/WordSchreiber.h"
+#include "output/docx/DocxAuswahl.h"
+#include "output/docx/WordSchreiber.h"
 #include "stats/Statistik.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "output/DocxDokument.h"
+#include "output/docx/DocxDokument.h"
 
 #include "DocxLesen.h"
 #include "TempOrdner.h"

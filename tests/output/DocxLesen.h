@@ -3,7 +3,7 @@
 // Reads a written .docx back: the body of word/document.xml as paragraphs
 // and tables in their order.
 
-#include "output/DocxPaket.h"
+#include "output/docx/DocxPaket.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>

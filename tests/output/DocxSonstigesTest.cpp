@@ -1,6 +1,6 @@
 #include "DocxDemo.h"
-#include "output/TextSonstiges.h"
-#include "output/WordSchreiber.h"
+#include "output/docx/WordSchreiber.h"
+#include "output/text/TextSonstiges.h"
 #include "stats/Statistik.h"
 
 namespace brax::test {

@@ -1,8 +1,8 @@
-#include "output/DocxStart.h"
+#include "output/docx/DocxStart.h"
 
 #include "../stats/TabellenLiga.h"
 #include "DocxLesen.h"
-#include "output/DocxAuswahl.h"
+#include "output/docx/DocxAuswahl.h"
 
 #include <filesystem>
 

@@ -1,9 +1,9 @@
 #include "../stats/TabellenLiga.h"
 #include "DocxDemo.h"
 #include "core/TeamAnzeige.h"
-#include "output/DocxStart.h"
-#include "output/HtmlSpielplan.h"
-#include "output/WordSchreiber.h"
+#include "output/basis/PaarungsZellen.h"
+#include "output/docx/DocxStart.h"
+#include "output/docx/WordSchreiber.h"
 #include "stats/Statistik.h"
 #include "systems/SystemKatalog.h"
 

@@ -2,10 +2,10 @@
 #include "LigaFixtures.h"
 
 #include "core/LigaDatei.h"
-#include "output/FrameworkDatei.h"
-#include "output/FrameworkLauf.h"
-#include "output/FrameworkSeiten.h"
-#include "output/FrameworkZeilen.h"
+#include "output/framework/FrameworkDatei.h"
+#include "output/framework/FrameworkLauf.h"
+#include "output/framework/FrameworkSeiten.h"
+#include "output/framework/FrameworkZeilen.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "../stats/TabellenLiga.h"
 #include "HtmlScanner.h"
 
-#include "output/HtmlKreuz.h"
-#include "output/HtmlRahmen.h"
+#include "output/html/HtmlKreuz.h"
+#include "output/html/HtmlRahmen.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 #include "HtmlScanner.h"
 
 #include "core/Sitzung.h"
-#include "output/HtmlPaarung.h"
-#include "output/HtmlText.h"
+#include "output/html/HtmlPaarung.h"
+#include "output/html/HtmlText.h"
 #include "results/SpieldatenBericht.h"
 
 #include <gtest/gtest.h>

@@ -6,7 +6,7 @@
 
 #include "core/LigaDaten.h"
 #include "demo/DemoLiga.h"
-#include "output/HtmlRahmen.h"
+#include "output/html/HtmlRahmen.h"
 #include "stats/Statistik.h"
 
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 
 #include "core/LigaDaten.h"
 #include "demo/DemoLiga.h"
-#include "output/HtmlLauf.h"
+#include "output/html/HtmlLauf.h"
 #include "schedule/Paarungsmatrix.h"
 #include "systems/SystemKatalog.h"
 

@@ -2,10 +2,10 @@
 #include "HtmlDemoKontext.h"
 #include "HtmlScanner.h"
 
-#include "output/HtmlSonstiges.h"
-#include "output/HtmlSpielerText.h"
-#include "output/TextRangliste.h"
-#include "output/TextSonstiges.h"
+#include "output/html/HtmlSonstiges.h"
+#include "output/html/HtmlSpielerText.h"
+#include "output/text/TextRangliste.h"
+#include "output/text/TextSonstiges.h"
 #include "stats/Altersstatistik.h"
 
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 #include "core/LigaDaten.h"
 #include "core/TeamAnzeige.h"
 #include "demo/DemoLiga.h"
-#include "output/HtmlLauf.h"
+#include "output/html/HtmlLauf.h"
 #include "results/SpieldatenBericht.h"
 #include "schedule/Paarungsmatrix.h"
 #include "stats/Statistik.h"

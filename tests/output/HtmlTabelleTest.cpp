@@ -1,7 +1,7 @@
 #include "../stats/TabellenLiga.h"
 #include "HtmlScanner.h"
 
-#include "output/HtmlLauf.h"
+#include "output/html/HtmlLauf.h"
 
 #include <gtest/gtest.h>
 

@@ -2,11 +2,11 @@
 #include "HtmlDemoKontext.h"
 #include "HtmlScanner.h"
 
-#include "output/HtmlSpielerText.h"
-#include "output/HtmlTeam.h"
-#include "output/HtmlTeamExtras.h"
-#include "output/HtmlText.h"
-#include "results/Ergebniscodes.h"
+#include "core/Ergebniscodes.h"
+#include "output/html/HtmlSpielerText.h"
+#include "output/html/HtmlTeam.h"
+#include "output/html/HtmlTeamExtras.h"
+#include "output/html/HtmlText.h"
 
 #include <gtest/gtest.h>
 

@@ -1,13 +1,13 @@
 #include "HtmlDemoKontext.h"
 #include "HtmlScanner.h"
 
+#include "core/Ergebniscodes.h"
 #include "core/Sitzung.h"
 #include "core/TeamAnzeige.h"
-#include "output/HtmlRangliste.h"
-#include "output/HtmlSpieler.h"
-#include "output/HtmlTeam.h"
-#include "output/HtmlText.h"
-#include "results/Ergebniscodes.h"
+#include "output/html/HtmlRangliste.h"
+#include "output/html/HtmlSpieler.h"
+#include "output/html/HtmlTeam.h"
+#include "output/html/HtmlText.h"
 #include "results/SpieldatenBericht.h"
 #include "teams/Vermerke.h"
 

@@ -1,11 +1,11 @@
 #include "HtmlDemoKontext.h"
 #include "HtmlScanner.h"
 
-#include "output/HtmlAnschriften.h"
-#include "output/HtmlSonstiges.h"
-#include "output/HtmlSpielerText.h"
-#include "output/HtmlUbersicht.h"
-#include "results/Ergebniscodes.h"
+#include "core/Ergebniscodes.h"
+#include "output/html/HtmlAnschriften.h"
+#include "output/html/HtmlSonstiges.h"
+#include "output/html/HtmlSpielerText.h"
+#include "output/html/HtmlUbersicht.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "output/Katalog.h"
+#include "output/basis/Katalog.h"
 
 #include "LigaFixtures.h"
 

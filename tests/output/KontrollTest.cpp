@@ -1,8 +1,8 @@
 #include "PresseDemo.h"
+#include "core/Ergebniscodes.h"
 #include "core/TeamAnzeige.h"
-#include "output/DocxStart.h"
-#include "output/Kontrollexport.h"
-#include "results/Ergebniscodes.h"
+#include "output/docx/DocxStart.h"
+#include "output/presse/Kontrollexport.h"
 
 #include <algorithm>
 #include <map>

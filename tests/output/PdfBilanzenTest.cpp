@@ -1,9 +1,9 @@
 #include "PdfDemo.h"
 #include "core/TeamAnzeige.h"
-#include "output/PdfAuswahl.h"
-#include "output/PdfSpielerListe.h"
-#include "output/PdfStatistiken.h"
-#include "output/TextBilanzen.h"
+#include "output/pdf/PdfAuswahl.h"
+#include "output/pdf/PdfSpielerListe.h"
+#include "output/pdf/PdfStatistiken.h"
+#include "output/text/TextBilanzen.h"
 #include "stats/Quotienten.h"
 #include "stats/Statistik.h"
 

@@ -1,9 +1,9 @@
-#include "output/PdfDesigner.h"
+#include "output/pdf/PdfDesigner.h"
 
 #include "../stats/TabellenLiga.h"
 #include "LigaFixtures.h"
 #include "core/Sitzung.h"
-#include "output/PdfBriefkopf.h"
+#include "output/pdf/PdfBriefkopf.h"
 
 #include <gtest/gtest.h>
 

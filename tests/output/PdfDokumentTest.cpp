@@ -1,4 +1,4 @@
-#include "output/PdfDokument.h"
+#include "output/pdf/PdfDokument.h"
 
 #include "PdfLesen.h"
 #include "TempOrdner.h"

@@ -1,7 +1,7 @@
 #include "PdfDemo.h"
-#include "output/PdfAuswahl.h"
-#include "output/PdfDesigner.h"
-#include "output/PdfStatistiken.h"
+#include "output/pdf/PdfAuswahl.h"
+#include "output/pdf/PdfDesigner.h"
+#include "output/pdf/PdfStatistiken.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,6 +1,6 @@
 #include "../stats/TabellenLiga.h"
 #include "PdfLesen.h"
-#include "output/PdfStatistiken.h"
+#include "output/pdf/PdfStatistiken.h"
 
 #include <gtest/gtest.h>
 

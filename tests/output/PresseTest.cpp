@@ -1,8 +1,8 @@
 #include "PresseDemo.h"
 #include "core/TeamAnzeige.h"
-#include "output/FrameworkZeilen.h"
-#include "output/Presseberichte.h"
-#include "output/WordSchreiber.h"
+#include "output/docx/WordSchreiber.h"
+#include "output/framework/FrameworkZeilen.h"
+#include "output/presse/Presseberichte.h"
 #include "stats/Ranglisten.h"
 #include "stats/Statistik.h"
 

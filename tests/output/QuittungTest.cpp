@@ -1,7 +1,7 @@
 #include "DocxLesen.h"
 #include "LigaFixtures.h"
-#include "output/WordEtiketten.h"
-#include "output/WordQuittungen.h"
+#include "output/docx/WordEtiketten.h"
+#include "output/docx/WordQuittungen.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 #include "TextSpalten.h"
 
+#include "core/Ergebniscodes.h"
 #include "core/TeamAnzeige.h"
-#include "output/TextAuswahl.h"
-#include "results/Ergebniscodes.h"
+#include "output/text/TextAuswahl.h"
 #include "stats/Quotienten.h"
 
 #include "../stats/EinzelLiga.h"

@@ -1,4 +1,4 @@
-#include "output/TextAuswahl.h"
+#include "output/text/TextAuswahl.h"
 
 #include "../stats/TabellenLiga.h"
 

@@ -1,5 +1,5 @@
-#include "output/TextSonstiges.h"
-#include "output/TextAuswahl.h"
+#include "output/text/TextSonstiges.h"
+#include "output/text/TextAuswahl.h"
 
 #include "TextSpalten.h"
 

@@ -2,7 +2,7 @@
 
 // Reading fixed-pitch text rows by the columns of their header.
 
-#include "output/TextZeilen.h"
+#include "output/basis/TextZeilen.h"
 
 #include <gtest/gtest.h>
 

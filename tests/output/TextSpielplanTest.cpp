@@ -1,5 +1,5 @@
 #include "TextSpalten.h"
-#include "output/TextAuswahl.h"
+#include "output/text/TextAuswahl.h"
 
 #include "../stats/TabellenLiga.h"
 

@@ -1,6 +1,6 @@
-#include "output/TextTabelle.h"
+#include "output/text/TextTabelle.h"
 #include "TextSpalten.h"
-#include "output/TextAuswahl.h"
+#include "output/text/TextAuswahl.h"
 
 #include "../stats/TabellenLiga.h"
 

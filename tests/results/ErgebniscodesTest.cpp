@@ -1,4 +1,4 @@
-#include "results/Ergebniscodes.h"
+#include "core/Ergebniscodes.h"
 
 #include "ErgebnisLiga.h"
 

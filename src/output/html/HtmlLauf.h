@@ -1,0 +1,34 @@
+#pragma once
+
+#include "output/html/HtmlRahmen.h"
+
+#include <filesystem>
+#include <optional>
+
+namespace brax {
+
+class Sitzung;
+
+// The HTML statistic kinds in the order of HTMLAuswahl.
+enum class HtmlArt { Tabelle = 0, Spielplan, Einzel, Doppel, Bilanzen, Sonstiges, Kastentabelle, Frame };
+
+// Whether this build writes the pages of a kind.
+bool htmlArtVerfuegbar(HtmlArt art);
+
+// The league's site folder HTMLPfad/Kurzname; nothing when Kurzname cannot
+// name a folder.
+std::optional<std::filesystem::path> htmlSiteOrdner(const Sitzung& sitzung);
+
+// Before pages are written: old pages removed when HTMLLoeschen is set, the
+// folder created, index.htm and Style.css copied from a template folder when
+// missing. False when the folder cannot be made (the message is shown).
+bool htmlSiteVorbereiten(Sitzung& sitzung, const std::filesystem::path& site);
+
+// One kind's pages, as the start button of the HTML panel does; the page to
+// show, or nothing when the run ended early or the kind is not available.
+std::optional<std::filesystem::path> htmlErstellen(Sitzung& sitzung, HtmlArt art, HtmlFortschritt fortschritt = {});
+
+// The whole site by the HTML Frame choices, navigation last; index.htm to show.
+std::optional<std::filesystem::path> htmlAllesErstellen(Sitzung& sitzung, HtmlFortschritt fortschritt = {});
+
+}  // namespace brax

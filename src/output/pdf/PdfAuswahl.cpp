@@ -1,0 +1,76 @@
+#include "output/pdf/PdfAuswahl.h"
+
+#include "core/Dialoge.h"
+#include "core/Sitzung.h"
+#include "output/pdf/PdfDokument.h"
+#include "output/pdf/PdfRahmen.h"
+#include "output/pdf/PdfStatistiken.h"
+
+#include <new>
+
+namespace brax {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path schreiben(Sitzung& sitzung, Statistikart art, int zeile)
+{
+    const int teil = (zeile - 1) % 3;
+    switch (art) {
+    case Statistikart::Tabelle:
+        if (zeile <= 9)
+            return PDFTabelle(sitzung, (zeile - 1) / 3, (zeile - 1) % 3);
+        return PDFVierer(sitzung, zeile == 10 ? 1 : 2);
+    case Statistikart::Spielplan: {
+        const int form = zeile <= 2 ? 0 : zeile <= 5 ? 1 : zeile <= 8 ? 2 : 3;
+        return PDFSpielplan(sitzung, zeile % 3 == 1 ? 1 : 2, form);
+    }
+    case Statistikart::Anschriften: return PDFAnschriften(sitzung, zeile);
+    case Statistikart::Einzel: return PDFEinzel(sitzung, teil, zeile >= 4, zeile >= 7);
+    case Statistikart::Doppel: return PDFDoppel(sitzung, teil, zeile >= 4);
+    case Statistikart::Kreuz:
+        if (zeile == 4)
+            return PDFKreuzHR(sitzung);
+        return PDFKreuz(sitzung, zeile == 2);
+    case Statistikart::Bilanzen: return PDFBilanzen(sitzung, zeile);
+    case Statistikart::Sonstiges:
+    case Statistikart::Bericht: break;
+    }
+    throw PdfFehler("Diese Statistik gibt es nicht als PDF.");
+}
+
+}  // namespace
+
+bool pdfAngeboten(const Sitzung& sitzung, Statistikart art, int zeile)
+{
+    const KatalogPanel panel = katalogPanel(Ausgabeart::PDF, art, sitzung.liga(), sitzung.jetzt());
+    const KatalogZeile* z = panel.finden(zeile);
+    return z && z->mitBox;
+}
+
+std::optional<fs::path> pdfErstellen(Sitzung& sitzung, Statistikart art, int zeile)
+{
+    if (!pdfAngeboten(sitzung, art, zeile)) {
+        if (art == Statistikart::Spielplan)
+            sitzung.dialoge().information("Es wurde keine Auswahl getroffen !");
+        return std::nullopt;
+    }
+    std::string fehler;
+    try {
+        pdfOrdner(sitzung);
+        return schreiben(sitzung, art, zeile);
+    } catch (const PdfFehler& f) {
+        fehler = f.what();
+    } catch (const fs::filesystem_error& f) {
+        fehler = "Dateisystemfehler bei " + f.path1().string() + " (" + f.code().message() + ")";
+    } catch (const std::bad_alloc&) {
+        fehler = "Zu wenig Speicher.";
+    } catch (const std::exception& f) {
+        fehler = f.what();
+    }
+    sitzung.dialoge().fehler("Es trat ein Fehler auf  : \r" + fehler);
+    return std::nullopt;
+}
+
+}  // namespace brax

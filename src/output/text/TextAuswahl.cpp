@@ -1,0 +1,80 @@
+#include "output/text/TextAuswahl.h"
+
+#include "core/Dialoge.h"
+#include "core/Sitzung.h"
+#include "output/text/TextAnschriften.h"
+#include "output/text/TextAufstellungen.h"
+#include "output/text/TextBilanzen.h"
+#include "output/text/TextRangliste.h"
+#include "output/text/TextSonstiges.h"
+#include "output/text/TextSpielplan.h"
+#include "output/text/TextTabelle.h"
+#include "stats/Statistik.h"
+
+namespace brax {
+
+std::optional<std::vector<TextZeile>> textStatistik(Sitzung& sitzung, Statistikart art, int zeile)
+{
+    // Only rows the catalogue shows may be rendered (e.g. no quotient rows without ExtraQuotient).
+    const KatalogPanel panel = katalogPanel(Ausgabeart::Intern, art, sitzung.liga(), sitzung.jetzt());
+    const bool zeigt = panel.finden(zeile) != nullptr;
+    TextBlatt blatt;
+    Statistik stat(sitzung);
+    switch (art) {
+    case Statistikart::Tabelle:
+        if (!zeigt)
+            return std::nullopt;
+        if (zeile <= 9)
+            textTabelle(blatt, sitzung, stat, (zeile - 1) / 3, (zeile - 1) % 3);
+        else
+            textViererwertung(blatt, sitzung, stat, zeile == 10);
+        break;
+    case Statistikart::Spielplan: {
+        if (!zeigt) {
+            sitzung.dialoge().information("Es wurde keine Auswahl getroffen !");
+            return std::nullopt;
+        }
+        const int half = zeile % 3 == 1 ? 1 : 2;
+        const PlanForm form = zeile <= 2 ? PlanForm::Plan : zeile <= 5 ? PlanForm::Rahmenplan : PlanForm::NachTeams;
+        textSpielplan(blatt, sitzung, half, form);
+        break;
+    }
+    case Statistikart::Einzel:
+        if (!zeigt)
+            return std::nullopt;
+        textEinzelRangliste(blatt, sitzung, stat, (zeile - 1) % 3, zeile >= 4, zeile >= 7);
+        break;
+    case Statistikart::Doppel:
+        if (!zeigt)
+            return std::nullopt;
+        textDoppelRangliste(blatt, sitzung, stat, (zeile - 1) % 3, zeile >= 4);
+        break;
+    case Statistikart::Anschriften:
+        if (!zeigt)
+            return std::nullopt;
+        textAnschriften(blatt, sitzung, zeile);
+        break;
+    case Statistikart::Bilanzen:
+        if (!zeigt)
+            return std::nullopt;
+        if (zeile == 1 || zeile >= 6)
+            textAufstellungen(blatt, sitzung, zeile == 1 ? 1 : zeile - 4);
+        else if (zeile == 5)
+            textKaderMitGeburtsdaten(blatt, sitzung);
+        else
+            textSpielerBilanzen(blatt, sitzung, stat, zeile - 2);
+        break;
+    case Statistikart::Sonstiges:
+        if (!zeigt)
+            return std::nullopt;
+        if (zeile == 9)
+            textDurchschnittsalter(blatt, sitzung, stat);
+        else
+            textSpielerListe(blatt, sitzung, stat, zeile);
+        break;
+    default: return std::nullopt;
+    }
+    return blatt.nehmen();
+}
+
+}  // namespace brax

@@ -1,0 +1,4 @@
+#pragma once
+
+#include "b/Mitte.h"
+#include "c/Blatt.h"
