@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BenchDialoge.h"
+#include "BenchLiga.h"
 #include "core/Belegung.h"
 #include "core/Sitzung.h"
 #include "demo/DemoLiga.h"
@@ -31,7 +32,7 @@ struct BenchSaison {
     {
         const std::filesystem::path files = std::filesystem::path(BRAX_BUILD_DIR) / "Files";
         loadSystemCatalogue(files / "SplSystem.ssy", sitzung.katalog, dialoge);
-        sitzung.liga().Kurzname.setzen("Bench");
+        ligaEinrichten(sitzung).Kurzname.setzen("Bench");
         demoLigaErzeugen(sitzung, {16, 5, 2026, 1}, *paarungsmatrixLesen(files / "Original.Par"));
         reservenAuffuellen();
         const LigaDaten& liga = sitzung.liga();

@@ -2,6 +2,7 @@
 // in a 16-game system with three doubles.
 
 #include "BenchDialoge.h"
+#include "BenchLiga.h"
 #include "BenchSystem.h"
 #include "core/Sitzung.h"
 #include "stats/Statistik.h"
@@ -55,7 +56,7 @@ struct Saison {
     Saison()
     {
         sitzung.katalog.Eintraege[1] = benchSechserSystem();
-        LigaDaten& liga = sitzung.liga();
+        LigaDaten& liga = ligaEinrichten(sitzung);
         liga.SpielSystem = 1;
         for (int t = 1; t <= kTeams; ++t)
             liga.Teams[t].Name.setzen("Team " + std::to_string(t));

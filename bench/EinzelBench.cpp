@@ -2,6 +2,7 @@
 // 16 teams, 350 players, 240 fixtures of 16 games.
 
 #include "BenchDialoge.h"
+#include "BenchLiga.h"
 #include "BenchSystem.h"
 #include "core/Sitzung.h"
 #include "stats/Ranglisten.h"
@@ -25,7 +26,7 @@ struct Saison {
     explicit Saison(int quotient)
     {
         sitzung.katalog.Eintraege[1] = benchSechserSystem();
-        LigaDaten& liga = sitzung.liga();
+        LigaDaten& liga = ligaEinrichten(sitzung);
         liga.SpielSystem = 1;
         liga.ExtraQuotient = static_cast<Byte>(quotient);
         liga.QuotErfolg = 2.4;
@@ -108,7 +109,7 @@ BENCHMARK(BM_BilanzenUndQuotienten)->Arg(2)->Arg(11)->Unit(benchmark::kMicroseco
 void BM_AlleEinzelranglisten(benchmark::State& state)
 {
     Saison saison(2);
-    saison.sitzung.liga().MinEinzel = 3;
+    ligaEinrichten(saison.sitzung).MinEinzel = 3;
     Statistik stat(saison.sitzung);
     std::size_t gewertet = 0;
     for (auto _ : state) {

@@ -1,6 +1,7 @@
 // Loading and saving a whole league file, and the reset of a new league.
 
 #include "BenchDialoge.h"
+#include "BenchLiga.h"
 #include "core/LigaDatei.h"
 #include "core/Sitzung.h"
 #include "core/Zuruecksetzen.h"
@@ -23,9 +24,9 @@ struct Umgebung {
         : ordner(erzeugeOrdner())
         , sitzung(Ordner::standard(ordner), dialoge)
     {
-        sitzung.liga().Teams[1].Name.setzen("TTC Grünwald");
-        sitzung.liga().Kurzname.setzen("Bench");
-        sitzung.LigaPfad = ordner / "Bench.Lga";
+        ligaEinrichten(sitzung).Teams[1].Name.setzen("TTC Grünwald");
+        ligaEinrichten(sitzung).Kurzname.setzen("Bench");
+        sitzung.dokument().LigaPfad = ordner / "Bench.Lga";
         LigaSchreiben(sitzung, false);
     }
     ~Umgebung() { std::filesystem::remove_all(ordner); }
@@ -40,7 +41,7 @@ struct Umgebung {
 void BM_LigaLaden(benchmark::State& state)
 {
     Umgebung u;
-    const auto pfad = u.sitzung.LigaPfad;
+    const auto pfad = u.sitzung.dokument().LigaPfad;
     for (auto _ : state)
         benchmark::DoNotOptimize(LigaLaden(u.sitzung, pfad, false));
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * kLigaGroesse));

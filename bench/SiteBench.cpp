@@ -2,6 +2,7 @@
 // report on every fixture, against copying the written tree (the floor the
 // file system sets).
 
+#include "BenchLiga.h"
 #include "BenchSaison.h"
 #include "output/html/HtmlLauf.h"
 
@@ -21,7 +22,7 @@ struct Saison : BenchSaison {
     {
         fs::create_directories(sitzung.ordner.HTMLPfad);
         fs::copy(fs::path(BRAX_BUILD_DIR) / "HTML" / "Vorlage", sitzung.ordner.HTMLPfad / "Vorlage");
-        for (auto& zeile : sitzung.liga().HTMLAuswahl)
+        for (auto& zeile : ligaEinrichten(sitzung).HTMLAuswahl)
             for (auto& spalte : zeile)
                 spalte = 1;
     }

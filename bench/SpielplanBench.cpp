@@ -2,6 +2,7 @@
 // 7-team "Doppelrunde" with the home-right questions of the Rückrunde.
 
 #include "BenchDialoge.h"
+#include "BenchLiga.h"
 #include "core/Sitzung.h"
 #include "schedule/Spielplanerzeugung.h"
 
@@ -37,7 +38,7 @@ struct Umgebung {
         : sitzung(Ordner::standard(std::filesystem::temp_directory_path() / "brax-bench-spielplan"), dialoge)
     {
         for (int s = 1; s <= teams; ++s) {
-            TeamEintrag& team = sitzung.liga().Teams[s];
+            TeamEintrag& team = ligaEinrichten(sitzung).Teams[s];
             team.Name.setzen("Team " + std::to_string(s));
             team.TeamNr = 1;
             team.Spieltag = static_cast<Byte>(s % 7);

@@ -1,6 +1,7 @@
 // The league table of a full season: 16 teams, 240 played fixtures.
 
 #include "BenchDialoge.h"
+#include "BenchLiga.h"
 #include "core/Sitzung.h"
 #include "results/Wertung.h"
 #include "stats/Statistik.h"
@@ -56,7 +57,7 @@ struct Saison {
     explicit Saison(int tabSort)
     {
         sitzung.katalog.Eintraege[1] = sechzehnSpiele();
-        LigaDaten& liga = sitzung.liga();
+        LigaDaten& liga = ligaEinrichten(sitzung);
         liga.SpielSystem = 1;
         liga.TabSort = static_cast<Byte>(tabSort);
         for (int t = 1; t <= kTeams; ++t)
@@ -104,7 +105,7 @@ BENCHMARK(BM_TabelleMitStichtag)->Unit(benchmark::kMicrosecond);
 void BM_KlassifizierungBeiderHalbserien(benchmark::State& state)
 {
     Saison saison(0);
-    saison.sitzung.liga().Saison = 2008;
+    ligaEinrichten(saison.sitzung).Saison = 2008;
     for (auto _ : state) {
         classifyAllFixtures(saison.sitzung, 1);
         classifyAllFixtures(saison.sitzung, 2);

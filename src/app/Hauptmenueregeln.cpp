@@ -20,7 +20,7 @@ std::string beendenFrage(bool gesichert)
 
 bool BeendenFragen(Sitzung& sitzung)
 {
-    if (!sitzung.dialoge().frageJaNein(beendenFrage(sitzung.Gesichert)))
+    if (!sitzung.dialoge().frageJaNein(beendenFrage(sitzung.dokument().gesichert())))
         return false;
     sitzung.BeendenBestaetigt = true;
     return true;

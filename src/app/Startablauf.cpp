@@ -42,14 +42,14 @@ std::unique_ptr<Sitzung> sitzungStarten(const fs::path& programmPfad, Dialoge& d
     if (loadSystemCatalogue(*sitzung) == KatalogStatus::Fehlt)
         return nullptr;
     sitzung->BeendenBestaetigt = false;
-    sitzung->Gesichert = true;
+    sitzung->dokument().gesichertMarkieren();
     return sitzung;
 }
 
 StartAnzeige startLigaLaden(Sitzung& sitzung, const std::optional<fs::path>& liga)
 {
-    sitzung.Gesichert = true;
-    sitzung.liga().Kurzname.setzen("");
+    sitzung.dokument().gesichertMarkieren();
+    sitzung.dokument().neuBeginnen([](LigaDaten& l) { l.Kurzname.setzen(""); });
     if (liga) {
         LigaLaden(sitzung, *liga, true);
         return StartAnzeige::Hauptmenue;

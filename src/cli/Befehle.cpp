@@ -34,7 +34,7 @@ const std::set<std::string> kWertOptionen
         "--geb", "--file", "--rollen", "--trenner", "--files", "--von", "--bis", "--gruppe", "--benutzer", "--staffel",
         "--zeitraum", "--statistik", "--darstellung", "--details", "--sortierung", "--server", "--port"};
 const std::set<std::string> kSchalter
-    = {"--ja", "--nein", "--all", "--doppelrunde", "--regenerate", "--woche", "--gruppen", "--passiv"};
+    = {"--ja", "--nein", "--all", "--doppelrunde", "--regenerate", "--woche", "--gruppen", "--passiv", "--verlauf"};
 
 // The matrix file named in the league, found in any letter case.
 std::optional<Paarungsmatrix> matrixDerLiga(const Sitzung& sitzung)
@@ -86,13 +86,13 @@ int demo(const Aufruf& aufruf, std::ostream&, std::ostream& fehlerAus)
     }
     const fs::path ziel = fs::absolute(aufruf.argumente[0]);
     // The name comes first: the match reports go into its folder.
-    sitzung.liga().Kurzname.setzen(kurznameAusPfad(ziel));
+    sitzung.dokument().neuBeginnen([&](LigaDaten& liga) { liga.Kurzname.setzen(kurznameAusPfad(ziel)); });
     demoLigaErzeugen(sitzung, optionen, *matrix);
 
     std::error_code ec;
     fs::create_directories(ziel.parent_path(), ec);
-    sitzung.LigaPfad = ziel;
-    sitzung.LigaDateiName = ziel.filename().string();
+    sitzung.dokument().LigaPfad = ziel;
+    sitzung.dokument().LigaDateiName = ziel.filename().string();
     return LigaSchreiben(sitzung, false) ? kErfolg : kFehler;
 }
 
@@ -224,7 +224,8 @@ std::string nutzungText()
            "  kontrolle --files ORDNER --out ORDNER spieler|adressen|ergebnisse|teamstatistiken|vereinsplaene|\n"
            "         hallenplaene [--sortierung N] --ja   Kontroll- und Übersichtslisten\n"
            "  schedule LIGA.Lga --half 1|2 --start TT.MM.JJJJ [--derby A,B] [--doppelrunde] [--matrix DATEI]\n"
-           "Gemeinsame Optionen: --katalog DATEI, --basis ORDNER, --ja / --nein\n";
+           "Gemeinsame Optionen: --katalog DATEI, --basis ORDNER, --ja / --nein,\n"
+           "  --verlauf (jede Änderung der Liga mit ihrem Namen auf der Fehlerausgabe)\n";
 }
 
 }  // namespace brax

@@ -58,7 +58,7 @@ int befehlEinzel(const Aufruf& aufruf, std::ostream& aus, std::ostream& fehlerAu
         || !ganzzahlOption(aufruf, "--min", 0, 255, minimum))
         return kFalscherAufruf;
     Umgebung umgebung(aufruf, fehlerAus);
-    if (!umgebung.ligaLaden(aufruf, aufruf.argumente[0]))
+    if (!umgebung.statistikLaden(aufruf, aufruf.argumente[0]))
         return kFehler;
     Statistik stat(umgebung.sitzung);
     std::optional<int> vorgabe;
@@ -93,7 +93,7 @@ int befehlDoppel(const Aufruf& aufruf, std::ostream& aus, std::ostream& fehlerAu
         || !ganzzahlOption(aufruf, "--min", 0, 255, minimum) || !ganzzahlOption(aufruf, "--number", 0, 3, nummer))
         return kFalscherAufruf;
     Umgebung umgebung(aufruf, fehlerAus);
-    if (!umgebung.ligaLaden(aufruf, aufruf.argumente[0]))
+    if (!umgebung.statistikLaden(aufruf, aufruf.argumente[0]))
         return kFehler;
     Sitzung& sitzung = umgebung.sitzung;
     const int halbserie = static_cast<int>(half.value_or(0));
@@ -105,7 +105,6 @@ int befehlDoppel(const Aufruf& aufruf, std::ostream& aus, std::ostream& fehlerAu
     if (nummer) {
         nummern.push_back(static_cast<int>(*nummer));
     } else {
-        activateSystem(sitzung, sitzung.liga().SpielSystem);
         for (const DoppelRanglistenArt& art : doppelRanglisten(sitzung.aktiv.AnzahlDoppel))
             nummern.push_back(art.nummer);
     }

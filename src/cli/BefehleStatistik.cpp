@@ -48,7 +48,7 @@ int befehlTabelle(const Aufruf& aufruf, std::ostream& aus, std::ostream& fehlerA
     }
 
     Umgebung umgebung(aufruf, fehlerAus);
-    if (!umgebung.ligaLaden(aufruf, aufruf.argumente[0]))
+    if (!umgebung.statistikLaden(aufruf, aufruf.argumente[0]))
         return kFehler;
     Statistik statistik(umgebung.sitzung);
     if (vier)
@@ -78,9 +78,11 @@ int befehlStatus(const Aufruf& aufruf, std::ostream& aus, std::ostream& fehlerAu
     if (!umgebung.ligaLaden(aufruf, aufruf.argumente[0]))
         return kFehler;
     Sitzung& sitzung = umgebung.sitzung;
-    classifyAllFixtures(sitzung, 1);
-    classifyAllFixtures(sitzung, 2);
-    recomputeSetTotals(sitzung.liga());
+    sitzung.bearbeiten("Status neu berechnet", Aenderung::von(Ligateil::Paarungen), [&](LigaDaten& liga) {
+        classifyAllFixtures(sitzung, 1);
+        classifyAllFixtures(sitzung, 2);
+        recomputeSetTotals(liga);
+    });
 
     Json j;
     j.objektAnfang().schluessel("fixtures").listeAnfang();

@@ -27,7 +27,10 @@ int aendern(const Aufruf& aufruf, std::ostream& fehlerAus, const std::function<b
         return kFehler;
     if (!operation(umgebung.sitzung))
         return kFehler;
-    return LigaSchreiben(umgebung.sitzung, false) ? kErfolg : kFehler;
+    if (!LigaSchreiben(umgebung.sitzung, false))
+        return kFehler;
+    umgebung.sitzung.dokument().gesichertMarkieren();
+    return kErfolg;
 }
 
 std::string optionText(const Aufruf& aufruf, const std::string& name)
@@ -78,7 +81,9 @@ int teamBefehl(const Aufruf& aufruf, std::ostream& aus, std::ostream& fehlerAus)
     const std::string* richtung = aufruf.option("--to");
     if (was == "move" && nummerLesen(aufruf, 2, kTeams, team) && richtung && (*richtung == "up" || *richtung == "down"))
         return aendern(aufruf, fehlerAus, [&](Sitzung& s) {
-            const int neu = *richtung == "up" ? TeamNachOben(s.liga(), team) : TeamNachUnten(s.liga(), team);
+            const int neu = s.bearbeiten("Team verschoben", Aenderung::von(Ligateil::Teams), [&](LigaDaten& liga) {
+                return *richtung == "up" ? TeamNachOben(liga, team) : TeamNachUnten(liga, team);
+            });
             return neu != team;
         });
     if (was == "export" && nummerLesen(aufruf, 2, kTeams, team) && aufruf.option("--out")) {

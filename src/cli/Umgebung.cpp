@@ -1,6 +1,7 @@
 #include "cli/Umgebung.h"
 
 #include "core/LigaDatei.h"
+#include "stats/Statistik.h"
 #include "systems/SystemKatalog.h"
 
 #include <charconv>
@@ -44,6 +45,11 @@ Umgebung::Umgebung(const Aufruf& aufruf, std::ostream& fehlerAus)
     : dialoge(fehlerAus, aufruf.ja)
     , sitzung(ordnerEinstellungenLesen(programmOrdner(aufruf)), dialoge)
 {
+    if (aufruf.option("--verlauf"))
+        verlauf = sitzung.dokument().beobachten([&fehlerAus](const Mitteilung& m) {
+            if (m.anlass == Anlass::Bearbeitung)
+                fehlerAus << "Bearbeitung: " << m.name << '\n';
+        });
 }
 
 bool Umgebung::katalogLaden(const Aufruf& aufruf)
@@ -56,6 +62,14 @@ bool Umgebung::katalogLaden(const Aufruf& aufruf)
 bool Umgebung::ligaLaden(const Aufruf& aufruf, const std::string& pfad)
 {
     return katalogLaden(aufruf) && LigaLaden(sitzung, pfad, false) != LadeErgebnis::NichtGeladen;
+}
+
+bool Umgebung::statistikLaden(const Aufruf& aufruf, const std::string& pfad)
+{
+    if (!ligaLaden(aufruf, pfad))
+        return false;
+    statistikStarten(sitzung);
+    return true;
 }
 
 bool ganzzahlOption(

@@ -15,6 +15,8 @@ namespace brax {
 struct Umgebung {
     KonsolenDialoge dialoge;
     Sitzung sitzung;
+    // With --verlauf: each edit of the league is named on the error stream.
+    Abo verlauf;
 
     Umgebung(const Aufruf& aufruf, std::ostream& fehlerAus);
 
@@ -22,6 +24,8 @@ struct Umgebung {
     bool katalogLaden(const Aufruf& aufruf);
     // Catalogue and league file; false with the messages shown when either fails.
     bool ligaLaden(const Aufruf& aufruf, const std::string& pfad);
+    // The same, then the statistics are started on the league.
+    bool statistikLaden(const Aufruf& aufruf, const std::string& pfad);
 };
 
 // An integer option; nothing when absent, false when present but not a number in [von, bis].

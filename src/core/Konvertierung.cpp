@@ -100,10 +100,9 @@ void paarungenUebernehmen(LigaDaten& liga, const Satz& alt, const AltLayout& lay
     }
 }
 
-void konvertieren(Sitzung& sitzung, const Satz& alt, const AltLayout& layout)
+void konvertieren(LigaDaten& liga, const Sitzung& sitzung, const Satz& alt, const AltLayout& layout)
 {
-    LigaLeeren(sitzung);
-    LigaDaten& liga = sitzung.liga();
+    LigaLeeren(liga, sitzung.jetzt(), sitzung.ordner);
     teamsUebernehmen(liga, alt, layout);
     spielerUebernehmen(liga, alt, layout);
     paarungenUebernehmen(liga, alt, layout);
@@ -128,14 +127,16 @@ Pruefung formatPruefen(Sitzung& sitzung, const std::filesystem::path& pfad, cons
         LigaLeeren(sitzung);
         return Pruefung::Abgelehnt;
     }
-    konvertieren(sitzung, *satz, *format.layout);
-    // The old file names the league's folders; a name that could point
-    // elsewhere is replaced by the file's own name.
-    if (!taugtAlsDateiname(sitzung.liga().Kurzname.text()))
-        sitzung.liga().Kurzname.setzen(kurznameAusPfad(pfad));
+    sitzung.dokument().neuBeginnen([&](LigaDaten& liga) {
+        konvertieren(liga, sitzung, *satz, *format.layout);
+        // The old file names the league's folders; a name that could point
+        // elsewhere is replaced by the file's own name.
+        if (!taugtAlsDateiname(liga.Kurzname.text()))
+            liga.Kurzname.setzen(kurznameAusPfad(pfad));
+    });
     // The converted league replaces the old file; a failed write is reported
     // there and leaves the old file as it was.
-    sitzung.LigaPfad = pfad;
+    sitzung.dokument().LigaPfad = pfad;
     LigaSchreiben(sitzung, false);
     return Pruefung::Konvertiert;
 }

@@ -59,49 +59,55 @@ void nachDemLaden(LigaDaten& liga)
 
 LadeErgebnis LigaLaden(Sitzung& sitzung, const std::filesystem::path& pfad, bool mitMeldung)
 {
-    sitzung.LigaPfad = pfad;
+    LigaDokument& dokument = sitzung.dokument();
+    dokument.LigaPfad = pfad;
     LadeErgebnis ergebnis = LadeErgebnis::NichtGeladen;
     // Read aside first: a file that turns out to be no league leaves nothing behind.
     auto gelesen = ligaRecordLesen(pfad);
     if (gelesen && gelesen->Saison != 0) {
-        sitzung.liga() = *gelesen;
+        gelesen->Kurzname.setzen(kurznameAusPfad(pfad));
+        nachDemLaden(*gelesen);
+        dokument.neuBeginnen([&](LigaDaten& liga) { liga = *gelesen; });
         if (mitMeldung)
             sitzung.dialoge().information("Die Daten wurden geladen !");
-        sitzung.liga().Kurzname.setzen(kurznameAusPfad(pfad));
         ergebnis = LadeErgebnis::Geladen;
-    } else if (KonvertiereAlteDatei(sitzung, pfad)) {
-        sitzung.dialoge().information("Die Datei wurde erfolgreich konvertiert !");
-        ergebnis = LadeErgebnis::Konvertiert;
     } else {
-        LigaLeeren(sitzung);
+        if (KonvertiereAlteDatei(sitzung, pfad)) {
+            sitzung.dialoge().information("Die Datei wurde erfolgreich konvertiert !");
+            ergebnis = LadeErgebnis::Konvertiert;
+        } else {
+            LigaLeeren(sitzung);
+        }
+        dokument.neuBeginnen(nachDemLaden);
     }
-    nachDemLaden(sitzung.liga());
-    sitzung.Gesichert = true;
+    dokument.gesichertMarkieren();
     return ergebnis;
 }
 
 bool DatenVerwerfenBestaetigt(Sitzung& sitzung)
 {
-    return sitzung.Gesichert || sitzung.dialoge().frageJaNein("Sollen die aktuellen Daten verworfen werden ?");
+    return sitzung.dokument().gesichert()
+           || sitzung.dialoge().frageJaNein("Sollen die aktuellen Daten verworfen werden ?");
 }
 
 LadeErgebnis LigaLadenBefehl(Sitzung& sitzung, const std::filesystem::path& pfad)
 {
     const LadeErgebnis ergebnis = LigaLaden(sitzung, pfad, true);
-    sitzung.Gesichert = true;
-    sitzung.VorschlagDatum = sitzung.jetzt();
+    sitzung.dokument().gesichertMarkieren();
+    sitzung.dokument().VorschlagDatum = sitzung.jetzt();
     return ergebnis;
 }
 
 bool LigaSchreiben(Sitzung& sitzung, bool mitMeldung)
 {
     const auto* bytes = reinterpret_cast<const std::byte*>(&sitzung.liga());
-    if (!writeFileAtomically(sitzung.LigaPfad, {bytes, kLigaGroesse})) {
+    if (!writeFileAtomically(sitzung.dokument().LigaPfad, {bytes, kLigaGroesse})) {
         sitzung.dialoge().fehler("FEHLER BEIM SPEICHERN");
         return false;
     }
     if (mitMeldung)
-        sitzung.dialoge().information("Die Daten wurden unter \"" + sitzung.LigaDateiName + "\" gesichert !");
+        sitzung.dialoge().information(
+            "Die Daten wurden unter \"" + sitzung.dokument().LigaDateiName + "\" gesichert !");
     return true;
 }
 
@@ -110,20 +116,20 @@ bool LigaSpeichern(Sitzung& sitzung)
     const std::string kurzname = sitzung.liga().Kurzname.text();
     if (!sitzung.dialoge().frageJaNein("Liga-Daten unter \"" + kurzname + "\" speichern ?"))
         return false;
-    sitzung.LigaPfad = sitzung.ordner.FilesPfad / (kurzname + ".Lga");
-    sitzung.LigaDateiName = kurzname + ".Lga";
+    sitzung.dokument().LigaPfad = sitzung.ordner.FilesPfad / (kurzname + ".Lga");
+    sitzung.dokument().LigaDateiName = kurzname + ".Lga";
     // A failed write must not mark the data as saved, or the exit would not warn.
     if (!LigaSchreiben(sitzung, true))
         return false;
-    sitzung.Gesichert = true;
+    sitzung.dokument().gesichertMarkieren();
     return true;
 }
 
 bool Zwischenspeichern(Sitzung& sitzung)
 {
     const std::string kurzname = sitzung.liga().Kurzname.text();
-    sitzung.LigaPfad = sitzung.ordner.FilesPfad / (kurzname + ".Tmp");
-    sitzung.LigaDateiName = kurzname + ".Tmp";
+    sitzung.dokument().LigaPfad = sitzung.ordner.FilesPfad / (kurzname + ".Tmp");
+    sitzung.dokument().LigaDateiName = kurzname + ".Tmp";
     return LigaSchreiben(sitzung, false);
 }
 

@@ -4,6 +4,7 @@
 #include "core/LigaDaten.h"
 #include "core/Verlauf.h"
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -76,6 +77,13 @@ public:
     LigaDokument& operator=(const LigaDokument&) = delete;
 
     const LigaDaten& liga() const { return *liga_; }
+
+    // Path of the league file last loaded, saved or autosaved, and the file
+    // name the save message shows.
+    std::filesystem::path LigaPfad;
+    std::string LigaDateiName;
+    // The date proposed for a newly created fixture.
+    Datum VorschlagDatum{};
 
     // Runs f(LigaDaten&) as the edit `name`. When f changed bytes, the edit
     // becomes an undo step, the league counts as unsaved and observers are

@@ -70,13 +70,15 @@ NeueLigaErgebnis NeueLigaAnlegen(Sitzung& sitzung, const std::string& name)
         return NeueLigaErgebnis::VorlagenFehlen;
     }
 
-    sitzung.VorschlagDatum = sitzung.jetzt();
-    sitzung.liga().Kurzname.setzen(name);
-    LigaLeeren(sitzung);
-    sitzung.LigaPfad = sitzung.ordner.FilesPfad / (name + ".Lga");
-    sitzung.LigaDateiName = name + ".Lga";
+    sitzung.dokument().VorschlagDatum = sitzung.jetzt();
+    sitzung.dokument().neuBeginnen([&](LigaDaten& liga) {
+        liga.Kurzname.setzen(name);
+        LigaLeeren(liga, sitzung.jetzt(), sitzung.ordner);
+    });
+    sitzung.dokument().LigaPfad = sitzung.ordner.FilesPfad / (name + ".Lga");
+    sitzung.dokument().LigaDateiName = name + ".Lga";
     LigaSchreiben(sitzung, true);
-    sitzung.Gesichert = true;
+    sitzung.dokument().gesichertMarkieren();
     return NeueLigaErgebnis::Angelegt;
 }
 

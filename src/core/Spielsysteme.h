@@ -53,4 +53,16 @@ struct AktivesSystem {
     std::uint8_t Paarkreuze;
 };
 
+// Whether catalogue entry nummer (1..20) holds a system.
+bool systemBelegt(const SystemKatalog& katalog, int nummer);
+
+// The working values of catalogue entry nummer, without any message: a free
+// slot gives entry 1's values, a balance grouping that does not fit the
+// number of players gives one group.
+AktivesSystem systemWerte(const SystemKatalog& katalog, int nummer);
+
+// The grouping of entry nummer does not fit its number of players (the
+// activation says so).
+bool gruppierungWiderspruechlich(const SystemEintrag& eintrag);
+
 }  // namespace brax

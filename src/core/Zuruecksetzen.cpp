@@ -213,7 +213,8 @@ int letztePaarungHinrunde(const LigaDaten& liga)
 
 void LeerePaarung(Sitzung& sitzung, int half, int nummer)
 {
-    PaarungLeeren(sitzung.liga().Paarungen[half][nummer]);
+    sitzung.bearbeiten("Paarung geleert", Aenderung::fuerPaarung(half, nummer),
+        [&](LigaDaten& liga) { PaarungLeeren(liga.Paarungen[half][nummer]); });
     const std::string kurzname = sitzung.liga().Kurzname.text();
     if (!taugtAlsDateiname(kurzname))
         return;
@@ -223,9 +224,8 @@ void LeerePaarung(Sitzung& sitzung, int half, int nummer)
     std::filesystem::remove(bericht, ignoriert);
 }
 
-void Zuruecksetzen(Sitzung& sitzung)
+void Zuruecksetzen(LigaDaten& liga, Datum heute, const Ordner& ordner)
 {
-    LigaDaten& liga = sitzung.liga();
     for (auto& team : liga.Teams)
         teamLeeren(team);
     for (auto& spieler : liga.Spieler)
@@ -234,20 +234,29 @@ void Zuruecksetzen(Sitzung& sitzung)
         for (auto& paarung : runde)
             PaarungLeeren(paarung);
     liga.PaarungenJeRunde = static_cast<Byte>(letztePaarungHinrunde(liga));
-    grunddatenZuruecksetzen(liga, sitzung.jetzt(), sitzung.ordner);
+    grunddatenZuruecksetzen(liga, heute, ordner);
+}
+
+void Zuruecksetzen(Sitzung& sitzung)
+{
+    sitzung.dokument().neuBeginnen([&](LigaDaten& liga) { Zuruecksetzen(liga, sitzung.jetzt(), sitzung.ordner); });
 }
 
 }  // namespace brax
 
 namespace brax {
 
-void LigaLeeren(Sitzung& sitzung)
+void LigaLeeren(LigaDaten& liga, Datum heute, const Ordner& ordner)
 {
-    LigaDaten& liga = sitzung.liga();
     std::memset(&liga.Teams, 0, sizeof liga.Teams);
     std::memset(&liga.Spieler, 0, sizeof liga.Spieler);
     std::memset(&liga.Paarungen, 0, sizeof liga.Paarungen);
-    Zuruecksetzen(sitzung);
+    Zuruecksetzen(liga, heute, ordner);
+}
+
+void LigaLeeren(Sitzung& sitzung)
+{
+    sitzung.dokument().neuBeginnen([&](LigaDaten& liga) { LigaLeeren(liga, sitzung.jetzt(), sitzung.ordner); });
 }
 
 }  // namespace brax

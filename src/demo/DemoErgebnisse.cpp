@@ -122,45 +122,45 @@ private:
 
 void ergebnisseEintragen(Sitzung& sitzung, DemoZufall& zufall)
 {
-    OhneWarnungen ohneWarnungen(sitzung.dialoge());
-    Dialoge& vorher = sitzung.dialogeErsetzen(ohneWarnungen);
-    LigaDaten& liga = sitzung.liga();
-    const Staerken staerken = staerkenVerteilen(liga, zufall);
-    const auto paarungen = allePaarungen(liga);
-    const Besonderheiten b = besonderheitenWaehlen(liga, paarungen, zufall);
+    sitzung.bearbeiten("Demo-Ergebnisse eingetragen", Aenderung::von(Ligateil::Paarungen), [&](LigaDaten& liga) {
+        OhneWarnungen ohneWarnungen(sitzung.dialoge());
+        Dialoge& vorher = sitzung.dialogeErsetzen(ohneWarnungen);
+        const Staerken staerken = staerkenVerteilen(liga, zufall);
+        const auto paarungen = allePaarungen(liga);
+        const Besonderheiten b = besonderheitenWaehlen(liga, paarungen, zufall);
 
-    for (std::size_t i = 0; i < paarungen.size(); ++i) {
-        const Paarung& p = paarungen[i];
-        PaarungEintrag& f = liga.Paarungen[p.half][p.nummer];
-        activateSystem(sitzung, f.System);
-        MatchEingabe eingabe;
-        if (i == b.kampflosGanz) {
-            eingabe.kampflos = 2;
-            f.NichtAngetreten = 1;
-        } else if (i == b.meldekopf) {
-            // Only the final score reached the league manager.
-            eingabe.meldekopf = std::pair{int{sitzung.aktiv.SiegPunkte}, sitzung.aktiv.SiegPunkte / 2 + 1};
-        } else {
-            const bool mitKampflos
-                = std::find(b.mitKampflosSpieler.begin(), b.mitKampflosSpieler.end(), i) != b.mitKampflosSpieler.end();
-            eingabe.aufstellung = aufstellungWaehlen(liga, sitzung.aktiv, f, p.half, zufall, mitKampflos);
-            // Stopped one game short of the decision, e.g. at 8:7 in a match decided at 9.
-            const int bisEntscheidung = 2 * sitzung.aktiv.SiegPunkte - 3;
-            const bool abbrechen
-                = i == b.abgebrochen && bisEntscheidung >= 1 && bisEntscheidung < sitzung.aktiv.AnzahlSpiele;
-            const int abbruchNach = abbrechen ? bisEntscheidung : 0;
-            eingabe.ergebnisse
-                = spieleAustragen(liga, sitzung.aktiv, eingabe.aufstellung, staerken, zufall, abbruchNach);
-            eingabe.abgebrochen = abbruchNach != 0;
+        for (std::size_t i = 0; i < paarungen.size(); ++i) {
+            const Paarung& p = paarungen[i];
+            PaarungEintrag& f = liga.Paarungen[p.half][p.nummer];
+            const AktivesSystem system = systemWerte(sitzung.katalog, f.System);
+            MatchEingabe eingabe;
+            if (i == b.kampflosGanz) {
+                eingabe.kampflos = 2;
+                f.NichtAngetreten = 1;
+            } else if (i == b.meldekopf) {
+                // Only the final score reached the league manager.
+                eingabe.meldekopf = std::pair{int{system.SiegPunkte}, system.SiegPunkte / 2 + 1};
+            } else {
+                const bool mitKampflos = std::find(b.mitKampflosSpieler.begin(), b.mitKampflosSpieler.end(), i)
+                                         != b.mitKampflosSpieler.end();
+                eingabe.aufstellung = aufstellungWaehlen(liga, system, f, p.half, zufall, mitKampflos);
+                // Stopped one game short of the decision, e.g. at 8:7 in a match decided at 9.
+                const int bisEntscheidung = 2 * system.SiegPunkte - 3;
+                const bool abbrechen
+                    = i == b.abgebrochen && bisEntscheidung >= 1 && bisEntscheidung < system.AnzahlSpiele;
+                const int abbruchNach = abbrechen ? bisEntscheidung : 0;
+                eingabe.ergebnisse = spieleAustragen(liga, system, eingabe.aufstellung, staerken, zufall, abbruchNach);
+                eingabe.abgebrochen = abbruchNach != 0;
+            }
+            if (i == b.verlegt)
+                verlegen(f);
+            MatchSpeichern(sitzung, p.half, p.nummer, eingabe);
+            if (std::find(b.berichte.begin(), b.berichte.end(), i) != b.berichte.end())
+                berichtSchreiben(sitzung, p);
         }
-        if (i == b.verlegt)
-            verlegen(f);
-        MatchSpeichern(sitzung, p.half, p.nummer, eingabe);
-        if (std::find(b.berichte.begin(), b.berichte.end(), i) != b.berichte.end())
-            berichtSchreiben(sitzung, p);
-    }
-    activateSystem(sitzung, liga.SpielSystem);
-    sitzung.dialogeErsetzen(vorher);
+        activateSystem(sitzung, liga.SpielSystem);
+        sitzung.dialogeErsetzen(vorher);
+    });
 }
 
 }  // namespace brax::demo

@@ -67,15 +67,16 @@ std::string demoOptionenMangel(const DemoOptionen& optionen)
 
 void demoLigaErzeugen(Sitzung& sitzung, const DemoOptionen& optionen, const Paarungsmatrix& matrix)
 {
-    LigaLeeren(sitzung);
-    LigaDaten& liga = sitzung.liga();
-    if (optionen.saison != 0)
-        liga.Saison = optionen.saison;
     DemoZufall zufall(optionen.seed);
-    grunddaten(liga, zufall, optionen.system);
-    demoKalender(liga);
-    demo::vereineAnlegen(liga, zufall, optionen.teams);
-    demoSpielplan(liga, matrix);
+    sitzung.dokument().neuBeginnen([&](LigaDaten& liga) {
+        LigaLeeren(liga, sitzung.jetzt(), sitzung.ordner);
+        if (optionen.saison != 0)
+            liga.Saison = optionen.saison;
+        grunddaten(liga, zufall, optionen.system);
+        demoKalender(liga);
+        demo::vereineAnlegen(liga, zufall, optionen.teams);
+        demoSpielplan(liga, matrix);
+    });
     demo::ergebnisseEintragen(sitzung, zufall);
 }
 

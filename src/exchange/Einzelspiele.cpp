@@ -68,10 +68,9 @@ std::vector<EinzelspielZeile> einzelspielZeilen(
     return zeilen;
 }
 
-std::vector<EinzelspielZeile> einzelspielZeilen(Sitzung& sitzung, const PaarungEintrag& paarung)
+std::vector<EinzelspielZeile> einzelspielZeilen(const Sitzung& sitzung, const PaarungEintrag& paarung)
 {
-    activateSystem(sitzung, paarungsSystem(sitzung.liga(), paarung));
-    return einzelspielZeilen(sitzung.liga(), sitzung.aktiv, paarung);
+    return einzelspielZeilen(sitzung.liga(), paarungsWerte(sitzung.katalog, sitzung.liga(), paarung), paarung);
 }
 
 }  // namespace brax

@@ -26,6 +26,6 @@ struct EinzelspielZeile {
 std::vector<EinzelspielZeile> einzelspielZeilen(
     const LigaDaten& liga, const AktivesSystem& system, const PaarungEintrag& paarung);
 // The same in the system the fixture was played in, which it activates.
-std::vector<EinzelspielZeile> einzelspielZeilen(Sitzung& sitzung, const PaarungEintrag& paarung);
+std::vector<EinzelspielZeile> einzelspielZeilen(const Sitzung& sitzung, const PaarungEintrag& paarung);
 
 }  // namespace brax

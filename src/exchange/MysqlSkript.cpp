@@ -12,6 +12,8 @@
 #include "exchange/MysqlTabellen.h"
 #include "exchange/MysqlText.h"
 #include "results/SpieldatenBericht.h"
+#include "results/Wertung.h"
+#include "stats/Statistik.h"
 #include "systems/SystemKatalog.h"
 
 #include <cstdio>
@@ -209,7 +211,7 @@ private:
                           "sp_bericht , sp_zusatz, sp_spieljahr) VALUES ("
                         + liste({"NULL", n(laufendeNummer(liga_, h, m)), s_, mysqlText(p.SpielNr.text()), n(stempel(p)),
                             verein(p.Heim), n(teamNr(p.Heim)), verein(p.Gast), n(teamNr(p.Gast)), n(p.PunkteHeim),
-                            n(p.PunkteGast), n(p.SaetzeHeim), n(p.SaetzeGast), p.Status == 5 ? "1" : "0",
+                            n(p.PunkteGast), n(satzSummen(p).heim), n(satzSummen(p).gast), p.Status == 5 ? "1" : "0",
                             n(p.Kampflos == 3 ? 0 : p.Kampflos), bericht(h, m), flag(p.Verlegt), saison_})
                         + ");");
         }
@@ -286,7 +288,7 @@ std::optional<fs::path> MySQLExport(Sitzung& sitzung, int halbIndex, std::string
     const fs::path ordner = sitzung.ordner.ExportPfad / fs::u8path("MySQL_" + kurzname);
     if (!exportOrdnerAnlegen(sitzung, ordner))
         return std::nullopt;
-    activateSystem(sitzung, sitzung.liga().SpielSystem);
+    statistikStarten(sitzung);
     const MysqlSkripte s = Skripte(sitzung, halbIndex, staffelId).alle();
     const std::pair<const char*, const std::vector<std::string>*> dateien[]
         = {{"Teams_", &s.teams}, {"Spieler_", &s.spieler}, {"Spielplan_", &s.spielplan}, {"Einzel_", &s.einzel}};

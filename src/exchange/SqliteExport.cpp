@@ -8,6 +8,7 @@
 #include "exchange/ExportDatei.h"
 #include "exchange/ExportWerte.h"
 #include "exchange/SqliteDatei.h"
+#include "stats/Statistik.h"
 #include "systems/SystemKatalog.h"
 
 #include <fstream>
@@ -100,7 +101,8 @@ public:
                                  "PunkteHeim, PunkteAusw, Kampflos) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
         for (const auto [h, m] : exportPaarungen(liga_, halbIndex_)) {
             const PaarungEintrag& p = liga_.Paarungen[ix(h)][ix(m)];
-            const PunktePaar punkte = exportPunkte(p.Kampflos, p.PunkteHeim, p.PunkteGast, kampflosPunkte(sitzung_, p));
+            const PunktePaar punkte = exportPunkte(
+                p.Kampflos, p.PunkteHeim, p.PunkteGast, kampflosPunkte(sitzung_.katalog, sitzung_.liga(), p));
             if (!ins.zeile({m, h, paarungsNummerText(liga_, h, m), p.Datum.text(), p.Zeit.text(), p.Heim, p.Gast,
                     punkte.heim, punkte.gast, ja(p.Kampflos != 0)}))
                 return false;
@@ -157,7 +159,7 @@ std::optional<fs::path> AccessExport(Sitzung& sitzung, int halbIndex)
         return std::nullopt;
     }
 
-    activateSystem(sitzung, sitzung.liga().SpielSystem);
+    statistikStarten(sitzung);
     const fs::path neu = exportNeu(*ziel);
     std::error_code ec;
     fs::remove(neu, ec);  // a left-over file would be opened as a database

@@ -13,6 +13,7 @@ namespace fs = std::filesystem;
 
 std::vector<Tabellenblatt> excelBlaetter(Sitzung& sitzung, int halbIndex)
 {
+    statistikStarten(sitzung);
     Statistik stat(sitzung);
     std::vector<Tabellenblatt> blaetter;
     blaetter.push_back(tabellenBlatt(sitzung, stat, halbIndex));

@@ -68,7 +68,6 @@ Tabellenblatt doppelRanglistenBlatt(Sitzung& sitzung, Statistik& stat, int halbI
     Tabellenblatt b("Doppel Rangliste");
     b.titel("Doppel Rangliste");
     b.breiten({5, 26, 26, 24, 8, 11, 9});
-    activateSystem(sitzung, liga.SpielSystem);
     stat.buildDoublesBalances(halbIndex, 0, false, std::nullopt);
     // The fifth choice of the HTML doubles ranking splits it by doubles number.
     std::vector<int> nummern{0};

@@ -131,7 +131,7 @@ Tabellenblatt spielplanBlatt(Sitzung& sitzung, int half, bool gefuellt)
         b.text(zeile, 'D', p.Zeit.text());
         b.text(zeile, 'E', xlsxTeamKurz(liga, p.Heim));
         b.text(zeile, 'F', xlsxTeamKurz(liga, p.Gast));
-        b.text(zeile, 'G', ergebnis(p, kampflosPunkte(sitzung, p)));
+        b.text(zeile, 'G', ergebnis(p, kampflosPunkte(sitzung.katalog, sitzung.liga(), p)));
     }
     b.rahmen({3, 'A', zeile, 'G'});
     return b;

@@ -183,7 +183,6 @@ Tabellenblatt anschriftenBlatt(const LigaDaten& liga)
 Tabellenblatt teamstatistikBlatt(Sitzung& sitzung, Statistik& stat, int halbIndex)
 {
     const LigaDaten& liga = sitzung.liga();
-    activateSystem(sitzung, liga.SpielSystem);
     const AktivesSystem& sys = sitzung.aktiv;
     Tabellenblatt b("Teamstatistiken");
     b.titel("Teamstatistiken");

@@ -208,9 +208,9 @@ void ScorbexAbgleich::holen(const DateiAuftrag& auftrag, Sperranzeige& anzeige)
     if (!server)
         return;
     syncDateienLoeschen(sitzung_);
-    CopyValuesToLga(sitzung_.liga(), *server);
-    // The record now differs from its file: leaving must ask before it is lost.
-    sitzung_.Gesichert = false;
+    // An edit like any other: the record now differs from its file, and the takeover can be undone.
+    sitzung_.bearbeiten(
+        "Abgleich vom Server übernommen", Aenderung::alles(), [&](LigaDaten& liga) { CopyValuesToLga(liga, *server); });
     sitzung_.dialoge().information(
         "Der Abgleich wurde erfolgreich durchgeführt !\r\rBitte beachten sie, dass die Online Bearbeitung der Staffel\r"
         "für 1 STUNDE gesperrt wird. Dies ermöglich Ihnen\rin dieser Zeit eine sichere Arbeit ohne Datenverlust.\r\r"

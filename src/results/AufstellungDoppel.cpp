@@ -88,9 +88,10 @@ void reihenfolgePruefen(Sitzung& sitzung, int team, const Kandidatenliste& liste
 
 }  // namespace
 
-void checkDoubles(Sitzung& sitzung, int team, const Kandidatenliste& liste, const Doppelpaare& doppel)
+void checkDoubles(
+    Sitzung& sitzung, const AktivesSystem& system, int team, const Kandidatenliste& liste, const Doppelpaare& doppel)
 {
-    const std::size_t paare = std::min<std::size_t>(sitzung.aktiv.AnzahlDoppel, 3);
+    const std::size_t paare = std::min<std::size_t>(system.AnzahlDoppel, 3);
     // With a player twice the ranks mean nothing; one message is enough.
     if (doppeltMelden(sitzung, doppel, paare) || paare != 3)
         return;
@@ -103,8 +104,9 @@ void checkDoubles(Sitzung& sitzung, int team, const Kandidatenliste& liste, cons
 
 void checkDoubles(Sitzung& sitzung, const PaarungEintrag& paarung, const Aufstellung& aufstellung)
 {
-    checkDoubles(sitzung, paarung.Heim, aufstellung.kandidatenHeim, aufstellung.doppelHeim);
-    checkDoubles(sitzung, paarung.Gast, aufstellung.kandidatenGast, aufstellung.doppelGast);
+    const AktivesSystem system = paarungsWerte(sitzung.katalog, sitzung.liga(), paarung);
+    checkDoubles(sitzung, system, paarung.Heim, aufstellung.kandidatenHeim, aufstellung.doppelHeim);
+    checkDoubles(sitzung, system, paarung.Gast, aufstellung.kandidatenGast, aufstellung.doppelGast);
 }
 
 }  // namespace brax

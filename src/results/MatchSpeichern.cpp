@@ -6,6 +6,7 @@
 #include "core/TeamAnzeige.h"
 #include "results/Status.h"
 #include "results/Wertung.h"
+#include "schedule/Paarungsliste.h"
 #include "systems/SystemKatalog.h"
 #include "teams/Teamcheck.h"
 
@@ -94,49 +95,52 @@ void doppelteTermineMelden(Sitzung& sitzung, int half, int nummer)
 
 void MatchSpeichern(Sitzung& sitzung, int half, int nummer, const MatchEingabe& eingabe)
 {
-    if (!gueltigePaarung(half, nummer))
-        return;
-    LigaDaten& liga = sitzung.liga();
-    PaarungEintrag& f = liga.Paarungen[static_cast<std::size_t>(half)][static_cast<std::size_t>(nummer)];
-    if (f.Heim == 0)
-        return;
+    sitzung.bearbeiten("Ergebnis " + std::string(rundenName(half)) + " Nr. " + std::to_string(nummer),
+        Aenderung::fuerPaarung(half, nummer), [&](LigaDaten& liga) {
+            if (!gueltigePaarung(half, nummer))
+                return;
+            PaarungEintrag& f = liga.Paarungen[static_cast<std::size_t>(half)][static_cast<std::size_t>(nummer)];
+            if (f.Heim == 0)
+                return;
 
-    f.Kampflos = eingabe.kampflos <= 3 ? eingabe.kampflos : 0;
-    f.Abgebrochen = eingabe.abgebrochen ? 1 : 0;
-    const bool variabel = liga.SystemVariabel != 0;
-    activateSystem(sitzung, variabel && eingabe.system != 0 ? eingabe.system : variabel ? f.System : liga.SpielSystem);
-    const AktivesSystem system = sitzung.aktiv;
-    // The status is judged in the fixture's system, so it is stored before.
-    f.System = static_cast<Byte>(system.Nummer);
+            f.Kampflos = eingabe.kampflos <= 3 ? eingabe.kampflos : 0;
+            f.Abgebrochen = eingabe.abgebrochen ? 1 : 0;
+            const bool variabel = liga.SystemVariabel != 0;
+            const AktivesSystem system = systemWerte(sitzung.katalog, variabel && eingabe.system != 0 ? eingabe.system
+                                                                      : variabel                      ? f.System
+                                                                                 : liga.SpielSystem);
+            // The status is judged in the fixture's system, so it is stored before.
+            f.System = static_cast<Byte>(system.Nummer);
 
-    if (f.Kampflos == 0 || liga.EinzelErgebWerten == 1) {
-        storeLineUp(f, system, eingabe.aufstellung);
-        scoreMatch(liga, system, f, eingabe.ergebnisse);
-    } else {
-        f.Status = Vollstaendig;
-    }
-    // A header result lives only as long as the header boxes hold it; once they
-    // are cleared the games entered are judged again.
-    if (!eingabe.meldekopf && f.Status == Meldekopf)
-        f.Status = OhneErgebnis;
-    classifyFixtureStatus(sitzung, half, nummer);
-    flagsSpeichern(f, eingabe.ergebnisse, walkoverGameFlags(liga, system, f));
+            if (f.Kampflos == 0 || liga.EinzelErgebWerten == 1) {
+                storeLineUp(f, system, eingabe.aufstellung);
+                scoreMatch(liga, system, f, eingabe.ergebnisse);
+            } else {
+                f.Status = Vollstaendig;
+            }
+            // A header result lives only as long as the header boxes hold it; once they
+            // are cleared the games entered are judged again.
+            if (!eingabe.meldekopf && f.Status == Meldekopf)
+                f.Status = OhneErgebnis;
+            classifyFixtureStatus(sitzung, half, nummer);
+            flagsSpeichern(f, eingabe.ergebnisse, walkoverGameFlags(liga, system, f));
 
-    if (eingabe.meldekopf) {
-        f.Status = Meldekopf;
-        f.PunkteHeim = static_cast<Byte>(std::clamp(eingabe.meldekopf->first, 0, 255));
-        f.PunkteGast = static_cast<Byte>(std::clamp(eingabe.meldekopf->second, 0, 255));
-    }
-    doppelteTermineMelden(sitzung, half, nummer);
-    teamcheckWarnungen(sitzung, half, nummer);
-    f.System = static_cast<Byte>(system.Nummer);
+            if (eingabe.meldekopf) {
+                f.Status = Meldekopf;
+                f.PunkteHeim = static_cast<Byte>(std::clamp(eingabe.meldekopf->first, 0, 255));
+                f.PunkteGast = static_cast<Byte>(std::clamp(eingabe.meldekopf->second, 0, 255));
+            }
+            doppelteTermineMelden(sitzung, half, nummer);
+            teamcheckWarnungen(sitzung, half, nummer);
+            f.System = static_cast<Byte>(system.Nummer);
 
-    if (eingabe.teamOhneSpieler && f.Status != Meldekopf && f.Kampflos == 0) {
-        // Nothing could be entered for this fixture: it has no result.
-        f.Status = OhneErgebnis;
-        f.PunkteHeim = f.PunkteGast = 0;
-        f.Ergebnis[1] = f.Ergebnis[2] = 0;
-    }
+            if (eingabe.teamOhneSpieler && f.Status != Meldekopf && f.Kampflos == 0) {
+                // Nothing could be entered for this fixture: it has no result.
+                f.Status = OhneErgebnis;
+                f.PunkteHeim = f.PunkteGast = 0;
+                f.Ergebnis[1] = f.Ergebnis[2] = 0;
+            }
+        });
 }
 
 }  // namespace brax

@@ -62,8 +62,8 @@ PaarungOeffnen paarungOeffnen(Sitzung& sitzung, int half, int nummer)
 Datum neuesPaarungsDatum(const Sitzung& sitzung)
 {
     const Datumsfenster fenster = datumsFenster(sitzung.liga());
-    const Datum vorschlag = sitzung.VorschlagDatum.nurTag();
-    if (sitzung.VorschlagDatum.gueltig() && vorschlag >= fenster.von && vorschlag <= fenster.bis)
+    const Datum vorschlag = sitzung.dokument().VorschlagDatum.nurTag();
+    if (sitzung.dokument().VorschlagDatum.gueltig() && vorschlag >= fenster.von && vorschlag <= fenster.bis)
         return vorschlag;
     return inFenster(fenster, sitzung.jetzt());
 }

@@ -65,30 +65,32 @@ int rueckspiel(const LigaDaten& liga, const PaarungEintrag& f)
 
 bool swapHomeRight(Sitzung& sitzung, int half, int nummer)
 {
-    if (half < 1 || half > 2 || nummer < 1 || nummer > kPaarungen)
-        return false;
-    LigaDaten& liga = sitzung.liga();
-    PaarungEintrag& f = paarung(liga, half, nummer);
-    if (f.Heim < 1 || f.Heim > kTeams || f.Gast < 1 || f.Gast > kTeams)
-        return false;
-    if (!sitzung.dialoge().frageJaNein("Wollen Sie wirklich das Heimrecht tauschen ?\rHierbei werden die "
-                                       "Aufstellung und das Ergebnis dieses Spieles zurück gesetzt !"))
-        return false;
-    tauschen(sitzung, f);
+    return sitzung.bearbeiten(
+        "Heimrecht getauscht", Aenderung::fuerPaarung(half, nummer), [&](LigaDaten& liga) -> bool {
+            if (half < 1 || half > 2 || nummer < 1 || nummer > kPaarungen)
+                return false;
+            PaarungEintrag& f = paarung(liga, half, nummer);
+            if (f.Heim < 1 || f.Heim > kTeams || f.Gast < 1 || f.Gast > kTeams)
+                return false;
+            if (!sitzung.dialoge().frageJaNein("Wollen Sie wirklich das Heimrecht tauschen ?\rHierbei werden die "
+                                               "Aufstellung und das Ergebnis dieses Spieles zurück gesetzt !"))
+                return false;
+            tauschen(sitzung, f);
 
-    const int rueck = half == 1 ? rueckspiel(liga, f) : 0;
-    if (rueck == 0) {
-        sitzung.dialoge().information("Das Heimrecht wurde getauscht !");
-        return true;
-    }
-    if (sitzung.dialoge().frageJaNein("Das Heimrecht wurde getauscht !\rSoll auch das Heimrecht beim Rückspiel "
-                                      "getauscht werden (Spiel "
-                                      + std::to_string(rueck + liga.PaarungenJeRunde)
-                                      + ") ? \r(Aufstellung und Punkte werden zurückgesetzt !)")) {
-        tauschen(sitzung, paarung(liga, 2, rueck));
-        sitzung.dialoge().information("Auch das Rückspiel wurde getauscht !");
-    }
-    return true;
+            const int rueck = half == 1 ? rueckspiel(liga, f) : 0;
+            if (rueck == 0) {
+                sitzung.dialoge().information("Das Heimrecht wurde getauscht !");
+                return true;
+            }
+            if (sitzung.dialoge().frageJaNein("Das Heimrecht wurde getauscht !\rSoll auch das Heimrecht beim Rückspiel "
+                                              "getauscht werden (Spiel "
+                                              + std::to_string(rueck + liga.PaarungenJeRunde)
+                                              + ") ? \r(Aufstellung und Punkte werden zurückgesetzt !)")) {
+                tauschen(sitzung, paarung(liga, 2, rueck));
+                sitzung.dialoge().information("Auch das Rückspiel wurde getauscht !");
+            }
+            return true;
+        });
 }
 
 }  // namespace brax

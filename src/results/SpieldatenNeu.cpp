@@ -6,6 +6,7 @@
 #include "results/MatchSpeichern.h"
 #include "results/SpieldatenDatum.h"
 #include "results/Status.h"
+#include "schedule/Paarungsliste.h"
 #include "teams/Teamcheck.h"
 
 #include <algorithm>
@@ -108,30 +109,33 @@ void bestaetigungSetzen(PaarungEintrag& paarung, bool bestaetigt, Datum jetzt)
 
 NeuePaarungErgebnis createFixture(Sitzung& sitzung, int half, const NeuePaarung& paarung)
 {
-    LigaDaten& liga = sitzung.liga();
-    if (half < 1 || half > 2 || paarung.heim == paarung.gast || !teamBelegt(liga, paarung.heim)
-        || !teamBelegt(liga, paarung.gast))
-        return {};
-    const int nummer = freiePaarung(liga, half);
-    if (nummer == 0) {
-        sitzung.dialoge().fehler("Es konnte keine neue Paarung aufgenommen werden !!");
-        return {};
-    }
-    PaarungEintrag& f = liga.Paarungen[static_cast<std::size_t>(half)][static_cast<std::size_t>(nummer)];
-    eintragen(sitzung, f, paarung);
-    if (half == 1 && nummer > liga.PaarungenJeRunde)
-        liga.PaarungenJeRunde = static_cast<Byte>(nummer);
-    sitzung.VorschlagDatum = paarung.datum;
-    // Stored on both answers: a fixture saved with "Ja" needs its system too.
-    const bool variabel = liga.SystemVariabel != 0;
-    f.System = static_cast<Byte>(variabel && paarung.system != 0 ? paarung.system : liga.SpielSystem);
-    mehrfachWarnen(sitzung, half, nummer);
+    return sitzung.bearbeiten("Paarung " + std::string(rundenName(half)) + " angelegt",
+        Aenderung{Ligateil::Paarungen, 0, 0, half}, [&](LigaDaten& liga) -> NeuePaarungErgebnis {
+            if (half < 1 || half > 2 || paarung.heim == paarung.gast || !teamBelegt(liga, paarung.heim)
+                || !teamBelegt(liga, paarung.gast))
+                return {};
+            const int nummer = freiePaarung(liga, half);
+            if (nummer == 0) {
+                sitzung.dialoge().fehler("Es konnte keine neue Paarung aufgenommen werden !!");
+                return {};
+            }
+            PaarungEintrag& f = liga.Paarungen[static_cast<std::size_t>(half)][static_cast<std::size_t>(nummer)];
+            eintragen(sitzung, f, paarung);
+            if (half == 1 && nummer > liga.PaarungenJeRunde)
+                liga.PaarungenJeRunde = static_cast<Byte>(nummer);
+            sitzung.dokument().VorschlagDatum = paarung.datum;
+            // Stored on both answers: a fixture saved with "Ja" needs its system too.
+            const bool variabel = liga.SystemVariabel != 0;
+            f.System = static_cast<Byte>(variabel && paarung.system != 0 ? paarung.system : liga.SpielSystem);
+            mehrfachWarnen(sitzung, half, nummer);
 
-    if (sitzung.dialoge().frageJaNein("Der Paarung wurde aufgenommen.\rWollen sie noch eine Paarung hinzufügen ?"))
-        return {nummer, true};
-    doppelteTermineMelden(sitzung, half, nummer);
-    teamcheckWarnungen(sitzung, half, nummer);
-    return {nummer, false};
+            if (sitzung.dialoge().frageJaNein(
+                    "Der Paarung wurde aufgenommen.\rWollen sie noch eine Paarung hinzufügen ?"))
+                return {nummer, true};
+            doppelteTermineMelden(sitzung, half, nummer);
+            teamcheckWarnungen(sitzung, half, nummer);
+            return {nummer, false};
+        });
 }
 
 }  // namespace brax

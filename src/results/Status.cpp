@@ -69,16 +69,15 @@ int ausAufstellung(const AktivesSystem& s, const PaarungEintrag& f, int status)
     return status;
 }
 
-void einstufen(Sitzung& sitzung, const Saisonfenster& saison, PaarungEintrag& f)
+void einstufen(const Sitzung& sitzung, const Saisonfenster& saison, PaarungEintrag& f)
 {
-    LigaDaten& liga = sitzung.liga();
+    const LigaDaten& liga = sitzung.liga();
     if (liga.SystemVariabel == 0)
         f.System = liga.SpielSystem;
     bool datumGelesen = true;
     if (f.Status != Meldekopf) {
-        if (liga.SystemVariabel != 0)
-            activateSystem(sitzung, f.System);
-        const AktivesSystem& s = sitzung.aktiv;
+        // In variable mode a fixture is judged in its own system.
+        const AktivesSystem s = liga.SystemVariabel != 0 ? systemWerte(sitzung.katalog, f.System) : sitzung.aktiv;
         int status = ausAufstellung(s, f, ausPunkten(s, f));
         if (f.Heim != 0) {
             const auto datum = Datum::lesen(f.Datum.text());
@@ -104,8 +103,9 @@ void classifyFixtureStatus(Sitzung& sitzung, int half, int nummer)
         return;
     const Saisonfenster saison = saisonfenster(sitzung.liga());
     activateSystem(sitzung, sitzung.liga().SpielSystem);
-    einstufen(
-        sitzung, saison, sitzung.liga().Paarungen[static_cast<std::size_t>(half)][static_cast<std::size_t>(nummer)]);
+    sitzung.bearbeiten("Status neu berechnet", Aenderung::fuerPaarung(half, nummer), [&](LigaDaten& liga) {
+        einstufen(sitzung, saison, liga.Paarungen[static_cast<std::size_t>(half)][static_cast<std::size_t>(nummer)]);
+    });
 }
 
 void classifyAllFixtures(Sitzung& sitzung, int half)
@@ -114,8 +114,10 @@ void classifyAllFixtures(Sitzung& sitzung, int half)
         return;
     const Saisonfenster saison = saisonfenster(sitzung.liga());
     activateSystem(sitzung, sitzung.liga().SpielSystem);
-    for (PaarungEintrag& f : sitzung.liga().Paarungen[static_cast<std::size_t>(half)])
-        einstufen(sitzung, saison, f);
+    sitzung.bearbeiten("Status neu berechnet", Aenderung{Ligateil::Paarungen, 0, 0, half}, [&](LigaDaten& liga) {
+        for (PaarungEintrag& f : liga.Paarungen[static_cast<std::size_t>(half)])
+            einstufen(sitzung, saison, f);
+    });
 }
 
 }  // namespace brax

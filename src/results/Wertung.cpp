@@ -81,19 +81,26 @@ bool scoreMatch(
     return heim < system.SiegPunkte && gast < system.SiegPunkte && heim + gast + beideKampflos < system.AnzahlSpiele;
 }
 
+Satzsummen satzSummen(const PaarungEintrag& p)
+{
+    if (p.Heim == 0 || p.Status != 0)
+        return {p.SaetzeHeim, p.SaetzeGast};
+    Satzsummen summen{0, 0};
+    for (Byte code : p.Ergebnis) {
+        summen.heim += saetzeHeim(code);
+        summen.gast += saetzeGast(code);
+    }
+    // As the record's bytes hold them.
+    return {static_cast<Byte>(summen.heim), static_cast<Byte>(summen.gast)};
+}
+
 void recomputeSetTotals(LigaDaten& liga)
 {
     for (auto& halbe : liga.Paarungen)
         for (PaarungEintrag& p : halbe) {
-            if (p.Heim == 0 || p.Status != 0)
-                continue;
-            int heim = 0, gast = 0;
-            for (Byte code : p.Ergebnis) {
-                heim += saetzeHeim(code);
-                gast += saetzeGast(code);
-            }
-            p.SaetzeHeim = static_cast<Byte>(heim);
-            p.SaetzeGast = static_cast<Byte>(gast);
+            const Satzsummen summen = satzSummen(p);
+            p.SaetzeHeim = static_cast<Byte>(summen.heim);
+            p.SaetzeGast = static_cast<Byte>(summen.gast);
         }
 }
 

@@ -23,7 +23,15 @@ bool spielAusgewertet(const AktivesSystem& system, int k, int heimSiege, int gas
 bool scoreMatch(
     const LigaDaten& liga, const AktivesSystem& system, PaarungEintrag& paarung, const ErgebnisEingabe& eingabe);
 
-// SaetzeHeim/SaetzeGast of every complete fixture := the sums over its result codes.
+struct Satzsummen {
+    int heim;
+    int gast;
+};
+// The set totals of a fixture as the statistics count them: for a complete
+// fixture the sums over its result codes, else SaetzeHeim/SaetzeGast as stored.
+Satzsummen satzSummen(const PaarungEintrag& paarung);
+
+// Stores satzSummen in SaetzeHeim/SaetzeGast of every fixture with a home team.
 void recomputeSetTotals(LigaDaten& liga);
 
 // Per game: 1 when a side's player (singles) or either player of a side's pair

@@ -197,25 +197,27 @@ std::vector<Feiertag> feiertageErzeugen(int saison, int land)
 
 bool FeiertageGenerieren(Sitzung& sitzung, int land)
 {
-    LigaDaten& liga = sitzung.liga();
-    const long long saison = liga.Saison;
-    const std::string frage = "Sollen die Feiertage für " + std::to_string(saison) + "/" + std::to_string(saison + 1)
-                              + " neu generiert werden ?\rAlle existierenden Daten werden gelöscht.";
-    if (!sitzung.dialoge().frageJaNein(frage))
-        return false;
+    return sitzung.bearbeiten("Feiertage generiert", Aenderung::von(Ligateil::Kalender), [&](LigaDaten& liga) -> bool {
+        const long long saison = liga.Saison;
+        const std::string frage = "Sollen die Feiertage für " + std::to_string(saison) + "/"
+                                  + std::to_string(saison + 1)
+                                  + " neu generiert werden ?\rAlle existierenden Daten werden gelöscht.";
+        if (!sitzung.dialoge().frageJaNein(frage))
+            return false;
 
-    alleTermineLeeren(liga);
-    const std::vector<Feiertag> feiertage = feiertageErzeugen(liga.Saison, land);
-    const std::size_t anzahl = std::min<std::size_t>(feiertage.size(), kTermine);
-    for (std::size_t i = 0; i < anzahl; ++i) {
-        TerminEintrag& termin = liga.Termine[i + 1];
-        termin.Art = kArtFeiertag;
-        termin.Von = feiertage[i].von;
-        termin.Bis = feiertage[i].von;
-        termin.Bezeichnung.setzen(feiertage[i].name);
-    }
-    termineSortieren(liga);
-    return true;
+        alleTermineLeeren(liga);
+        const std::vector<Feiertag> feiertage = feiertageErzeugen(liga.Saison, land);
+        const std::size_t anzahl = std::min<std::size_t>(feiertage.size(), kTermine);
+        for (std::size_t i = 0; i < anzahl; ++i) {
+            TerminEintrag& termin = liga.Termine[i + 1];
+            termin.Art = kArtFeiertag;
+            termin.Von = feiertage[i].von;
+            termin.Bis = feiertage[i].von;
+            termin.Bezeichnung.setzen(feiertage[i].name);
+        }
+        termineSortieren(liga);
+        return true;
+    });
 }
 
 }  // namespace brax

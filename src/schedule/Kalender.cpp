@@ -126,22 +126,23 @@ int terminSpeichern(LigaDaten& liga, int index, const TerminEingabe& eingabe)
 
 bool terminLoeschen(Sitzung& sitzung, int index)
 {
-    LigaDaten& liga = sitzung.liga();
-    if (index < 1 || index > kTermine || !terminBelegt(liga.Termine[index]))
-        return false;
-    if (!sitzung.dialoge().frageJaNein("Sollen der Eintrag wirklich gelöscht werden ?"))
-        return false;
-    for (int i = index; i < kTermine; ++i)
-        liga.Termine[i] = liga.Termine[i + 1];
-    terminLeeren(liga.Termine[kTermine]);
-    return true;
+    return sitzung.bearbeiten("Termin gelöscht", Aenderung::von(Ligateil::Kalender), [&](LigaDaten& liga) -> bool {
+        if (index < 1 || index > kTermine || !terminBelegt(liga.Termine[index]))
+            return false;
+        if (!sitzung.dialoge().frageJaNein("Sollen der Eintrag wirklich gelöscht werden ?"))
+            return false;
+        for (int i = index; i < kTermine; ++i)
+            liga.Termine[i] = liga.Termine[i + 1];
+        terminLeeren(liga.Termine[kTermine]);
+        return true;
+    });
 }
 
 bool alleTermineLoeschen(Sitzung& sitzung)
 {
     if (!sitzung.dialoge().frageJaNein("Sollen wirklich alle Einträge gelöscht werden ?"))
         return false;
-    alleTermineLeeren(sitzung.liga());
+    sitzung.bearbeiten("Alle Termine gelöscht", Aenderung::von(Ligateil::Kalender), alleTermineLeeren);
     return true;
 }
 
@@ -160,7 +161,8 @@ bool termineImportieren(Sitzung& sitzung, const LigaDateiWahl& dateiWaehlen)
     }
     // The other file never went through a load, so its single days are set right here.
     nachDemLaden(*quelle);
-    sitzung.liga().Termine = quelle->Termine;
+    sitzung.bearbeiten("Termine importiert", Aenderung::von(Ligateil::Kalender),
+        [&](LigaDaten& liga) { liga.Termine = quelle->Termine; });
     dialoge.information("Die Daten wurden erfolgreich importiert !");
     return true;
 }

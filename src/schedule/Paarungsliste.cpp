@@ -42,11 +42,12 @@ bool vorher(const SortSchluessel& a, const SortSchluessel& b)
 
 void startnummerAngleichen(Sitzung& sitzung)
 {
-    LigaDaten& liga = sitzung.liga();
-    const int letzte = letztePaarungHinrunde(liga);
-    if (letzte != liga.PaarungenJeRunde
-        && sitzung.dialoge().frageJaNein("Soll die Startspielnummer an die Hinrunde angepasst werden ?"))
-        liga.PaarungenJeRunde = static_cast<Byte>(letzte);
+    sitzung.bearbeiten("Startspielnummer angepasst", Aenderung::von(Ligateil::Paarungen), [&](LigaDaten& liga) {
+        const int letzte = letztePaarungHinrunde(liga);
+        if (letzte != liga.PaarungenJeRunde
+            && sitzung.dialoge().frageJaNein("Soll die Startspielnummer an die Hinrunde angepasst werden ?"))
+            liga.PaarungenJeRunde = static_cast<Byte>(letzte);
+    });
 }
 
 }  // namespace
@@ -113,15 +114,18 @@ void PaarungenSortieren(LigaDaten& liga, int half)
 
 bool PaarungenNeuNumerieren(Sitzung& sitzung, int half)
 {
-    if (!hatPaarungen(sitzung.liga(), half))
-        return false;
-    if (!sitzung.dialoge().frageJaNein(
-            "Sollen die Paarungen der " + std::string(rundenName(half)) + " neu durchnumeriert werden ?"))
-        return false;
-    if (half == 2)
-        startnummerAngleichen(sitzung);
-    PaarungenSortieren(sitzung.liga(), half);
-    return true;
+    return sitzung.bearbeiten("Paarungen " + std::string(rundenName(half)) + " neu nummeriert",
+        Aenderung{Ligateil::Paarungen, 0, 0, half}, [&](LigaDaten& liga) -> bool {
+            if (!hatPaarungen(liga, half))
+                return false;
+            if (!sitzung.dialoge().frageJaNein(
+                    "Sollen die Paarungen der " + std::string(rundenName(half)) + " neu durchnumeriert werden ?"))
+                return false;
+            if (half == 2)
+                startnummerAngleichen(sitzung);
+            PaarungenSortieren(liga, half);
+            return true;
+        });
 }
 
 std::optional<int> startwertLesen(std::string_view text)
@@ -153,23 +157,25 @@ std::string spielNummerText(int start, int stellen, int multiplikator, int i)
 
 bool SpielplanNummerieren(Sitzung& sitzung, int half, const Nummerierung& nummerierung)
 {
-    const auto start = startwertLesen(nummerierung.startwert);
-    if (!start) {
-        sitzung.dialoge().fehler("Der Startwert ist keine korrekte Zahl !");
-        return false;
-    }
-    LigaDaten& liga = sitzung.liga();
-    if (!hatPaarungen(liga, half))
-        return false;
-    if (half == 2)
-        liga.PaarungenJeRunde = static_cast<Byte>(letztePaarungHinrunde(liga));
-    PaarungenSortieren(liga, half);
-    for (int m = 1; m <= kPaarungen; ++m) {
-        PaarungEintrag& p = liga.Paarungen[half][m];
-        if (p.Heim != 0)
-            p.SpielNr.setzen(spielNummerText(*start, nummerierung.stellen, nummerierung.multiplikator, m));
-    }
-    return true;
+    return sitzung.bearbeiten("Spielnummern " + std::string(rundenName(half)) + " vergeben",
+        Aenderung{Ligateil::Paarungen, 0, 0, half}, [&](LigaDaten& liga) -> bool {
+            const auto start = startwertLesen(nummerierung.startwert);
+            if (!start) {
+                sitzung.dialoge().fehler("Der Startwert ist keine korrekte Zahl !");
+                return false;
+            }
+            if (!hatPaarungen(liga, half))
+                return false;
+            if (half == 2)
+                liga.PaarungenJeRunde = static_cast<Byte>(letztePaarungHinrunde(liga));
+            PaarungenSortieren(liga, half);
+            for (int m = 1; m <= kPaarungen; ++m) {
+                PaarungEintrag& p = liga.Paarungen[half][m];
+                if (p.Heim != 0)
+                    p.SpielNr.setzen(spielNummerText(*start, nummerierung.stellen, nummerierung.multiplikator, m));
+            }
+            return true;
+        });
 }
 
 std::string angezeigteSpielNummer(const LigaDaten& liga, int half, int nummer)
@@ -185,19 +191,22 @@ std::string angezeigteSpielNummer(const LigaDaten& liga, int half, int nummer)
 
 int ungueltigeDatenReparieren(Sitzung& sitzung)
 {
-    int repariert = 0;
-    for (int half = 1; half <= 2; ++half) {
-        for (int m = 1; m <= kPaarungen; ++m) {
-            PaarungEintrag& p = sitzung.liga().Paarungen[half][m];
-            if (p.Heim == 0 || Datum::lesen(p.Datum.roh()))
-                continue;
-            sitzung.dialoge().warnung("Spiel Nr. " + std::to_string(m) + " (" + std::string(rundenName(half))
-                                      + ") hat kein gültiges Datum.\rDas Datum wird auf den 1.1.2000 gesetzt.");
-            p.Datum.setzen("1.1.2000");
-            ++repariert;
-        }
-    }
-    return repariert;
+    return sitzung.bearbeiten(
+        "Ungültige Daten repariert", Aenderung::von(Ligateil::Paarungen), [&](LigaDaten& liga) -> int {
+            int repariert = 0;
+            for (int half = 1; half <= 2; ++half) {
+                for (int m = 1; m <= kPaarungen; ++m) {
+                    PaarungEintrag& p = liga.Paarungen[half][m];
+                    if (p.Heim == 0 || Datum::lesen(p.Datum.roh()))
+                        continue;
+                    sitzung.dialoge().warnung("Spiel Nr. " + std::to_string(m) + " (" + std::string(rundenName(half))
+                                              + ") hat kein gültiges Datum.\rDas Datum wird auf den 1.1.2000 gesetzt.");
+                    p.Datum.setzen("1.1.2000");
+                    ++repariert;
+                }
+            }
+            return repariert;
+        });
 }
 
 }  // namespace brax

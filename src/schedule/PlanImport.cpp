@@ -178,70 +178,72 @@ int importTeamSuchen(const LigaDaten& liga, std::string_view text)
 
 bool PlanImportieren(Sitzung& sitzung, int half, std::string_view text, const ImportEinstellung& einstellung)
 {
-    Dialoge& dialoge = sitzung.dialoge();
-    LigaDaten& liga = sitzung.liga();
-    const auto zeilenAnzahl = importTextZeilen(text).size();
-    if (zeilenAnzahl > kMaxImportZeilen) {
-        dialoge.fehler("Es können maximal 140 Spiele aufgenommen werden !");
-        return false;
-    }
-    if (zeilenAnzahl == 0)
-        return false;
-    // Asked whenever the half that is replaced holds a fixture.
-    if (hatPaarungen(liga, half)
-        && !dialoge.frageJaNein("Sollen die bisherigen Spiele wirklich überschrieben werden ?"))
-        return false;
-    AllePaarungenLoeschen(sitzung, half);
+    return sitzung.bearbeiten("Spielplan " + std::string(rundenName(half)) + " importiert",
+        Aenderung{Ligateil::Paarungen, 0, 0, half}, [&](LigaDaten& liga) -> bool {
+            Dialoge& dialoge = sitzung.dialoge();
+            const auto zeilenAnzahl = importTextZeilen(text).size();
+            if (zeilenAnzahl > kMaxImportZeilen) {
+                dialoge.fehler("Es können maximal 140 Spiele aufgenommen werden !");
+                return false;
+            }
+            if (zeilenAnzahl == 0)
+                return false;
+            // Asked whenever the half that is replaced holds a fixture.
+            if (hatPaarungen(liga, half)
+                && !dialoge.frageJaNein("Sollen die bisherigen Spiele wirklich überschrieben werden ?"))
+                return false;
+            AllePaarungenLoeschen(sitzung, half);
 
-    const auto zeilen = importZeilenLesen(text, einstellung);
-    if (zeilen.empty()) {
-        dialoge.information("Es wurde kein Spiel zum Importieren gefunden.");
-        return false;
-    }
-    if (!dialoge.frageJaNein(importFrage(zeilen)))
-        return false;
+            const auto zeilen = importZeilenLesen(text, einstellung);
+            if (zeilen.empty()) {
+                dialoge.information("Es wurde kein Spiel zum Importieren gefunden.");
+                return false;
+            }
+            if (!dialoge.frageJaNein(importFrage(zeilen)))
+                return false;
 
-    const int bezugsjahr = sitzung.jetzt().jahr();
-    std::set<std::string> fehler;
-    for (std::size_t i = 0; i < zeilen.size(); ++i) {
-        const ImportZeile& z = zeilen[i];
-        const std::string r = zeilenNummer(static_cast<int>(i) + 1);
-        if (z.heim.empty() || z.gast.empty())
-            continue;
-        const auto datum = importDatumLesen(z.datum, bezugsjahr);
-        if (!datum)
-            fehler.insert("Das Datumsformat konnte nicht erkannt werden !");
-        const int ziel = zielPlatz(liga, half, z);
-        if (ziel == 0)
-            break;
-        const int heim = importTeamSuchen(liga, z.heim);
-        const int gast = importTeamSuchen(liga, z.gast);
-        if (heim == 0)
-            fehler.insert("Spiel " + r + " - " + z.heim);
-        if (gast == 0)
-            fehler.insert("Spiel " + r + " - " + z.gast);
-        if (heim == 0 || gast == 0)
-            continue;
-        if (!datum) {
-            fehler.insert("Spiel " + r + " - Datumsformat konnte nicht erkannt werden !");
-            continue;
-        }
-        PaarungEintrag& p = liga.Paarungen[half][ziel];
-        p.SpielNr.setzen(z.spielNr);
-        p.Heim = static_cast<Byte>(heim);
-        p.Gast = static_cast<Byte>(gast);
-        p.Datum.setzen(datum->text());
-        p.Zeit.setzen(z.zeit);
-        p.Status = 3;
-    }
+            const int bezugsjahr = sitzung.jetzt().jahr();
+            std::set<std::string> fehler;
+            for (std::size_t i = 0; i < zeilen.size(); ++i) {
+                const ImportZeile& z = zeilen[i];
+                const std::string r = zeilenNummer(static_cast<int>(i) + 1);
+                if (z.heim.empty() || z.gast.empty())
+                    continue;
+                const auto datum = importDatumLesen(z.datum, bezugsjahr);
+                if (!datum)
+                    fehler.insert("Das Datumsformat konnte nicht erkannt werden !");
+                const int ziel = zielPlatz(liga, half, z);
+                if (ziel == 0)
+                    break;
+                const int heim = importTeamSuchen(liga, z.heim);
+                const int gast = importTeamSuchen(liga, z.gast);
+                if (heim == 0)
+                    fehler.insert("Spiel " + r + " - " + z.heim);
+                if (gast == 0)
+                    fehler.insert("Spiel " + r + " - " + z.gast);
+                if (heim == 0 || gast == 0)
+                    continue;
+                if (!datum) {
+                    fehler.insert("Spiel " + r + " - Datumsformat konnte nicht erkannt werden !");
+                    continue;
+                }
+                PaarungEintrag& p = liga.Paarungen[half][ziel];
+                p.SpielNr.setzen(z.spielNr);
+                p.Heim = static_cast<Byte>(heim);
+                p.Gast = static_cast<Byte>(gast);
+                p.Datum.setzen(datum->text());
+                p.Zeit.setzen(z.zeit);
+                p.Status = 3;
+            }
 
-    if (!fehler.empty()) {
-        std::string meldung = "Folgende Fehler traten auf :\r\r";
-        for (const auto& f : fehler)
-            meldung += "- " + f + "\r";
-        dialoge.warnung(meldung + "Achtung !! Diese Spiele wurden nicht aufgenommen !!");
-    }
-    return true;
+            if (!fehler.empty()) {
+                std::string meldung = "Folgende Fehler traten auf :\r\r";
+                for (const auto& f : fehler)
+                    meldung += "- " + f + "\r";
+                dialoge.warnung(meldung + "Achtung !! Diese Spiele wurden nicht aufgenommen !!");
+            }
+            return true;
+        });
 }
 
 }  // namespace brax

@@ -81,9 +81,9 @@ bool einstellungPruefen(Sitzung& sitzung, const SpielplanEinstellung& e, int tea
 
 class Erzeugung {
 public:
-    Erzeugung(Sitzung& sitzung, const SpielplanEinstellung& e, int teams)
+    Erzeugung(Sitzung& sitzung, LigaDaten& liga, const SpielplanEinstellung& e, int teams)
         : sitzung_(sitzung)
-        , liga_(sitzung.liga())
+        , liga_(liga)
         , e_(e)
         , teams_(teams)
         , S_(matrixGroesse(teams))
@@ -291,7 +291,8 @@ std::optional<Paarungsmatrix> ligaMatrixLesen(Sitzung& sitzung)
 
 std::optional<Paarungsmatrix> matrixWaehlen(Sitzung& sitzung, std::string_view name)
 {
-    sitzung.liga().Paarungsmatrix.setzen(name);
+    sitzung.bearbeiten("Paarungsmatrix gewählt", Aenderung::von(Ligateil::Grunddaten),
+        [&](LigaDaten& liga) { liga.Paarungsmatrix.setzen(name); });
     return ligaMatrixLesen(sitzung);
 }
 
@@ -314,32 +315,34 @@ bool SpielplanVorbereiten(Sitzung& sitzung, int half)
 
 bool SpielplanGenerieren(Sitzung& sitzung, const SpielplanEinstellung& einstellung)
 {
-    LigaDaten& liga = sitzung.liga();
-    const int half = einstellung.half;
-    if (half != 1 && half != 2)
-        return false;
-    const int teams = teamAnzahl(liga);
-    if (!einstellungPruefen(sitzung, einstellung, teams))
-        return false;
+    return sitzung.bearbeiten("Spielplan " + std::string(rundenName(einstellung.half)) + " erzeugt",
+        Aenderung{Ligateil::Paarungen, 0, 0, einstellung.half}, [&](LigaDaten& liga) -> bool {
+            const int half = einstellung.half;
+            if (half != 1 && half != 2)
+                return false;
+            const int teams = teamAnzahl(liga);
+            if (!einstellungPruefen(sitzung, einstellung, teams))
+                return false;
 
-    AllePaarungenLoeschen(sitzung, half);
-    Erzeugung erzeugung(sitzung, einstellung, teams);
-    if (einstellung.doppelrunde) {
-        erzeugung.durchgang(0, 1);
-        erzeugung.durchgang(spieltageJeDurchgang(teams), 2);
-    } else {
-        erzeugung.durchgang(0, 0);
-    }
-    for (PaarungEintrag& p : liga.Paarungen[half])
-        p.System = liga.SpielSystem;
+            AllePaarungenLoeschen(sitzung, half);
+            Erzeugung erzeugung(sitzung, liga, einstellung, teams);
+            if (einstellung.doppelrunde) {
+                erzeugung.durchgang(0, 1);
+                erzeugung.durchgang(spieltageJeDurchgang(teams), 2);
+            } else {
+                erzeugung.durchgang(0, 0);
+            }
+            for (PaarungEintrag& p : liga.Paarungen[half])
+                p.System = liga.SpielSystem;
 
-    if (liga.SpielNummern == 1)
-        SpielplanNummerieren(sitzung, half, einstellung.nummern);
-    else
-        PaarungenNeuNumerieren(sitzung, half);
-    if (half == 1)
-        liga.PaarungenJeRunde = static_cast<Byte>(hoechstePaarung(liga, 1));
-    return true;
+            if (liga.SpielNummern == 1)
+                SpielplanNummerieren(sitzung, half, einstellung.nummern);
+            else
+                PaarungenNeuNumerieren(sitzung, half);
+            if (half == 1)
+                liga.PaarungenJeRunde = static_cast<Byte>(hoechstePaarung(liga, 1));
+            return true;
+        });
 }
 
 bool SpielplanErzeugen(Sitzung& sitzung, const SpielplanEinstellung& einstellung)

@@ -200,17 +200,18 @@ private:
 
 void Statistik::buildDoublesBalances(int half, int teamFilter, bool sameTeamOnly, std::optional<Datum> dateLimit)
 {
-    LigaDaten& liga = sitzung_.liga();
+    const LigaDaten& liga = sitzung_.liga();
     for (auto& paar : DoppelPaar)
         paar = {};
     for (auto& z : TeamDoppelKampflos)
         z = {};
     for (auto& r : DoppelRang)
         r = 0;  // the old order would name pairs of the old table
-    activateSystem(sitzung_, liga.SpielSystem);
-    const int ligaSystem = sitzung_.aktiv.Nummer;
+    // The values of the system the current fixture was played in.
+    AktivesSystem werte = ligaSystemAktivieren();
+    int wertesystem = liga.SpielSystem;
 
-    Doppelbuchung buchung(liga, sitzung_.aktiv, DoppelPaar, TeamDoppelKampflos, sameTeamOnly);
+    Doppelbuchung buchung(liga, werte, DoppelPaar, TeamDoppelKampflos, sameTeamOnly);
     const bool einzelWerten = liga.EinzelErgebWerten == 1;
     const int von = half == 2 ? 2 : 1;
     const int bis = half == 1 ? 1 : 2;
@@ -221,8 +222,10 @@ void Statistik::buildDoublesBalances(int half, int teamFilter, bool sameTeamOnly
                 continue;
             // A fixture without a system number was played in the league's system.
             const int system = p.System != 0 ? p.System : liga.SpielSystem;
-            if (system != sitzung_.aktiv.Nummer)
-                activateSystem(sitzung_, system);
+            if (system != wertesystem) {
+                werte = systemWerte(sitzung_.katalog, system);
+                wertesystem = system;
+            }
             const bool gewertet = p.Status == 0 && (p.Kampflos == 0 || einzelWerten);
             if (gewertet && (teamFilter == 0 || teamFilter == p.Heim))
                 buchung.seite(p, true);
@@ -238,8 +241,6 @@ void Statistik::buildDoublesBalances(int half, int teamFilter, bool sameTeamOnly
         paar.NiederlagenGesamt
             = static_cast<std::uint8_t>(paar.Niederlagen[1] + paar.Niederlagen[2] + paar.Niederlagen[3]);
     }
-    if (sitzung_.aktiv.Nummer != ligaSystem)
-        activateSystem(sitzung_, liga.SpielSystem);
 }
 
 }  // namespace brax

@@ -142,7 +142,7 @@ std::string doppelMinimumSatz(int n)
 std::vector<EinzelBlock> einzelRangliste(
     Statistik& stat, Sitzung& sitzung, EinzelVariante variante, int half, std::optional<int> minimumVorgabe)
 {
-    LigaDaten& liga = sitzung.liga();
+    const LigaDaten& liga = sitzung.liga();
     activateSystem(sitzung, liga.SpielSystem);
     const int positionen = sitzung.aktiv.AnzahlSpieler;
     const int minimum = minimumVorgabe.value_or(einzelMinimum(liga, half));

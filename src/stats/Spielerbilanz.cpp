@@ -230,23 +230,24 @@ void bilanzenLeeren(Feld<SpielerBilanzEintrag, kSpieler>& bilanz, Feld<Feld<Kamp
 void Statistik::buildPlayerBalances(
     int half, int teamFilter, int positions, std::optional<Datum> dateLimit, bool singleGroup, int groupMode)
 {
-    LigaDaten& liga = sitzung_.liga();
+    const LigaDaten& liga = sitzung_.liga();
     bilanzenLeeren(SpielerBilanz, TeamKampflos);
     const SpielerInfo info(liga, liga.ErsatzPktNichtWerten == 1);
+    // The values of the system the current fixture was played in.
+    AktivesSystem werte = ligaSystemAktivieren();
     const BilanzLauf lauf{
-        liga, sitzung_.aktiv, info, SpielerBilanz, TeamKampflos, std::clamp(positions, 0, kPositionen), groupMode};
+        liga, werte, info, SpielerBilanz, TeamKampflos, std::clamp(positions, 0, kPositionen), groupMode};
     const int von = half == 2 ? 2 : 1;
     const int bis = half == 1 ? 1 : 2;
     for (int h = von; h <= bis; ++h)
         for (int m = 1; m <= kPaarungen; ++m) {
-            PaarungEintrag& p = liga.Paarungen[static_cast<std::size_t>(h)][static_cast<std::size_t>(m)];
+            const PaarungEintrag& p = liga.Paarungen[static_cast<std::size_t>(h)][static_cast<std::size_t>(m)];
             if (!vorGrenze(p, dateLimit))
                 continue;
-            if (p.System == 0)
-                p.System = liga.SpielSystem;
-            activateSystem(sitzung_, p.System);
+            // A fixture without a system number was played in the league's system.
+            werte = systemWerte(sitzung_.katalog, p.System != 0 ? p.System : liga.SpielSystem);
             if (singleGroup)
-                sitzung_.aktiv.Paarkreuze = 1;
+                werte.Paarkreuze = 1;
             const bool heimGebucht = seiteGebucht(liga, p, p.Heim, teamFilter);
             const bool gastGebucht = seiteGebucht(liga, p, p.Gast, teamFilter);
             if (teamFilter != 0 && p.Kampflos != 0 && liga.EinzelErgebWerten != 1) {
@@ -260,17 +261,15 @@ void Statistik::buildPlayerBalances(
             if (gastGebucht)
                 lauf.seiteBuchen(p, false);
         }
-    activateSystem(sitzung_, liga.SpielSystem);
 }
 
 void Statistik::teamPlayerBalance(int team, int player)
 {
     SpielerTeamBilanz = {};
-    LigaDaten& liga = sitzung_.liga();
+    const LigaDaten& liga = sitzung_.liga();
     if (!istTeam(team) || !istSpieler(player))
         return;
-    activateSystem(sitzung_, liga.SpielSystem);
-    const AktivesSystem& aktiv = sitzung_.aktiv;
+    const AktivesSystem& aktiv = ligaSystemAktivieren();
     const auto zurueckgezogen
         = [&](int t) { return istTeam(t) && liga.Teams[static_cast<std::size_t>(t)].Zurueckgezogen == 1; };
     for (std::size_t h = 1; h <= 2; ++h)

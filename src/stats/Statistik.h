@@ -2,6 +2,7 @@
 
 #include "core/Datum.h"
 #include "core/Feld.h"
+#include "core/Spielsysteme.h"
 
 #include <array>
 #include <cstdint>
@@ -11,6 +12,12 @@
 namespace brax {
 
 class Sitzung;
+
+// Every statistics run starts here: the league's game system is activated
+// (with its messages), and what the file keeps with the fixtures for the
+// statistics is completed as one edit when anything is missing: the set
+// totals of complete fixtures and the league's system in fixtures without one.
+void statistikStarten(Sitzung& sitzung);
 
 // The figures of one team in a table.
 struct TeamBilanzEintrag {
@@ -63,6 +70,9 @@ struct DoppelPaarEintrag {
 
 // The statistics engine: builds tables and rankings on demand from the league
 // record into its own working arrays, which the renderers read right after a build.
+// It never changes the league. Each build starts by activating the league's
+// system in the session (activateSystem, with its messages); fixtures played
+// in another system are walked in that system's values without activating it.
 class Statistik {
 public:
     explicit Statistik(Sitzung& sitzung);
@@ -131,6 +141,7 @@ public:
 private:
     void tabelleLeeren();
     void tabelleSortieren();
+    const AktivesSystem& ligaSystemAktivieren();
 
     Sitzung& sitzung_;
 };

@@ -112,8 +112,9 @@ void bucheSeite(TeamBilanzEintrag& b, const PaarungEintrag& p, bool heim, const 
     b.SpieleGewonnen += m;
     b.SpieleVerloren += o;
     if (p.Status != 5) {  // a header result carries no sets
-        b.SaetzeGewonnen += heim ? p.SaetzeHeim : p.SaetzeGast;
-        b.SaetzeVerloren += heim ? p.SaetzeGast : p.SaetzeHeim;
+        const Satzsummen saetze = satzSummen(p);
+        b.SaetzeGewonnen += heim ? saetze.heim : saetze.gast;
+        b.SaetzeVerloren += heim ? saetze.gast : saetze.heim;
     }
     bucheErgebnis(b, m, o, s);
 }
@@ -138,10 +139,9 @@ void Statistik::tallyMatch(int homeTeam, int guestTeam, int half, int kind, int 
 
 void Statistik::buildLeagueTable(int half, int kind, std::optional<Datum> dateLimit)
 {
-    LigaDaten& liga = sitzung_.liga();
+    const LigaDaten& liga = sitzung_.liga();
     tabelleLeeren();
-    activateSystem(sitzung_, liga.SpielSystem);
-    recomputeSetTotals(liga);
+    ligaSystemAktivieren();
     const int von = half == 2 ? 2 : 1;
     const int bis = half == 1 ? 1 : 2;
     for (int h = von; h <= bis; ++h)
@@ -160,10 +160,9 @@ void Statistik::buildLeagueTable(int half, int kind, std::string_view dateLimitT
 
 void Statistik::buildFourTeamTable(const std::array<int, 4>& teams)
 {
-    LigaDaten& liga = sitzung_.liga();
+    const LigaDaten& liga = sitzung_.liga();
     tabelleLeeren();
-    activateSystem(sitzung_, liga.SpielSystem);
-    recomputeSetTotals(liga);
+    ligaSystemAktivieren();
     const auto dabei = [&](int t) {
         return istTeam(t) && liga.Teams[t].Zurueckgezogen != 1
                && std::find(teams.begin(), teams.end(), t) != teams.end();

@@ -25,14 +25,17 @@ KatalogStatus loadSystemCatalogue(const std::filesystem::path& datei, SystemKata
 // The catalogue of the installation: ProgrammPfad/Files/SplSystem.ssy.
 KatalogStatus loadSystemCatalogue(Sitzung& sitzung);
 
-// Fills sitzung.aktiv from catalogue entry nummer (1..20).
-void activateSystem(Sitzung& sitzung, int nummer);
+// The one place the session's active system changes: fills sitzung.aktiv from
+// catalogue entry nummer (1..20). A free slot is reported and switches the
+// league to system 1 (an edit); a grouping that does not fit is reported.
+const AktivesSystem& activateSystem(Sitzung& sitzung, int nummer);
 
 // The system a fixture's games are walked in: in variable mode its own, else
 // the league's.
 int paarungsSystem(const LigaDaten& liga, const PaarungEintrag& paarung);
-// Activates that system and gives its walkover score.
-int kampflosPunkte(Sitzung& sitzung, const PaarungEintrag& paarung);
+// That system's working values and its walkover score; nothing is activated.
+AktivesSystem paarungsWerte(const SystemKatalog& katalog, const LigaDaten& liga, const PaarungEintrag& paarung);
+int kampflosPunkte(const SystemKatalog& katalog, const LigaDaten& liga, const PaarungEintrag& paarung);
 
 struct SystemListenEintrag {
     std::string text;  // Name + " (" + Kurzform + ")"

@@ -138,25 +138,26 @@ std::optional<Datum> geburtsdatumLesen(std::string_view eingabe)
 
 void GeburtsdatenNormalisieren(Sitzung& sitzung)
 {
-    LigaDaten& liga = sitzung.liga();
-    int fehlend = 0;
-    int erster = 0;
-    for (int id = 1; id <= kSpieler; ++id) {
-        SpielerEintrag& s = liga.Spieler[id];
-        if (s.Nachname.leer() || istKampflosSpieler(liga, id) || s.GebDatum.leer())
-            continue;
-        if (const auto datum = geburtsdatumLesen(s.GebDatum.text())) {
-            s.GebDatum.setzen(datum->text());
-        } else if (++fehlend == 1) {
-            erster = id;
+    sitzung.bearbeiten("Geburtsdaten vereinheitlicht", Aenderung::von(Ligateil::Spieler), [&](LigaDaten& liga) {
+        int fehlend = 0;
+        int erster = 0;
+        for (int id = 1; id <= kSpieler; ++id) {
+            SpielerEintrag& s = liga.Spieler[id];
+            if (s.Nachname.leer() || istKampflosSpieler(liga, id) || s.GebDatum.leer())
+                continue;
+            if (const auto datum = geburtsdatumLesen(s.GebDatum.text())) {
+                s.GebDatum.setzen(datum->text());
+            } else if (++fehlend == 1) {
+                erster = id;
+            }
         }
-    }
-    if (fehlend == 0)
-        return;
-    const SpielerEintrag& s = liga.Spieler[erster];
-    sitzung.dialoge().warnung("Achtung ! Insgesamt " + std::to_string(fehlend)
-                              + " Spieler haben kein Geburtsdatum !\r(z.B. " + s.Vorname.text() + " "
-                              + s.Nachname.text() + ")");
+        if (fehlend == 0)
+            return;
+        const SpielerEintrag& s = liga.Spieler[erster];
+        sitzung.dialoge().warnung("Achtung ! Insgesamt " + std::to_string(fehlend)
+                                  + " Spieler haben kein Geburtsdatum !\r(z.B. " + s.Vorname.text() + " "
+                                  + s.Nachname.text() + ")");
+    });
 }
 
 }  // namespace brax

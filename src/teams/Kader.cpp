@@ -135,34 +135,35 @@ int KaderNachUnten(LigaDaten& liga, int team, int platz)
 
 void KaderGlobalSortieren(Sitzung& sitzung, int team, const Feld<Byte, 40>& liste)
 {
-    LigaDaten& liga = sitzung.liga();
-    auto& kader = liga.Teams[team].Kader;
-    std::vector<KaderPlatz> neu;
-    std::vector<bool> genommen(kKaderPlaetze + 1, false);
-    for (Byte id : liste) {
-        const int s = id == 0 ? 0 : kaderPlatzVon(liga.Teams[team], id);
-        if (s != 0 && !genommen[s]) {
-            neu.push_back(kader[s]);
-            genommen[s] = true;
+    sitzung.bearbeiten("Kader sortiert", Aenderung::fuerTeam(team), [&](LigaDaten& liga) {
+        auto& kader = liga.Teams[team].Kader;
+        std::vector<KaderPlatz> neu;
+        std::vector<bool> genommen(kKaderPlaetze + 1, false);
+        for (Byte id : liste) {
+            const int s = id == 0 ? 0 : kaderPlatzVon(liga.Teams[team], id);
+            if (s != 0 && !genommen[s]) {
+                neu.push_back(kader[s]);
+                genommen[s] = true;
+            }
         }
-    }
-    // A candidate list leaves out players not eligible in the fixture's half;
-    // they keep their places behind the sorted ones instead of leaving the team.
-    for (int s = 1; s <= kKaderPlaetze; ++s)
-        if (kader[s].SpielerId != 0 && !genommen[s])
-            neu.push_back(kader[s]);
-    for (int s = 1; s <= kKaderPlaetze; ++s) {
-        if (s <= static_cast<int>(neu.size())) {
-            kader[s] = neu[s - 1];
-        } else {
-            kader[s].SpielerId = 0;
-            kader[s].Ersatz = 0;
-            kader[s].Position.leeren();
+        // A candidate list leaves out players not eligible in the fixture's half;
+        // they keep their places behind the sorted ones instead of leaving the team.
+        for (int s = 1; s <= kKaderPlaetze; ++s)
+            if (kader[s].SpielerId != 0 && !genommen[s])
+                neu.push_back(kader[s]);
+        for (int s = 1; s <= kKaderPlaetze; ++s) {
+            if (s <= static_cast<int>(neu.size())) {
+                kader[s] = neu[s - 1];
+            } else {
+                kader[s].SpielerId = 0;
+                kader[s].Ersatz = 0;
+                kader[s].Position.leeren();
+            }
         }
-    }
-    for (int s = 1; s <= static_cast<int>(neu.size()); ++s)
-        ErsatzAktualisieren(liga, team, s);
-    sitzung.dialoge().information("Die Einstellung wurde global übernommen !");
+        for (int s = 1; s <= static_cast<int>(neu.size()); ++s)
+            ErsatzAktualisieren(liga, team, s);
+        sitzung.dialoge().information("Die Einstellung wurde global übernommen !");
+    });
 }
 
 }  // namespace brax

@@ -59,32 +59,33 @@ bool steuerzeichenEntfernen(PStr<N>& s)
 
 void SpielerBereinigen(Sitzung& sitzung)
 {
-    LigaDaten& liga = sitzung.liga();
-    const auto drin = imKader(liga);
-    for (int id = 1; id <= kSpieler; ++id) {
-        SpielerEintrag& s = liga.Spieler[id];
-        if (s.Nachname.leer())
-            continue;
-        if (!drin[id]) {
-            // Old line-ups must not keep an id that a new player may take.
-            SpielerAusPaarungenEntfernen(liga, id);
-            spielerDatensatzLeeren(liga, id);
-            continue;
+    sitzung.bearbeiten("Spieler bereinigt", Aenderung::von(Ligateil::Spieler), [&](LigaDaten& liga) {
+        const auto drin = imKader(liga);
+        for (int id = 1; id <= kSpieler; ++id) {
+            SpielerEintrag& s = liga.Spieler[id];
+            if (s.Nachname.leer())
+                continue;
+            if (!drin[id]) {
+                // Old line-ups must not keep an id that a new player may take.
+                SpielerAusPaarungenEntfernen(liga, id);
+                spielerDatensatzLeeren(liga, id);
+                continue;
+            }
+            const bool vorname = steuerzeichenEntfernen(s.Vorname);
+            const bool nachname = steuerzeichenEntfernen(s.Nachname);
+            if (vorname || nachname)
+                sitzung.dialoge().warnung("Es trat ein Datenfehler bei Spieler " + s.Vorname.text() + " "
+                                          + s.Nachname.text() + " auf !\rBitte kontrollieren sie den Spieler.");
         }
-        const bool vorname = steuerzeichenEntfernen(s.Vorname);
-        const bool nachname = steuerzeichenEntfernen(s.Nachname);
-        if (vorname || nachname)
-            sitzung.dialoge().warnung("Es trat ein Datenfehler bei Spieler " + s.Vorname.text() + " "
-                                      + s.Nachname.text() + " auf !\rBitte kontrollieren sie den Spieler.");
-    }
-    for (TeamEintrag& team : liga.Teams) {
-        if (!team.Name.leer())
-            continue;
-        for (auto& n : team.Sperrliste)
-            n.leeren();
-        for (auto& n : team.SperrlisteNr)
-            n.leeren();
-    }
+        for (TeamEintrag& team : liga.Teams) {
+            if (!team.Name.leer())
+                continue;
+            for (auto& n : team.Sperrliste)
+                n.leeren();
+            for (auto& n : team.SperrlisteNr)
+                n.leeren();
+        }
+    });
 }
 
 void KaderOeffnen(Sitzung& sitzung)
@@ -106,14 +107,15 @@ void ErsatzPositionenErneuern(LigaDaten& liga)
 
 void KaderSchliessen(Sitzung& sitzung)
 {
-    LigaDaten& liga = sitzung.liga();
-    if (liga.GebDatPflicht == 1)
-        GeburtsdatenNormalisieren(sitzung);
-    for (int t = 1; t <= kTeams; ++t)
-        StatListenBearbeitung bereinigt(liga, t);
-    SpielerBereinigen(sitzung);
-    ErsatzPositionenErneuern(liga);
-    Zwischenspeichern(sitzung);
+    sitzung.bearbeiten("Kader aufgeräumt", Aenderung::von(Ligateil::Teams), [&](LigaDaten& liga) {
+        if (liga.GebDatPflicht == 1)
+            GeburtsdatenNormalisieren(sitzung);
+        for (int t = 1; t <= kTeams; ++t)
+            StatListenBearbeitung bereinigt(liga, t);
+        SpielerBereinigen(sitzung);
+        ErsatzPositionenErneuern(liga);
+        Zwischenspeichern(sitzung);
+    });
 }
 
 }  // namespace brax

@@ -60,32 +60,35 @@ int adressArtUebernehmen(LigaDaten& liga, int art, std::string_view text)
 
 int adressArtLoeschen(Sitzung& sitzung, int art)
 {
-    if (!adressArtAenderbar(art))
-        return 0;
-    if (!sitzung.dialoge().frageJaNein(
-            "Soll dieser Adresstyp wirklich gelöscht werden ?\rAlle zugehörigen Adressen werden auch gelöscht !"))
-        return 0;
-    LigaDaten& liga = sitzung.liga();
-    for (int k = art; k < kAdressArten; ++k)
-        liga.AnschriftArten[k] = liga.AnschriftArten[k + 1];
-    liga.AnschriftArten[kAdressArten].leeren();
-    for (TeamEintrag& t : liga.Teams) {
+    return sitzung.bearbeiten("Adressart gelöscht", Aenderung::von(Ligateil::Teams), [&](LigaDaten& liga) -> int {
+        if (!adressArtAenderbar(art))
+            return 0;
+        if (!sitzung.dialoge().frageJaNein(
+                "Soll dieser Adresstyp wirklich gelöscht werden ?\rAlle zugehörigen Adressen werden auch gelöscht !"))
+            return 0;
         for (int k = art; k < kAdressArten; ++k)
-            t.Anschriften[k] = t.Anschriften[k + 1];
-        anschriftLeeren(t.Anschriften[kAdressArten]);
-    }
-    return art - 1;
+            liga.AnschriftArten[k] = liga.AnschriftArten[k + 1];
+        liga.AnschriftArten[kAdressArten].leeren();
+        for (TeamEintrag& t : liga.Teams) {
+            for (int k = art; k < kAdressArten; ++k)
+                t.Anschriften[k] = t.Anschriften[k + 1];
+            anschriftLeeren(t.Anschriften[kAdressArten]);
+        }
+        return art - 1;
+    });
 }
 
 bool adresseKopieren(Sitzung& sitzung, int team, int von, int nach)
 {
-    if (!teamGueltig(team) || von < 1 || von > kAdressArten || nach < 1 || nach > kAdressArten)
-        return false;
-    if (!sitzung.dialoge().frageJaNein("Sollen die Adressdaten kopiert werden ??"))
-        return false;
-    auto& anschriften = sitzung.liga().Teams[team].Anschriften;
-    anschriften[nach] = anschriften[von];
-    return true;
+    return sitzung.bearbeiten("Anschrift kopiert", Aenderung::fuerTeam(team), [&](LigaDaten& liga) -> bool {
+        if (!teamGueltig(team) || von < 1 || von > kAdressArten || nach < 1 || nach > kAdressArten)
+            return false;
+        if (!sitzung.dialoge().frageJaNein("Sollen die Adressdaten kopiert werden ??"))
+            return false;
+        auto& anschriften = liga.Teams[team].Anschriften;
+        anschriften[nach] = anschriften[von];
+        return true;
+    });
 }
 
 std::unique_ptr<AnschriftenQuelle> anschriftenQuelleLaden(Sitzung& sitzung, const std::filesystem::path& datei)
@@ -115,13 +118,15 @@ std::unique_ptr<AnschriftenQuelle> anschriftenQuelleLaden(Sitzung& sitzung, cons
 
 void anschriftenUebernehmen(Sitzung& sitzung, int team, const AnschriftenQuelle& quelle, int quellTeam)
 {
-    if (!teamGueltig(team) || !teamGueltig(quellTeam) || !quelle.liga)
-        return;
-    const TeamEintrag& von = quelle.liga->Teams[quellTeam];
-    TeamEintrag& nach = sitzung.liga().Teams[team];
-    nach.Anschriften = von.Anschriften;
-    nach.Internet = von.Internet;
-    sitzung.dialoge().information("Die Anschriften wurden eingelesen !");
+    sitzung.bearbeiten("Anschriften übernommen", Aenderung::fuerTeam(team), [&](LigaDaten& liga) {
+        if (!teamGueltig(team) || !teamGueltig(quellTeam) || !quelle.liga)
+            return;
+        const TeamEintrag& von = quelle.liga->Teams[quellTeam];
+        TeamEintrag& nach = liga.Teams[team];
+        nach.Anschriften = von.Anschriften;
+        nach.Internet = von.Internet;
+        sitzung.dialoge().information("Die Anschriften wurden eingelesen !");
+    });
 }
 
 }  // namespace brax

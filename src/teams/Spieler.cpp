@@ -132,36 +132,37 @@ void angabenUebernehmen(SpielerEintrag& s, const SpielerAngaben& a, const std::s
 
 SpielerAufnahme SpielerHinzufuegen(Sitzung& sitzung, int team, const SpielerAngaben& eingabe)
 {
-    LigaDaten& liga = sitzung.liga();
-    Dialoge& d = sitzung.dialoge();
-    if (!teamBenutzt(liga, team) || !platzFrei(sitzung, team))
-        return {};
-    SpielerAngaben a = eingabe;
-    a.nachname = gespeichert<25>(a.nachname);
-    a.vorname = gespeichert<25>(a.vorname);
-    if (a.nachname.empty()) {
-        d.fehler("Bitte geben Sie einen Nachnamen an !");
-        return {};
-    }
-    if (istReservierterName(a.nachname)) {
-        d.fehler("Der Name \"Kampflos\" ist reserviert und darf nicht benutzt werden.");
-        return {};
-    }
-    const auto gebDatum = gebDatumFuerNeu(sitzung, a.gebDatum);
-    if (!gebDatum || !namensgleicheBestaetigt(sitzung, a.vorname, a.nachname))
-        return {};
-    const int id = freierSpieler(liga);
-    datensatzSchreiben(liga.Spieler[id], a, *gebDatum);
-    TeamEintrag& t = liga.Teams[team];
-    int platz = freierKaderPlatz(t);
-    t.Kader[platz].SpielerId = static_cast<Byte>(id);
-    t.Kader[platz].Ersatz = a.ersatzPosition.empty() ? 0 : 1;
-    t.Kader[platz].Position.setzen(a.ersatzPosition);
-    inStatListen(sitzung, t, id);
-    platz = nachObenSchieben(liga, team, platz);
-    const bool weiter = d.frageJaNein("Der Spieler " + a.vorname + " " + a.nachname
-                                      + " wurde aufgenommen.\r\rWollen sie noch einen neuen Spieler aufnehmen ?");
-    return {true, id, platz, weiter};
+    return sitzung.bearbeiten("Spieler angelegt", Aenderung::fuerTeam(team), [&](LigaDaten& liga) -> SpielerAufnahme {
+        Dialoge& d = sitzung.dialoge();
+        if (!teamBenutzt(liga, team) || !platzFrei(sitzung, team))
+            return {};
+        SpielerAngaben a = eingabe;
+        a.nachname = gespeichert<25>(a.nachname);
+        a.vorname = gespeichert<25>(a.vorname);
+        if (a.nachname.empty()) {
+            d.fehler("Bitte geben Sie einen Nachnamen an !");
+            return {};
+        }
+        if (istReservierterName(a.nachname)) {
+            d.fehler("Der Name \"Kampflos\" ist reserviert und darf nicht benutzt werden.");
+            return {};
+        }
+        const auto gebDatum = gebDatumFuerNeu(sitzung, a.gebDatum);
+        if (!gebDatum || !namensgleicheBestaetigt(sitzung, a.vorname, a.nachname))
+            return {};
+        const int id = freierSpieler(liga);
+        datensatzSchreiben(liga.Spieler[id], a, *gebDatum);
+        TeamEintrag& t = liga.Teams[team];
+        int platz = freierKaderPlatz(t);
+        t.Kader[platz].SpielerId = static_cast<Byte>(id);
+        t.Kader[platz].Ersatz = a.ersatzPosition.empty() ? 0 : 1;
+        t.Kader[platz].Position.setzen(a.ersatzPosition);
+        inStatListen(sitzung, t, id);
+        platz = nachObenSchieben(liga, team, platz);
+        const bool weiter = d.frageJaNein("Der Spieler " + a.vorname + " " + a.nachname
+                                          + " wurde aufgenommen.\r\rWollen sie noch einen neuen Spieler aufnehmen ?");
+        return {true, id, platz, weiter};
+    });
 }
 
 std::vector<ListeCEintrag> listeC(const LigaDaten& liga, int team)
@@ -199,47 +200,50 @@ std::vector<ListeCEintrag> ListeCWaehlen(Sitzung& sitzung, int team)
 
 bool ErsatzHinzufuegen(Sitzung& sitzung, int team, int spielerId)
 {
-    LigaDaten& liga = sitzung.liga();
-    Dialoge& d = sitzung.dialoge();
-    const auto liste = listeC(liga, team);
-    const bool inListe
-        = std::any_of(liste.begin(), liste.end(), [&](const auto& e) { return e.spielerId == spielerId; });
-    if (!inListe) {
-        d.fehler("Es steht kein Spieler zur Verfügung !");
-        return false;
-    }
-    TeamEintrag& t = liga.Teams[team];
-    if (kaderVoll(t)) {
-        d.fehler("Es kann kein Spieler mehr aufgenommen werden !");
-        return false;
-    }
-    const KaderOrt heim = stammPlatz(liga, spielerId);
-    if (heim.team == 0) {
-        d.fehler("Fehler bei der Ermittlung des Hauptvereins des Spielers");
-        return false;
-    }
-    KaderPlatz& k = t.Kader[freierKaderPlatz(t)];
-    k.SpielerId = static_cast<Byte>(spielerId);
-    k.Ersatz = 2;
-    k.Position.setzen(ersatzPosition(liga, heim.team, heim.platz));
-    return true;
+    return sitzung.bearbeiten(
+        "Ersatzspieler aufgenommen", Aenderung::fuerSpieler(team, spielerId), [&](LigaDaten& liga) -> bool {
+            Dialoge& d = sitzung.dialoge();
+            const auto liste = listeC(liga, team);
+            const bool inListe
+                = std::any_of(liste.begin(), liste.end(), [&](const auto& e) { return e.spielerId == spielerId; });
+            if (!inListe) {
+                d.fehler("Es steht kein Spieler zur Verfügung !");
+                return false;
+            }
+            TeamEintrag& t = liga.Teams[team];
+            if (kaderVoll(t)) {
+                d.fehler("Es kann kein Spieler mehr aufgenommen werden !");
+                return false;
+            }
+            const KaderOrt heim = stammPlatz(liga, spielerId);
+            if (heim.team == 0) {
+                d.fehler("Fehler bei der Ermittlung des Hauptvereins des Spielers");
+                return false;
+            }
+            KaderPlatz& k = t.Kader[freierKaderPlatz(t)];
+            k.SpielerId = static_cast<Byte>(spielerId);
+            k.Ersatz = 2;
+            k.Position.setzen(ersatzPosition(liga, heim.team, heim.platz));
+            return true;
+        });
 }
 
 int KampflosSpielerAnlegen(Sitzung& sitzung, int team)
 {
-    LigaDaten& liga = sitzung.liga();
-    if (!teamBenutzt(liga, team) || !platzFrei(sitzung, team))
-        return 0;
-    const int id = freierSpieler(liga);
-    spielerFelderLeeren(liga.Spieler[id]);
-    liga.Spieler[id].Nachname.setzen("Kampflos");
-    liga.Spieler[id].Vorname.setzen(std::to_string(id));
-    TeamEintrag& t = liga.Teams[team];
-    KaderPlatz& k = t.Kader[freierKaderPlatz(t)];
-    k.SpielerId = static_cast<Byte>(id);
-    k.Ersatz = 0;
-    k.Position.leeren();
-    return id;
+    return sitzung.bearbeiten("Kampflos-Spieler angelegt", Aenderung::fuerTeam(team), [&](LigaDaten& liga) -> int {
+        if (!teamBenutzt(liga, team) || !platzFrei(sitzung, team))
+            return 0;
+        const int id = freierSpieler(liga);
+        spielerFelderLeeren(liga.Spieler[id]);
+        liga.Spieler[id].Nachname.setzen("Kampflos");
+        liga.Spieler[id].Vorname.setzen(std::to_string(id));
+        TeamEintrag& t = liga.Teams[team];
+        KaderPlatz& k = t.Kader[freierKaderPlatz(t)];
+        k.SpielerId = static_cast<Byte>(id);
+        k.Ersatz = 0;
+        k.Position.leeren();
+        return id;
+    });
 }
 
 }  // namespace brax

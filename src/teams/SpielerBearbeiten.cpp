@@ -46,7 +46,7 @@ int namensgleicherStammspieler(
 
 bool angabenGueltig(Sitzung& sitzung, int spielerId, const SpielerAngaben& a, std::string& gebDatum)
 {
-    LigaDaten& liga = sitzung.liga();
+    const LigaDaten& liga = sitzung.liga();
     Dialoge& d = sitzung.dialoge();
     if (a.nachname.empty()) {
         d.fehler("Bitte geben Sie dem Spieler einen Nachnamen !");
@@ -79,31 +79,34 @@ bool angabenGueltig(Sitzung& sitzung, int spielerId, const SpielerAngaben& a, st
 
 bool SpielerBearbeitenOeffnen(Sitzung& sitzung, int team, int platz)
 {
-    LigaDaten& liga = sitzung.liga();
-    KaderPlatz& k = liga.Teams[team].Kader[platz];
-    if (k.SpielerId == 0)
-        return false;
-    if (istKampflosSpieler(liga, k.SpielerId)) {
-        sitzung.dialoge().fehler("Der \"Kampflos\"-Spieler kann nicht editiert werden.");
-        return false;
-    }
-    if (k.Ersatz > 2)
-        k.Ersatz = 0;
-    if (k.Ersatz != 2)
-        return true;
-    const KaderOrt heim = stammPlatz(liga, k.SpielerId, team);
-    // Without a home entry there is nobody to take the player from.
-    if (heim.team != 0) {
-        const SpielerEintrag& s = liga.Spieler[k.SpielerId];
-        if (!sitzung.dialoge().frageJaNein("Der Spieler " + vornameNachname(s) + " spielt bei "
-                                           + teamImSatz(liga, heim.team) + ".\rSoll der Spieler dort gelöscht und bei\r"
-                                           + teamImSatz(liga, team) + " als Stammspieler hinzugefügt werden ?"))
-            return false;
-        EintragEntfernen(liga, heim.team, heim.platz);
-    }
-    zumStammspielerMachen(liga, team, platz);
-    ErsatzAktualisieren(liga, team, platz);
-    return true;
+    return sitzung.bearbeiten(
+        "Spieler als Stammspieler übernommen", Aenderung::von(Ligateil::Teams), [&](LigaDaten& liga) -> bool {
+            KaderPlatz& k = liga.Teams[team].Kader[platz];
+            if (k.SpielerId == 0)
+                return false;
+            if (istKampflosSpieler(liga, k.SpielerId)) {
+                sitzung.dialoge().fehler("Der \"Kampflos\"-Spieler kann nicht editiert werden.");
+                return false;
+            }
+            if (k.Ersatz > 2)
+                k.Ersatz = 0;
+            if (k.Ersatz != 2)
+                return true;
+            const KaderOrt heim = stammPlatz(liga, k.SpielerId, team);
+            // Without a home entry there is nobody to take the player from.
+            if (heim.team != 0) {
+                const SpielerEintrag& s = liga.Spieler[k.SpielerId];
+                if (!sitzung.dialoge().frageJaNein("Der Spieler " + vornameNachname(s) + " spielt bei "
+                                                   + teamImSatz(liga, heim.team)
+                                                   + ".\rSoll der Spieler dort gelöscht und bei\r"
+                                                   + teamImSatz(liga, team) + " als Stammspieler hinzugefügt werden ?"))
+                    return false;
+                EintragEntfernen(liga, heim.team, heim.platz);
+            }
+            zumStammspielerMachen(liga, team, platz);
+            ErsatzAktualisieren(liga, team, platz);
+            return true;
+        });
 }
 
 SpielerDaten SpielerDatenLesen(const Sitzung& sitzung, int team, int platz)
@@ -137,67 +140,70 @@ SpielerDaten SpielerDatenLesen(const Sitzung& sitzung, int team, int platz)
 
 bool SpielerSpeichern(Sitzung& sitzung, int team, int platz, const SpielerDaten& daten)
 {
-    LigaDaten& liga = sitzung.liga();
-    if (liga.IstLive == 1)
+    return sitzung.bearbeiten("Spieler bearbeitet", Aenderung::fuerTeam(team), [&](LigaDaten& liga) -> bool {
+        if (liga.IstLive == 1)
+            return true;
+        KaderPlatz& k = liga.Teams[team].Kader[platz];
+        const int id = k.SpielerId;
+        SpielerAngaben a = daten.angaben;
+        a.vorname = gespeichert<25>(a.vorname);
+        a.nachname = gespeichert<25>(a.nachname);
+        // Without GebDatPflicht the birth date is not shown and keeps its value.
+        std::string gebDatum;
+        if (id == 0 || !angabenGueltig(sitzung, id, a, gebDatum))
+            return false;
+        SpielerEintrag& s = liga.Spieler[id];
+        angabenUebernehmen(s, a, gebDatum);
+        s.Gesperrt = a.gesperrt;
+        s.HES = a.hes;
+        k.Ersatz = a.ersatzPosition.empty() ? 0 : 1;
+        k.Position.setzen(a.ersatzPosition);
+        const auto pfad = spielerVermerkPfad(sitzung, id);
+        vermerkLoeschen(pfad);
+        if (!daten.vermerk.empty() && !vermerkSchreiben(pfad, daten.vermerk))
+            sitzung.dialoge().fehler("Es trat ein Fehler auf !");
+        ErsatzAktualisieren(liga, team, platz);
         return true;
-    KaderPlatz& k = liga.Teams[team].Kader[platz];
-    const int id = k.SpielerId;
-    SpielerAngaben a = daten.angaben;
-    a.vorname = gespeichert<25>(a.vorname);
-    a.nachname = gespeichert<25>(a.nachname);
-    // Without GebDatPflicht the birth date is not shown and keeps its value.
-    std::string gebDatum;
-    if (id == 0 || !angabenGueltig(sitzung, id, a, gebDatum))
-        return false;
-    SpielerEintrag& s = liga.Spieler[id];
-    angabenUebernehmen(s, a, gebDatum);
-    s.Gesperrt = a.gesperrt;
-    s.HES = a.hes;
-    k.Ersatz = a.ersatzPosition.empty() ? 0 : 1;
-    k.Position.setzen(a.ersatzPosition);
-    const auto pfad = spielerVermerkPfad(sitzung, id);
-    vermerkLoeschen(pfad);
-    if (!daten.vermerk.empty() && !vermerkSchreiben(pfad, daten.vermerk))
-        sitzung.dialoge().fehler("Es trat ein Fehler auf !");
-    ErsatzAktualisieren(liga, team, platz);
-    return true;
+    });
 }
 
 bool SpielerLoeschen(Sitzung& sitzung, int team, int platz)
 {
-    LigaDaten& liga = sitzung.liga();
-    Dialoge& d = sitzung.dialoge();
-    const KaderPlatz& k = liga.Teams[team].Kader[platz];
-    const int id = k.SpielerId;
-    if (id == 0)
-        return false;
-    const std::string name = vornameNachname(liga.Spieler[id]);
-    if (k.Ersatz == 2) {
-        if (!d.frageJaNein("Soll der Ersatzspieler " + name + " wirklich entfernt werden ?"))
+    return sitzung.bearbeiten("Spieler gelöscht", Aenderung::fuerTeam(team), [&](LigaDaten& liga) -> bool {
+        Dialoge& d = sitzung.dialoge();
+        const KaderPlatz& k = liga.Teams[team].Kader[platz];
+        const int id = k.SpielerId;
+        if (id == 0)
             return false;
+        const std::string name = vornameNachname(liga.Spieler[id]);
+        if (k.Ersatz == 2) {
+            if (!d.frageJaNein("Soll der Ersatzspieler " + name + " wirklich entfernt werden ?"))
+                return false;
+            EintragEntfernen(liga, team, platz);
+            return true;
+        }
+        const bool kampflos = istKampflosSpieler(liga, id);
+        if (!d.frageJaNein(kampflos
+                               ? std::string("Soll der \"Kampflos\"-Spieler gelöscht werden ?")
+                               : "Soll der Spieler " + name
+                                     + " wirklich gelöscht werden ?\rAchtung !! Dies kann zu Fehlern im Datenbestand "
+                                       "führen !!"))
+            return false;
+        bool anderswo = false;
+        for (int u = 1; u <= kTeams; ++u)
+            anderswo = anderswo || (u != team && kaderPlatzVon(liga.Teams[u], id) != 0);
+        if (anderswo) {
+            if (!d.frageOkAbbrechen("Der Spieler existiert auch bei anderen Teams als Ersatzspieler.\r"
+                                    "Der Spieler wird überall gelöscht !"))
+                return false;
+            ausAnderenKadernEntfernen(liga, team, id);
+        }
+        spielerEntfernen(sitzung, id);
+        if (SpielerAusPaarungenEntfernen(liga, id))
+            d.information("Der Spieler wurde aus mindestens einer Spielpaarung gelöscht !");
         EintragEntfernen(liga, team, platz);
         return true;
-    }
-    const bool kampflos = istKampflosSpieler(liga, id);
-    if (!d.frageJaNein(kampflos ? std::string("Soll der \"Kampflos\"-Spieler gelöscht werden ?")
-                                : "Soll der Spieler " + name
-                                      + " wirklich gelöscht werden ?\rAchtung !! Dies kann zu Fehlern im Datenbestand "
-                                        "führen !!"))
-        return false;
-    bool anderswo = false;
-    for (int u = 1; u <= kTeams; ++u)
-        anderswo = anderswo || (u != team && kaderPlatzVon(liga.Teams[u], id) != 0);
-    if (anderswo) {
-        if (!d.frageOkAbbrechen("Der Spieler existiert auch bei anderen Teams als Ersatzspieler.\r"
-                                "Der Spieler wird überall gelöscht !"))
-            return false;
-        ausAnderenKadernEntfernen(liga, team, id);
-    }
-    spielerEntfernen(sitzung, id);
-    if (SpielerAusPaarungenEntfernen(liga, id))
-        d.information("Der Spieler wurde aus mindestens einer Spielpaarung gelöscht !");
-    EintragEntfernen(liga, team, platz);
-    return true;
+    });
 }
 
 std::vector<std::string> vereinswechselTeams(const LigaDaten& liga)
@@ -215,41 +221,42 @@ std::string vereinswechselTitel(const LigaDaten& liga, int spielerId)
 
 bool Vereinswechsel(Sitzung& sitzung, int team, int platz, int zielTeam)
 {
-    LigaDaten& liga = sitzung.liga();
-    Dialoge& d = sitzung.dialoge();
-    const KaderPlatz k = liga.Teams[team].Kader[platz];
-    const int b = k.SpielerId;
-    if (b == 0 || k.Ersatz >= 2 || istKampflosSpieler(liga, b) || liga.Spieler[b].VereinsWechsel != 0) {
-        d.fehler("Der Spieler hat den Verein gewechselt");
-        return false;
-    }
-    if (zielTeam == team)
+    return sitzung.bearbeiten("Vereinswechsel", Aenderung::von(Ligateil::Teams), [&](LigaDaten& liga) -> bool {
+        Dialoge& d = sitzung.dialoge();
+        const KaderPlatz k = liga.Teams[team].Kader[platz];
+        const int b = k.SpielerId;
+        if (b == 0 || k.Ersatz >= 2 || istKampflosSpieler(liga, b) || liga.Spieler[b].VereinsWechsel != 0) {
+            d.fehler("Der Spieler hat den Verein gewechselt");
+            return false;
+        }
+        if (zielTeam == team)
+            return true;
+        if (!teamBenutzt(liga, zielTeam))
+            return false;
+        TeamEintrag& ziel = liga.Teams[zielTeam];
+        if (kaderVoll(ziel)) {
+            d.fehler("In der Mannschft ist kein Platz mehr frei !");
+            return false;
+        }
+        const int j = freierSpieler(liga);
+        if (j == 0) {
+            d.fehler("Es ist leider kein Platz für neue Spieler frei !");
+            return false;
+        }
+        if (!d.frageJaNein("Soll der Spieler wirklich die Mannschaft wechseln ?"))
+            return false;
+        std::memcpy(&liga.Spieler[j], &liga.Spieler[b], sizeof(SpielerEintrag));
+        liga.Spieler[j].VereinsWechsel = static_cast<std::int16_t>(-b);
+        liga.Spieler[b].VereinsWechsel = static_cast<std::int16_t>(j);
+        KaderPlatz& neu = ziel.Kader[freierKaderPlatz(ziel)];
+        neu = k;
+        neu.SpielerId = static_cast<Byte>(j);
+        d.information("Der Spieler spielt jetzt für " + teamListenName(ziel, liga.Nummerierung)
+                      + "\r\rDer Spieler wird allerdings bei beiden Vereinen geführt.\r"
+                        "Aus Kompatibilitätsgründen muss der Spieler weiterhin\rbei "
+                      + teamListenName(liga.Teams[team], liga.Nummerierung) + " im Datenbestand bleiben !");
         return true;
-    if (!teamBenutzt(liga, zielTeam))
-        return false;
-    TeamEintrag& ziel = liga.Teams[zielTeam];
-    if (kaderVoll(ziel)) {
-        d.fehler("In der Mannschft ist kein Platz mehr frei !");
-        return false;
-    }
-    const int j = freierSpieler(liga);
-    if (j == 0) {
-        d.fehler("Es ist leider kein Platz für neue Spieler frei !");
-        return false;
-    }
-    if (!d.frageJaNein("Soll der Spieler wirklich die Mannschaft wechseln ?"))
-        return false;
-    std::memcpy(&liga.Spieler[j], &liga.Spieler[b], sizeof(SpielerEintrag));
-    liga.Spieler[j].VereinsWechsel = static_cast<std::int16_t>(-b);
-    liga.Spieler[b].VereinsWechsel = static_cast<std::int16_t>(j);
-    KaderPlatz& neu = ziel.Kader[freierKaderPlatz(ziel)];
-    neu = k;
-    neu.SpielerId = static_cast<Byte>(j);
-    d.information("Der Spieler spielt jetzt für " + teamListenName(ziel, liga.Nummerierung)
-                  + "\r\rDer Spieler wird allerdings bei beiden Vereinen geführt.\r"
-                    "Aus Kompatibilitätsgründen muss der Spieler weiterhin\rbei "
-                  + teamListenName(liga.Teams[team], liga.Nummerierung) + " im Datenbestand bleiben !");
-    return true;
+    });
 }
 
 }  // namespace brax

@@ -31,8 +31,10 @@ void spielerFelderLeeren(SpielerEintrag& s)
 
 void spielerEntfernen(Sitzung& sitzung, int spielerId)
 {
-    spielerDatensatzLeeren(sitzung.liga(), spielerId);
-    vermerkLoeschen(spielerVermerkPfad(sitzung, spielerId));
+    sitzung.bearbeiten("Spieler entfernt", Aenderung::fuerSpieler(0, spielerId), [&](LigaDaten& liga) {
+        spielerDatensatzLeeren(liga, spielerId);
+        vermerkLoeschen(spielerVermerkPfad(sitzung, spielerId));
+    });
 }
 
 namespace {

@@ -121,49 +121,51 @@ std::string spielerlisteVorschau(const std::vector<ListenSpieler>& zeilen)
 
 bool SpielerlisteImportieren(Sitzung& sitzung, int team, std::string_view text, const SpielerlistenFormat& format)
 {
-    LigaDaten& liga = sitzung.liga();
-    Dialoge& d = sitzung.dialoge();
-    const auto zeilen = listenZeilen(text);
-    if (zeilen.size() > static_cast<std::size_t>(kKaderPlaetze)) {
-        d.fehler("Es können maximal 40 Spieler aufgenommen werden !");
-        return false;
-    }
-    if (zeilen.empty())
-        return false;
-    auto& kader = liga.Teams[team].Kader;
-    if (kader[1].SpielerId != 0 && !d.frageJaNein("Sollen die bisherigen Spieldaten wirklich überschrieben werden ?"))
-        return false;
-    const GeleseneListe liste = spielerlisteLesen(zeilen, format, sitzung.jetzt());
-    if (!liste.gefunden) {
-        d.information("Es wurde kein Spieler zum Importieren gefunden.");
-        return false;
-    }
-    if (!d.frageJaNein(spielerlisteVorschau(liste.zeilen)))
-        return false;
-
-    kaderFreigeben(sitzung, team);
-    paarungenZuruecksetzen(liga, team);
-    std::size_t platz = 1;
-    for (const ListenSpieler& z : liste.zeilen) {
-        // A record without a surname is a free slot: the next row would take it again.
-        if (z.nachname.empty())
-            continue;
-        const int id = freierSpieler(liga);
-        if (id == 0) {
-            d.fehler("Die maximale Anzahl für Spieler (350) wurde erreicht !");
-            break;
+    return sitzung.bearbeiten("Spielerliste importiert", Aenderung::fuerTeam(team), [&](LigaDaten& liga) -> bool {
+        Dialoge& d = sitzung.dialoge();
+        const auto zeilen = listenZeilen(text);
+        if (zeilen.size() > static_cast<std::size_t>(kKaderPlaetze)) {
+            d.fehler("Es können maximal 40 Spieler aufgenommen werden !");
+            return false;
         }
-        SpielerEintrag& s = liga.Spieler[id];
-        s = {};
-        s.Nachname.setzen(z.nachname);
-        s.Vorname.setzen(z.vorname);
-        s.GebDatum.setzen(z.gebDatum);
-        kader[platz].SpielerId = static_cast<Byte>(id);
-        kader[platz].Ersatz = 0;
-        kader[platz].Position.leeren();
-        ++platz;
-    }
-    return true;
+        if (zeilen.empty())
+            return false;
+        auto& kader = liga.Teams[team].Kader;
+        if (kader[1].SpielerId != 0
+            && !d.frageJaNein("Sollen die bisherigen Spieldaten wirklich überschrieben werden ?"))
+            return false;
+        const GeleseneListe liste = spielerlisteLesen(zeilen, format, sitzung.jetzt());
+        if (!liste.gefunden) {
+            d.information("Es wurde kein Spieler zum Importieren gefunden.");
+            return false;
+        }
+        if (!d.frageJaNein(spielerlisteVorschau(liste.zeilen)))
+            return false;
+
+        kaderFreigeben(sitzung, team);
+        paarungenZuruecksetzen(liga, team);
+        std::size_t platz = 1;
+        for (const ListenSpieler& z : liste.zeilen) {
+            // A record without a surname is a free slot: the next row would take it again.
+            if (z.nachname.empty())
+                continue;
+            const int id = freierSpieler(liga);
+            if (id == 0) {
+                d.fehler("Die maximale Anzahl für Spieler (350) wurde erreicht !");
+                break;
+            }
+            SpielerEintrag& s = liga.Spieler[id];
+            s = {};
+            s.Nachname.setzen(z.nachname);
+            s.Vorname.setzen(z.vorname);
+            s.GebDatum.setzen(z.gebDatum);
+            kader[platz].SpielerId = static_cast<Byte>(id);
+            kader[platz].Ersatz = 0;
+            kader[platz].Position.leeren();
+            ++platz;
+        }
+        return true;
+    });
 }
 
 }  // namespace brax

@@ -89,22 +89,23 @@ void ausAnderenKadernEntfernen(LigaDaten& liga, int team, int p)
 
 void kaderFreigeben(Sitzung& sitzung, int team)
 {
-    LigaDaten& liga = sitzung.liga();
-    const std::filesystem::path notizen = sitzung.ordner.FilesPfad / liga.Kurzname.text();
-    for (KaderPlatz& k : liga.Teams[team].Kader) {
-        const int p = k.SpielerId;
-        if (p != 0 && k.Ersatz != 2) {
-            liga.Spieler[p].Nachname.leeren();
-            liga.Spieler[p].Vorname.leeren();
-            ausAnderenKadernEntfernen(liga, team, p);
-            ausPaarungenEntfernen(liga, p);
-            std::error_code ec;
-            std::filesystem::remove(notizen / ("Spieler_" + std::to_string(p) + ".txt"), ec);
+    sitzung.bearbeiten("Kader freigegeben", Aenderung::fuerTeam(team), [&](LigaDaten& liga) {
+        const std::filesystem::path notizen = sitzung.ordner.FilesPfad / liga.Kurzname.text();
+        for (KaderPlatz& k : liga.Teams[team].Kader) {
+            const int p = k.SpielerId;
+            if (p != 0 && k.Ersatz != 2) {
+                liga.Spieler[p].Nachname.leeren();
+                liga.Spieler[p].Vorname.leeren();
+                ausAnderenKadernEntfernen(liga, team, p);
+                ausPaarungenEntfernen(liga, p);
+                std::error_code ec;
+                std::filesystem::remove(notizen / ("Spieler_" + std::to_string(p) + ".txt"), ec);
+            }
+            k.SpielerId = 0;
+            k.Ersatz = 0;
+            k.Position.leeren();
         }
-        k.SpielerId = 0;
-        k.Ersatz = 0;
-        k.Position.leeren();
-    }
+    });
 }
 
 }  // namespace brax

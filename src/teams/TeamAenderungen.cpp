@@ -53,16 +53,17 @@ std::string teamMitNummer(const LigaDaten& liga, const TeamEintrag& team)
 // of the club only leave this roster.
 void kaderAufloesen(Sitzung& sitzung, int team)
 {
-    LigaDaten& liga = sitzung.liga();
-    for (int s = 1; s <= kKaderPlaetze; ++s) {
-        const KaderPlatz& k = liga.Teams[team].Kader[s];
-        if (k.SpielerId == 0 || k.Ersatz == 2)
-            continue;
-        const int p = k.SpielerId;
-        ausAnderenKadernEntfernen(liga, team, p);
-        SpielerAusPaarungenEntfernen(liga, p);
-        spielerEntfernen(sitzung, p);
-    }
+    sitzung.bearbeiten("Kader aufgelöst", Aenderung::fuerTeam(team), [&](LigaDaten& liga) {
+        for (int s = 1; s <= kKaderPlaetze; ++s) {
+            const KaderPlatz& k = liga.Teams[team].Kader[s];
+            if (k.SpielerId == 0 || k.Ersatz == 2)
+                continue;
+            const int p = k.SpielerId;
+            ausAnderenKadernEntfernen(liga, team, p);
+            SpielerAusPaarungenEntfernen(liga, p);
+            spielerEntfernen(sitzung, p);
+        }
+    });
 }
 
 void letztenSlotLeeren(TeamEintrag& team)
@@ -82,69 +83,71 @@ void letztenSlotLeeren(TeamEintrag& team)
 
 int TeamLoeschen(Sitzung& sitzung, int team)
 {
-    LigaDaten& liga = sitzung.liga();
-    if (!teamBenutzt(liga, team))
-        return team;
-    if (!sitzung.dialoge().frageJaNein("Sollen das Team " + teamMitNummer(liga, liga.Teams[team])
-                                       + " gelöscht werden ?\rAuch alle Spieler werden gelöscht !\r\r"
-                                         "Es kann zu Inkonsistenzen kommen !"))
-        return team;
-    kaderAufloesen(sitzung, team);
-    // Also for slot 16: a later team there must not find these notes.
-    teamVermerkeLoeschen(sitzung, team);
-    for (int s = team + 1; s <= kTeams; ++s) {
-        std::swap(liga.Teams[s - 1], liga.Teams[s]);
-        teamVermerkeUmbenennen(sitzung, s, s - 1);
-    }
-    for (int h = 1; h <= 2; ++h)
-        for (int m = 1; m <= kPaarungen; ++m) {
-            PaarungEintrag& p = liga.Paarungen[h][m];
-            if (p.Heim == team || p.Gast == team)
-                LeerePaarung(sitzung, h, m);
-            if (p.Heim > team)
-                --p.Heim;
-            if (p.Gast > team)
-                --p.Gast;
+    return sitzung.bearbeiten("Team gelöscht", Aenderung::von(Ligateil::Teams), [&](LigaDaten& liga) -> int {
+        if (!teamBenutzt(liga, team))
+            return team;
+        if (!sitzung.dialoge().frageJaNein("Sollen das Team " + teamMitNummer(liga, liga.Teams[team])
+                                           + " gelöscht werden ?\rAuch alle Spieler werden gelöscht !\r\r"
+                                             "Es kann zu Inkonsistenzen kommen !"))
+            return team;
+        kaderAufloesen(sitzung, team);
+        // Also for slot 16: a later team there must not find these notes.
+        teamVermerkeLoeschen(sitzung, team);
+        for (int s = team + 1; s <= kTeams; ++s) {
+            std::swap(liga.Teams[s - 1], liga.Teams[s]);
+            teamVermerkeUmbenennen(sitzung, s, s - 1);
         }
-    letztenSlotLeeren(liga.Teams[kTeams]);
-    return anzahlTeams(liga) > 0 ? 1 : 0;
+        for (int h = 1; h <= 2; ++h)
+            for (int m = 1; m <= kPaarungen; ++m) {
+                PaarungEintrag& p = liga.Paarungen[h][m];
+                if (p.Heim == team || p.Gast == team)
+                    LeerePaarung(sitzung, h, m);
+                if (p.Heim > team)
+                    --p.Heim;
+                if (p.Gast > team)
+                    --p.Gast;
+            }
+        letztenSlotLeeren(liga.Teams[kTeams]);
+        return anzahlTeams(liga) > 0 ? 1 : 0;
+    });
 }
 
 namespace {
 
-void spielbetriebSetzen(
-    Sitzung& sitzung, int team, bool an, Flag TeamEintrag::*feld, Flag TeamEintrag::*anderes, const char* meldung)
+void spielbetriebSetzen(Sitzung& sitzung, int team, bool an, Flag TeamEintrag::*feld, Flag TeamEintrag::*anderes,
+    const char* name, const char* meldung)
 {
-    LigaDaten& liga = sitzung.liga();
-    TeamEintrag& t = liga.Teams[team];
-    t.*feld = an ? 1 : 0;
-    if (an)
-        t.*anderes = 0;
-    Dialoge& d = sitzung.dialoge();
-    if (!an) {
-        d.information("Das Team ist nun wieder im Spielbetrieb !");
-        return;
-    }
-    d.information(meldung);
-    if (!d.frageJaNein("Sollen alle Spiele des Teams gelöscht werden ?"))
-        return;
-    for (auto& runde : liga.Paarungen)
-        for (PaarungEintrag& p : runde)
-            if (p.Heim == team || p.Gast == team)
-                p.Heim = p.Gast = 0;
+    sitzung.bearbeiten(an ? name : "Team wieder im Spielbetrieb", Aenderung::fuerTeam(team), [&](LigaDaten& liga) {
+        TeamEintrag& t = liga.Teams[team];
+        t.*feld = an ? 1 : 0;
+        if (an)
+            t.*anderes = 0;
+        Dialoge& d = sitzung.dialoge();
+        if (!an) {
+            d.information("Das Team ist nun wieder im Spielbetrieb !");
+            return;
+        }
+        d.information(meldung);
+        if (!d.frageJaNein("Sollen alle Spiele des Teams gelöscht werden ?"))
+            return;
+        for (auto& runde : liga.Paarungen)
+            for (PaarungEintrag& p : runde)
+                if (p.Heim == team || p.Gast == team)
+                    p.Heim = p.Gast = 0;
+    });
 }
 
 }  // namespace
 
 void ZurueckgezogenSetzen(Sitzung& sitzung, int team, bool an)
 {
-    spielbetriebSetzen(sitzung, team, an, &TeamEintrag::Zurueckgezogen, &TeamEintrag::Gestrichen,
+    spielbetriebSetzen(sitzung, team, an, &TeamEintrag::Zurueckgezogen, &TeamEintrag::Gestrichen, "Team zurückgezogen",
         "Achtung ! Das Team ist nun zurückgezogen !");
 }
 
 void GestrichenSetzen(Sitzung& sitzung, int team, bool an)
 {
-    spielbetriebSetzen(sitzung, team, an, &TeamEintrag::Gestrichen, &TeamEintrag::Zurueckgezogen,
+    spielbetriebSetzen(sitzung, team, an, &TeamEintrag::Gestrichen, &TeamEintrag::Zurueckgezogen, "Team gestrichen",
         "Achtung ! Das Team ist nun gestrichen !");
 }
 

@@ -116,31 +116,32 @@ int gleichesTeam(const LigaDaten& liga, const TeamEintrag& neu)
 // False when the player table ran full; the slots from there on are emptied.
 bool spielerUebernehmen(Sitzung& sitzung, const Datei& d, int slot)
 {
-    LigaDaten& liga = sitzung.liga();
-    auto& kader = liga.Teams[slot].Kader;
-    for (int k = 1; k <= kaderPlaetze(d); ++k) {
-        if (kader[k].SpielerId == 0)
-            continue;
-        const SpielerEintrag s = spielerAusDatei(d, k);
-        // A nameless record would stay a free slot that the next player takes as well.
-        if (s.Nachname.leer()) {
-            kader[k].SpielerId = 0;
-            continue;
+    return sitzung.bearbeiten("Spieler übernommen", Aenderung::von(Ligateil::Spieler), [&](LigaDaten& liga) -> bool {
+        auto& kader = liga.Teams[slot].Kader;
+        for (int k = 1; k <= kaderPlaetze(d); ++k) {
+            if (kader[k].SpielerId == 0)
+                continue;
+            const SpielerEintrag s = spielerAusDatei(d, k);
+            // A nameless record would stay a free slot that the next player takes as well.
+            if (s.Nachname.leer()) {
+                kader[k].SpielerId = 0;
+                continue;
+            }
+            const int id = freierSpieler(liga);
+            if (id == 0) {
+                for (int r = k; r <= kKaderPlaetze; ++r)
+                    kader[r].SpielerId = 0;
+                sitzung.dialoge().fehler("Es trat ein Fehler auf ! Die maximale Anzahl von Spielern wurde erreicht !");
+                return false;
+            }
+            liga.Spieler[id] = s;
+            // A walkover player carries his own id as first name.
+            if (s.Nachname == "Kampflos")
+                liga.Spieler[id].Vorname.setzen(std::to_string(id));
+            kader[k].SpielerId = static_cast<Byte>(id);
         }
-        const int id = freierSpieler(liga);
-        if (id == 0) {
-            for (int r = k; r <= kKaderPlaetze; ++r)
-                kader[r].SpielerId = 0;
-            sitzung.dialoge().fehler("Es trat ein Fehler auf ! Die maximale Anzahl von Spielern wurde erreicht !");
-            return false;
-        }
-        liga.Spieler[id] = s;
-        // A walkover player carries his own id as first name.
-        if (s.Nachname == "Kampflos")
-            liga.Spieler[id].Vorname.setzen(std::to_string(id));
-        kader[k].SpielerId = static_cast<Byte>(id);
-    }
-    return true;
+        return true;
+    });
 }
 
 }  // namespace
@@ -194,30 +195,31 @@ bool TeamExportieren(Sitzung& sitzung, int team)
 
 int TeamImportieren(Sitzung& sitzung, const std::filesystem::path& pfad)
 {
-    LigaDaten& liga = sitzung.liga();
-    Dialoge& d = sitzung.dialoge();
-    const auto datei = dateiLesen(pfad);
-    TeamEintrag kopf{};
-    if (datei)
-        teamUebernehmen(*datei, kopf);
-    if (!datei || !teamPlausibel(kopf)) {
-        d.fehler(kImportFehler);
-        return 0;
-    }
-    if (const int gleich = gleichesTeam(liga, kopf)) {
-        d.warnung("Es gibt bereits ein Team " + liga.Teams[gleich].Name.text() + " ("
-                  + teamNumeral(kopf.TeamNr, liga.Nummerierung) + ") !\rDer Import wurde abgebrochen !");
-        return 0;
-    }
-    const int slot = freierTeamPlatz(liga);
-    if (slot == 0) {
-        d.fehler("Es trat ein Fehler auf ! Die maximale Zahl für Teams wurde überschritten !");
-        return 0;
-    }
-    teamUebernehmen(*datei, liga.Teams[slot]);
-    if (spielerUebernehmen(sitzung, *datei, slot))
-        d.information("Die Mannschaft wurde erfolgreich importiert");
-    return slot;
+    return sitzung.bearbeiten("Team importiert", Aenderung::von(Ligateil::Teams), [&](LigaDaten& liga) -> int {
+        Dialoge& d = sitzung.dialoge();
+        const auto datei = dateiLesen(pfad);
+        TeamEintrag kopf{};
+        if (datei)
+            teamUebernehmen(*datei, kopf);
+        if (!datei || !teamPlausibel(kopf)) {
+            d.fehler(kImportFehler);
+            return 0;
+        }
+        if (const int gleich = gleichesTeam(liga, kopf)) {
+            d.warnung("Es gibt bereits ein Team " + liga.Teams[gleich].Name.text() + " ("
+                      + teamNumeral(kopf.TeamNr, liga.Nummerierung) + ") !\rDer Import wurde abgebrochen !");
+            return 0;
+        }
+        const int slot = freierTeamPlatz(liga);
+        if (slot == 0) {
+            d.fehler("Es trat ein Fehler auf ! Die maximale Zahl für Teams wurde überschritten !");
+            return 0;
+        }
+        teamUebernehmen(*datei, liga.Teams[slot]);
+        if (spielerUebernehmen(sitzung, *datei, slot))
+            d.information("Die Mannschaft wurde erfolgreich importiert");
+        return slot;
+    });
 }
 
 }  // namespace brax

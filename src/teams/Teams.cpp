@@ -129,46 +129,49 @@ void teamZustandZuruecksetzen(TeamEintrag& team)
 
 TeamAufnahme TeamAnlegen(Sitzung& sitzung, const TeamAngaben& angaben)
 {
-    auto b = pruefen(sitzung, angaben);
-    if (!b || vorhanden(sitzung, *b, 0))
-        return {};
-    LigaDaten& liga = sitzung.liga();
-    int slot = 0;
-    for (int t = kTeams; t >= 1; --t)
-        if (liga.Teams[t].Name.leer())
-            slot = t;
-    if (slot == 0) {
-        sitzung.dialoge().fehler("Es ist ein Fehler augetreten. Es kann kein Team aufgenommen werden.");
-        return {};
-    }
-    const std::string vorher = b->name;
-    aufteilenAnbieten(sitzung, *b);
-    if (b->name != vorher) {
-        // The split name must pass the same checks as a typed one.
-        if (zeichen<20>(b->name) < 3) {
-            sitzung.dialoge().fehler("Der Teamname muß mindestens 3 Zeichen lang sein !");
+    return sitzung.bearbeiten("Team angelegt", Aenderung::von(Ligateil::Teams), [&](LigaDaten& liga) -> TeamAufnahme {
+        auto b = pruefen(sitzung, angaben);
+        if (!b || vorhanden(sitzung, *b, 0))
+            return {};
+        int slot = 0;
+        for (int t = kTeams; t >= 1; --t)
+            if (liga.Teams[t].Name.leer())
+                slot = t;
+        if (slot == 0) {
+            sitzung.dialoge().fehler("Es ist ein Fehler augetreten. Es kann kein Team aufgenommen werden.");
             return {};
         }
-        if (vorhanden(sitzung, *b, 0))
-            return {};
-    }
-    TeamEintrag& team = liga.Teams[slot];
-    speichern(team, *b);
-    teamZustandZuruecksetzen(team);
-    TeamAufnahme ergebnis{true, slot, false};
-    if (slot < kTeams)
-        ergebnis.weiter = sitzung.dialoge().frageJaNein(
-            "Der Verein " + b->name + " wurde aufgenommen.\rWollen sie noch einen neuen Verein aufnehmen ?");
-    return ergebnis;
+        const std::string vorher = b->name;
+        aufteilenAnbieten(sitzung, *b);
+        if (b->name != vorher) {
+            // The split name must pass the same checks as a typed one.
+            if (zeichen<20>(b->name) < 3) {
+                sitzung.dialoge().fehler("Der Teamname muß mindestens 3 Zeichen lang sein !");
+                return {};
+            }
+            if (vorhanden(sitzung, *b, 0))
+                return {};
+        }
+        TeamEintrag& team = liga.Teams[slot];
+        speichern(team, *b);
+        teamZustandZuruecksetzen(team);
+        TeamAufnahme ergebnis{true, slot, false};
+        if (slot < kTeams)
+            ergebnis.weiter = sitzung.dialoge().frageJaNein(
+                "Der Verein " + b->name + " wurde aufgenommen.\rWollen sie noch einen neuen Verein aufnehmen ?");
+        return ergebnis;
+    });
 }
 
 bool TeamUmbenennen(Sitzung& sitzung, int team, const TeamAngaben& angaben)
 {
-    auto b = pruefen(sitzung, angaben);
-    if (!b || vorhanden(sitzung, *b, team))
-        return false;
-    speichern(sitzung.liga().Teams[team], *b);
-    return true;
+    return sitzung.bearbeiten("Team umbenannt", Aenderung::fuerTeam(team), [&](LigaDaten& liga) -> bool {
+        auto b = pruefen(sitzung, angaben);
+        if (!b || vorhanden(sitzung, *b, team))
+            return false;
+        speichern(liga.Teams[team], *b);
+        return true;
+    });
 }
 
 }  // namespace brax

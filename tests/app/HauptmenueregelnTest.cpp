@@ -27,11 +27,11 @@ TEST(Hauptmenue, ResultsHalfByMonth)
 TEST(Hauptmenue, ExitQuestionFollowsSavedState)
 {
     test::TestSitzung t;
-    t.sitzung.Gesichert = false;
+    t.sitzung.dokument().ungesichertMarkieren();
     t.dialoge.antworte(Antwort::Nein).antworte(Antwort::Ja);
     EXPECT_FALSE(BeendenFragen(t.sitzung));
     EXPECT_FALSE(t.sitzung.BeendenBestaetigt);
-    t.sitzung.Gesichert = true;
+    t.sitzung.dokument().gesichertMarkieren();
     EXPECT_TRUE(BeendenFragen(t.sitzung));
     EXPECT_TRUE(t.sitzung.BeendenBestaetigt);
     EXPECT_EQ(t.dialoge.texte(),
@@ -60,10 +60,10 @@ TEST(Hauptmenue, WindowCentredAndLifted)
 TEST(Hauptmenue, LiveFlagAndUpdateAddress)
 {
     test::TestSitzung t;
-    liveSetzen(t.sitzung.liga(), true);
+    liveSetzen(ligaEinrichten(t.sitzung), true);
     EXPECT_EQ(t.sitzung.liga().IstLive, 1);
     EXPECT_TRUE(istLive(t.sitzung.liga()));
-    liveSetzen(t.sitzung.liga(), false);
+    liveSetzen(ligaEinrichten(t.sitzung), false);
     EXPECT_FALSE(istLive(t.sitzung.liga()));
     EXPECT_EQ(updateAdresse("https://example.org"), "https://example.org/Projekte.asp?Bereich=BRAX&Page=Update&Lang=");
 }

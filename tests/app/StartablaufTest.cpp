@@ -84,7 +84,7 @@ TEST(Startablauf, StartsWithSettingsAndCatalogue)
     EXPECT_EQ(sitzung->ordner.HTMLPfad, t / "Web");
     EXPECT_EQ(sitzung->ordner.FilesPfad, t / "Files");
     EXPECT_EQ(sitzung->katalog.Eintraege[1].Name.text(), "Sechser");
-    EXPECT_TRUE(sitzung->Gesichert);
+    EXPECT_TRUE(sitzung->dokument().gesichert());
     EXPECT_FALSE(sitzung->BeendenBestaetigt);
 }
 
@@ -92,23 +92,23 @@ TEST(Startablauf, TimerLoadsTheNamedLeagueOrResets)
 {
     test::TestSitzung t;
     auto& s = t.sitzung;
-    s.liga().Teams[1].Name.setzen("TTC Musterstadt");
-    s.LigaPfad = t.ordner / "Files" / "KreisligaA.LGA";
+    ligaEinrichten(s).Teams[1].Name.setzen("TTC Musterstadt");
+    s.dokument().LigaPfad = t.ordner / "Files" / "KreisligaA.LGA";
     ASSERT_TRUE(LigaSchreiben(s, false));
 
-    s.liga().Teams[1].Name.setzen("");
-    s.Gesichert = false;
+    ligaEinrichten(s).Teams[1].Name.setzen("");
+    s.dokument().ungesichertMarkieren();
     EXPECT_EQ(startLigaLaden(s, t.ordner / "Files" / "KreisligaA.LGA"), StartAnzeige::Hauptmenue);
     EXPECT_EQ(t.dialoge.texte(), std::vector<std::string>{"Die Daten wurden geladen !"});
     EXPECT_EQ(s.liga().Kurzname.text(), "KreisligaA");
     EXPECT_EQ(s.liga().Teams[1].Name.text(), "TTC Musterstadt");
-    EXPECT_TRUE(s.Gesichert);
+    EXPECT_TRUE(s.dokument().gesichert());
 
-    s.Gesichert = false;
+    s.dokument().ungesichertMarkieren();
     EXPECT_EQ(startLigaLaden(s, std::nullopt), StartAnzeige::DateiVerwaltung);
     EXPECT_EQ(s.liga().Kurzname.text(), "");
     EXPECT_EQ(s.liga().Teams[1].Name.text(), "");
-    EXPECT_TRUE(s.Gesichert);
+    EXPECT_TRUE(s.dokument().gesichert());
 }
 
 }  // namespace

@@ -79,8 +79,9 @@ TEST_F(Cli, TableStatusAndScheduleOfTheDemoLeague)
     EXPECT_EQ(nein.status, 1);
     EXPECT_NE(nein.fehler.find("Antwort: Nein"), std::string::npos);
     EXPECT_EQ(test::dateiLesen(liga), vorher);
-    const auto ja = starte("schedule " + liga + " --half 2 --start 09.01.2026 --derby 1,2 --ja " + basis);
+    const auto ja = starte("schedule " + liga + " --half 2 --start 09.01.2026 --derby 1,2 --ja --verlauf " + basis);
     ASSERT_EQ(ja.status, 0) << ja.fehler;
+    EXPECT_NE(ja.fehler.find("Bearbeitung: Spielplan Rückrunde erzeugt\n"), std::string::npos) << ja.fehler;
     const auto neu = starte("status " + liga + " " + basis);
     EXPECT_EQ(anzahl(neu.aus, "\"half\":2"), 28);
     EXPECT_EQ(anzahl(neu.aus, "\"half\":2,\"number\":1,\"Status\":3"), 1) << neu.aus;
@@ -126,8 +127,11 @@ TEST_F(Cli, TeamsAndPlayersAreKeptInTheLeagueFile)
     EXPECT_EQ(doppelt.status, 1) << "the same name and number twice";
 
     const auto spieler
-        = starte("player add " + liga + " 6 --vorname Jana --nachname Sommerfeld --geb 12.04.1990 " + basis);
+        = starte("player add " + liga + " 6 --vorname Jana --nachname Sommerfeld --geb 12.04.1990 --verlauf " + basis);
     ASSERT_EQ(spieler.status, 0) << spieler.fehler;
+    // The command works through the league document: one named edit.
+    EXPECT_TRUE(spieler.fehler.ends_with("\nBearbeitung: Spieler angelegt\n")) << spieler.fehler;
+    EXPECT_EQ(anzahl(spieler.fehler, "Bearbeitung:"), 1);
     EXPECT_EQ(starte("player edit " + liga + " 6 1 --vorname Johanna " + basis).status, 0);
     const auto info = starte("info " + liga + " " + basis);
     EXPECT_NE(info.aus.find("\"Name\":\"TSV Neustadt\",\"NameLang\":\"TSV Neustadt 1899\",\"TeamNr\":1,\"Kader\":1"),

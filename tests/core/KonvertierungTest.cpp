@@ -1,4 +1,5 @@
 #include "core/Konvertierung.h"
+#include "LigaFixtures.h"
 
 #include "core/LigaDatei.h"
 #include "core/LigaDaten.h"
@@ -129,7 +130,7 @@ class Konvertierung : public ::testing::Test {
 protected:
     bool konvertiere()
     {
-        sitzung.LigaPfad = pfad;  // as the load does before it hands over
+        sitzung.dokument().LigaPfad = pfad;  // as the load does before it hands over
         return KonvertiereAlteDatei(sitzung, pfad);
     }
 
@@ -326,8 +327,8 @@ TEST_P(KonvertierungFormat, TeamsBleibenAufIhrenPlaetzen)
 {
     test::dateiSchreiben(pfad, beispielDatei(GetParam()).bytes);
     // Wishes of the league open before must not end up in the converted one.
-    sitzung.liga().Teams[3].Wuensche[1].setzen("Vorher");
-    sitzung.liga().Teams[3].TermineAblehnen[1][1] = Datum::ausTag(2020, 1, 1);
+    ligaEinrichten(sitzung).Teams[3].Wuensche[1].setzen("Vorher");
+    ligaEinrichten(sitzung).Teams[3].TermineAblehnen[1][1] = Datum::ausTag(2020, 1, 1);
     dialoge.antworte(Antwort::Ja);
     ASSERT_TRUE(konvertiere());
     const LigaDaten& liga = sitzung.liga();
@@ -383,8 +384,8 @@ TEST_P(KonvertierungFormat, SpielerMitVereinswechselUndHES)
 {
     test::dateiSchreiben(pfad, beispielDatei(GetParam()).bytes);
     // A new league keeps HES; the league open before had it set.
-    sitzung.liga().Spieler[1].HES = 1;
-    sitzung.liga().Spieler[2].HES = 1;
+    ligaEinrichten(sitzung).Spieler[1].HES = 1;
+    ligaEinrichten(sitzung).Spieler[2].HES = 1;
     dialoge.antworte(Antwort::Ja);
     ASSERT_TRUE(konvertiere());
     const LigaDaten& liga = sitzung.liga();
@@ -409,10 +410,10 @@ TEST_P(KonvertierungFormat, PaarungenMitIhremLayout)
     const Format& f = GetParam();
     test::dateiSchreiben(pfad, beispielDatei(f).bytes);
     // Values of the league that was open before.
-    sitzung.liga().Paarungen[2][140].SpielAufgegeben[3] = 1;
-    sitzung.liga().Paarungen[2][140].UnterschriftSR.setzen("Vorher");
-    sitzung.liga().Paarungen[2][140].HeimrechtGetauscht = 1;
-    sitzung.liga().Paarungen[2][140].UnterschriftHeim.setzen("Vorher");
+    ligaEinrichten(sitzung).Paarungen[2][140].SpielAufgegeben[3] = 1;
+    ligaEinrichten(sitzung).Paarungen[2][140].UnterschriftSR.setzen("Vorher");
+    ligaEinrichten(sitzung).Paarungen[2][140].HeimrechtGetauscht = 1;
+    ligaEinrichten(sitzung).Paarungen[2][140].UnterschriftHeim.setzen("Vorher");
     dialoge.antworte(Antwort::Ja);
     ASSERT_TRUE(konvertiere());
     const LigaDaten& liga = sitzung.liga();
@@ -589,10 +590,10 @@ TEST_F(Konvertierung, NeinLaesstDieDateiUnveraendertUndSetztZurueck)
 {
     const std::string alt = beispielDatei(k70).bytes;
     test::dateiSchreiben(pfad, alt);
-    sitzung.liga().Region.setzen("Vorher");
-    sitzung.liga().Teams[1].Name.setzen("Vorher");
-    sitzung.liga().Saison = 1999;
-    sitzung.liga().Paarungen[1][1].Heim = 3;
+    ligaEinrichten(sitzung).Region.setzen("Vorher");
+    ligaEinrichten(sitzung).Teams[1].Name.setzen("Vorher");
+    ligaEinrichten(sitzung).Saison = 1999;
+    ligaEinrichten(sitzung).Paarungen[1][1].Heim = 3;
     dialoge.antworte(Antwort::Nein);
 
     EXPECT_FALSE(konvertiere());

@@ -59,7 +59,7 @@ protected:
             t.dialoge.immer(Antwort::Nein);
         const fs::path datei = t.ordner / "Fuzz.Lga";
         test::dateiSchreiben(datei, inhalt);
-        t.sitzung.liga().Teams[1].Name.setzen("Vorherige Liga");
+        ligaEinrichten(t.sitzung).Teams[1].Name.setzen("Vorherige Liga");
 
         const LadeErgebnis ergebnis = LigaLaden(t.sitzung, datei, true);
         ++ausgaenge[static_cast<int>(ergebnis)];

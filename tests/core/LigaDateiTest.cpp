@@ -24,14 +24,14 @@ protected:
     void ligaDatei(const fs::path& pfad, const char* teamName = "TTC Grünwald", int saison = 2025)
     {
         TestSitzung quelle;
-        quelle.sitzung.liga().Saison = saison;
-        quelle.sitzung.liga().Teams[1].Name.setzen(teamName);
-        quelle.sitzung.liga().Kurzname.setzen("Etwas anderes");
-        quelle.sitzung.LigaPfad = pfad;
+        ligaEinrichten(quelle.sitzung).Saison = saison;
+        ligaEinrichten(quelle.sitzung).Teams[1].Name.setzen(teamName);
+        ligaEinrichten(quelle.sitzung).Kurzname.setzen("Etwas anderes");
+        quelle.sitzung.dokument().LigaPfad = pfad;
         ASSERT_TRUE(LigaSchreiben(quelle.sitzung, false));
     }
     fs::path files() const { return t.sitzung.ordner.FilesPfad; }
-    LigaDaten& liga() { return t.sitzung.liga(); }
+    LigaDaten& liga() { return ligaEinrichten(t.sitzung); }
 
     TestSitzung t;
 };
@@ -49,11 +49,11 @@ TEST_F(LigaDateiTest, KurznameFollowsTheFileNameWhateverTheFileHolds)
     };
     for (const auto& f : faelle) {
         ligaDatei(files() / f.datei);
-        t.sitzung.Gesichert = false;
+        t.sitzung.dokument().ungesichertMarkieren();
         EXPECT_EQ(LigaLaden(t.sitzung, files() / f.datei, true), LadeErgebnis::Geladen) << f.datei;
         EXPECT_EQ(liga().Kurzname.text(), f.kurzname);
         EXPECT_EQ(liga().Teams[1].Name.text(), "TTC Grünwald");
-        EXPECT_TRUE(t.sitzung.Gesichert);
+        EXPECT_TRUE(t.sitzung.dokument().gesichert());
         EXPECT_EQ(t.dialoge.texte().back(), "Die Daten wurden geladen !");
     }
     EXPECT_EQ(kurznameAusPfad("/x/abc"), "");
@@ -83,14 +83,14 @@ TEST_F(LigaDateiTest, FilesThatAreNoCurrentLeagueEndInTheFormatMessageAndANewLea
         liga().Teams[1].Wuensche[1].setzen("Heimspiele freitags");
         liga().Paarungen[1][1].HeimrechtGetauscht = 1;
         t.dialoge.leeren();
-        t.sitzung.Gesichert = false;
+        t.sitzung.dokument().ungesichertMarkieren();
         EXPECT_EQ(LigaLaden(t.sitzung, files() / datei, true), LadeErgebnis::NichtGeladen) << datei;
         EXPECT_EQ(t.dialoge.texte(), std::vector<std::string>{kFormatFalsch}) << datei;
         EXPECT_TRUE(liga().Teams[1].Name.leer()) << datei << ": the record is reset";
         EXPECT_TRUE(liga().Teams[1].Wuensche[1].leer()) << datei << ": nothing of the previous league stays";
         EXPECT_EQ(liga().Paarungen[1][1].HeimrechtGetauscht, 0) << datei;
         EXPECT_EQ(liga().Saison, 2026);
-        EXPECT_TRUE(t.sitzung.Gesichert);
+        EXPECT_TRUE(t.sitzung.dokument().gesichert());
     }
     EXPECT_EQ(test::dateiLesen(files() / "Kurz.Lga"), kurz) << "a failed load never writes";
 }
@@ -105,9 +105,9 @@ TEST_F(LigaDateiTest, SingleDayCalendarEntriesAreRepairedOnLoad)
         termin.Von = Datum::ausTag(2025, 10, 3);
         termin.Bis = Datum::ausTag(2025, 10, 9);
     }
-    t.sitzung.LigaPfad = files() / "Termine.Lga";
+    t.sitzung.dokument().LigaPfad = files() / "Termine.Lga";
     ASSERT_TRUE(LigaSchreiben(t.sitzung, false));
-    ASSERT_EQ(LigaLaden(t.sitzung, t.sitzung.LigaPfad, false), LadeErgebnis::Geladen);
+    ASSERT_EQ(LigaLaden(t.sitzung, t.sitzung.dokument().LigaPfad, false), LadeErgebnis::Geladen);
     EXPECT_EQ(liga().Termine[1].Bis, Datum::ausTag(2025, 10, 3));
     EXPECT_EQ(liga().Termine[2].Bis, Datum::ausTag(2025, 10, 9)) << "school holidays keep their end";
     EXPECT_EQ(liga().Termine[3].Bis, Datum::ausTag(2025, 10, 3));
@@ -116,11 +116,11 @@ TEST_F(LigaDateiTest, SingleDayCalendarEntriesAreRepairedOnLoad)
 TEST_F(LigaDateiTest, SaveAsksAndWritesTheLeagueFileNamedAfterKurzname)
 {
     liga().Kurzname.setzen("KreisligaA");
-    t.sitzung.Gesichert = false;
+    t.sitzung.dokument().ungesichertMarkieren();
     t.dialoge.antworte(Antwort::Nein);
     EXPECT_FALSE(LigaSpeichern(t.sitzung));
     EXPECT_FALSE(fs::exists(files() / "KreisligaA.Lga"));
-    EXPECT_FALSE(t.sitzung.Gesichert);
+    EXPECT_FALSE(t.sitzung.dokument().gesichert());
 
     ASSERT_TRUE(Zwischenspeichern(t.sitzung));
     EXPECT_TRUE(fs::exists(files() / "KreisligaA.Tmp"));
@@ -129,9 +129,9 @@ TEST_F(LigaDateiTest, SaveAsksAndWritesTheLeagueFileNamedAfterKurzname)
     EXPECT_TRUE(LigaSpeichern(t.sitzung));
     EXPECT_EQ(t.dialoge.texte(), (std::vector<std::string>{"Liga-Daten unter \"KreisligaA\" speichern ?",
                                      "Die Daten wurden unter \"KreisligaA.Lga\" gesichert !"}));
-    EXPECT_EQ(t.sitzung.LigaPfad, files() / "KreisligaA.Lga");
+    EXPECT_EQ(t.sitzung.dokument().LigaPfad, files() / "KreisligaA.Lga");
     EXPECT_EQ(test::dateiLesen(files() / "KreisligaA.Lga"), test::bytesVon(liga()));
-    EXPECT_TRUE(t.sitzung.Gesichert);
+    EXPECT_TRUE(t.sitzung.dokument().gesichert());
 }
 
 // Lets every write beyond `grenze` bytes fail for the lifetime of the object,
@@ -166,7 +166,7 @@ TEST_F(LigaDateiTest, AFailedWriteReportsAndLeavesThePreviousFileIntact)
     const std::string vorher = test::dateiLesen(files() / "Voll.Lga");
 
     liga().Teams[1].Name.setzen("Zweite Fassung");
-    t.sitzung.Gesichert = false;
+    t.sitzung.dokument().ungesichertMarkieren();
     t.dialoge.leeren();
     t.dialoge.antworte(Antwort::Ja);
     {
@@ -174,7 +174,7 @@ TEST_F(LigaDateiTest, AFailedWriteReportsAndLeavesThePreviousFileIntact)
         EXPECT_FALSE(LigaSpeichern(t.sitzung));
     }
     EXPECT_EQ(t.dialoge.texte().back(), "FEHLER BEIM SPEICHERN");
-    EXPECT_FALSE(t.sitzung.Gesichert) << "unsaved data stays marked unsaved";
+    EXPECT_FALSE(t.sitzung.dokument().gesichert()) << "unsaved data stays marked unsaved";
     EXPECT_EQ(test::dateiLesen(files() / "Voll.Lga"), vorher);
     EXPECT_EQ(liga().Teams[1].Name.text(), "Zweite Fassung");
 
@@ -194,11 +194,11 @@ TEST_F(LigaDateiTest, DiscardQuestionOnlyWhenUnsaved)
 {
     EXPECT_TRUE(DatenVerwerfenBestaetigt(t.sitzung));
     EXPECT_TRUE(t.dialoge.meldungen.empty());
-    t.sitzung.Gesichert = false;
+    t.sitzung.dokument().ungesichertMarkieren();
     t.dialoge.antworte(Antwort::Nein);
     EXPECT_FALSE(DatenVerwerfenBestaetigt(t.sitzung));
     EXPECT_EQ(t.dialoge.texte(), std::vector<std::string>{"Sollen die aktuellen Daten verworfen werden ?"});
-    EXPECT_FALSE(t.sitzung.Gesichert);
+    EXPECT_FALSE(t.sitzung.dokument().gesichert());
 }
 
 TEST_F(LigaDateiTest, TempFilesAreDeletedAtTheEnd)

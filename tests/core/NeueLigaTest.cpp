@@ -37,12 +37,12 @@ TEST(NeueLiga, CreatesTheHtmlFolderAndWritesANewLeague)
 {
     TestSitzung t;
     auto& s = t.sitzung;
-    s.liga().Teams[1].Name.setzen("Alte Liga");
-    s.liga().Teams[1].Wuensche[2].setzen("Nicht am 1. Mai");
-    s.liga().Paarungen[2][5].UnterschriftHeim.setzen("M. Müller");
-    s.liga().Spieler[9].HES = 1;
-    s.liga().PersHTML = 2;
-    s.Gesichert = false;
+    ligaEinrichten(s).Teams[1].Name.setzen("Alte Liga");
+    ligaEinrichten(s).Teams[1].Wuensche[2].setzen("Nicht am 1. Mai");
+    ligaEinrichten(s).Paarungen[2][5].UnterschriftHeim.setzen("M. Müller");
+    ligaEinrichten(s).Spieler[9].HES = 1;
+    ligaEinrichten(s).PersHTML = 2;
+    s.dokument().ungesichertMarkieren();
     ASSERT_EQ(NeueLigaAnlegen(s, "BezLiga2001"), NeueLigaErgebnis::Angelegt);
 
     const fs::path ordner = s.ordner.HTMLPfad / "BezLiga2001";
@@ -54,11 +54,11 @@ TEST(NeueLiga, CreatesTheHtmlFolderAndWritesANewLeague)
     EXPECT_TRUE(s.liga().Paarungen[2][5].UnterschriftHeim.leer());
     EXPECT_EQ(s.liga().Spieler[9].HES, 0);
     EXPECT_EQ(s.liga().PersHTML, 2) << "the output preference carries over";
-    EXPECT_TRUE(s.Gesichert);
-    EXPECT_EQ(s.LigaPfad, s.ordner.FilesPfad / "BezLiga2001.Lga");
+    EXPECT_TRUE(s.dokument().gesichert());
+    EXPECT_EQ(s.dokument().LigaPfad, s.ordner.FilesPfad / "BezLiga2001.Lga");
     EXPECT_EQ(t.dialoge.texte(), std::vector<std::string>{"Die Daten wurden unter \"BezLiga2001.Lga\" gesichert !"});
-    EXPECT_EQ(test::dateiLesen(s.LigaPfad), test::bytesVon(s.liga()));
-    EXPECT_TRUE(istAktuelleLigaDatei(s.LigaPfad));
+    EXPECT_EQ(test::dateiLesen(s.dokument().LigaPfad), test::bytesVon(s.liga()));
+    EXPECT_TRUE(istAktuelleLigaDatei(s.dokument().LigaPfad));
 }
 
 TEST(NeueLiga, AnExistingLeagueFolderKeepsTheDialogOpen)
@@ -66,7 +66,7 @@ TEST(NeueLiga, AnExistingLeagueFolderKeepsTheDialogOpen)
     TestSitzung t;
     auto& s = t.sitzung;
     fs::create_directories(s.ordner.HTMLPfad / "Vorhanden");
-    s.liga().Teams[1].Name.setzen("Bleibt");
+    ligaEinrichten(s).Teams[1].Name.setzen("Bleibt");
     EXPECT_EQ(NeueLigaAnlegen(s, "Vorhanden"), NeueLigaErgebnis::NameVergeben);
     const std::string ordner = (s.ordner.HTMLPfad / "Vorhanden").string();
     EXPECT_EQ(t.dialoge.texte(), std::vector<std::string>{"Verzeichnis \"" + ordner
@@ -81,7 +81,7 @@ TEST(NeueLiga, MissingTemplatesCreateNothing)
     TestSitzung t;
     auto& s = t.sitzung;
     fs::remove(s.ordner.HTMLPfad / "Vorlage" / "Style.css");
-    s.liga().Kurzname.setzen("Bisher");
+    ligaEinrichten(s).Kurzname.setzen("Bisher");
     EXPECT_EQ(NeueLigaAnlegen(s, "Neu"), NeueLigaErgebnis::VorlagenFehlen);
     EXPECT_EQ(t.dialoge.texte(), std::vector<std::string>{"Fehler beim Erstellen der HTML-Dateien.\rEventuell "
                                                           "existiert das \"Vorlagen\"-Verzeichniss nicht !"});

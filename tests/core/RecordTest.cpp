@@ -120,7 +120,7 @@ TEST(Zuruecksetzen, HtmlSelectionAndLetterheadDefaults)
 TEST(Zuruecksetzen, LeavesTheInheritedFieldsAlone)
 {
     TestSitzung t;
-    LigaDaten& l = t.sitzung.liga();
+    LigaDaten& l = ligaEinrichten(t.sitzung);
     l.Kurzname.setzen("KreisligaA");
     l.LigaByte228079 = 7;
     l.FreiReihenfolgeStandard = 1;
@@ -170,13 +170,13 @@ TEST(LigaDatei, SaveAndReloadReproduceEveryByteOfARandomRecord)
     TestSitzung t;
     for (std::uint32_t seed : {1u, 2u, 3u}) {
         const std::string original = zufallsRecord(seed, "Zufall");
-        std::memcpy(&t.sitzung.liga(), original.data(), kLigaGroesse);
-        t.sitzung.LigaPfad = t.sitzung.ordner.FilesPfad / "Zufall.Lga";
+        std::memcpy(&ligaEinrichten(t.sitzung), original.data(), kLigaGroesse);
+        t.sitzung.dokument().LigaPfad = t.sitzung.ordner.FilesPfad / "Zufall.Lga";
         ASSERT_TRUE(LigaSchreiben(t.sitzung, false));
-        EXPECT_EQ(test::dateiLesen(t.sitzung.LigaPfad), original);
+        EXPECT_EQ(test::dateiLesen(t.sitzung.dokument().LigaPfad), original);
 
         TestSitzung zweite;
-        ASSERT_EQ(LigaLaden(zweite.sitzung, t.sitzung.LigaPfad, false), LadeErgebnis::Geladen);
+        ASSERT_EQ(LigaLaden(zweite.sitzung, t.sitzung.dokument().LigaPfad, false), LadeErgebnis::Geladen);
         EXPECT_EQ(test::ersterUnterschied(test::bytesVon(zweite.sitzung.liga()), original), "") << seed;
     }
 }

@@ -162,10 +162,10 @@ TEST_P(DemoGespielt, EveryMatchIsPlayedThroughTheRules)
 {
     const int T = GetParam().teams;
     DemoSitzung t;
-    t.sitzung.liga().Kurzname.setzen("Demo");
+    ligaEinrichten(t.sitzung).Kurzname.setzen("Demo");
     demoLigaErzeugen(t.sitzung, {T, 11, 2026, GetParam().system}, originalMatrix());
     EXPECT_TRUE(t.dialoge.meldungen.empty()) << t.dialoge.texte().front();
-    LigaDaten& liga = t.sitzung.liga();
+    LigaDaten& liga = ligaEinrichten(t.sitzung);
     const LigaDaten vorher = liga;
 
     // the stored status and totals are exactly what the rules give

@@ -1,4 +1,5 @@
 #include "ExportDemo.h"
+#include "LigaFixtures.h"
 
 #include "core/DateiSchreiben.h"
 #include "core/Ergebniscodes.h"
@@ -29,7 +30,7 @@ int freierSpieler(const LigaDaten& liga, int ab)
 ExportDemo::ExportDemo(const std::string& kurzname, int teams)
 {
     // The match reports go into the league's folder, so the name comes first.
-    t.sitzung.liga().Kurzname.setzen(kurzname);
+    ligaEinrichten(t.sitzung).Kurzname.setzen(kurzname);
     EXPECT_TRUE(demoLigaAusInstallation(t, BRAX_BUILD_DIR, teams, 3, 2026));
     liga().Kurzname.setzen(kurzname);
     const fs::path vorlagen = t.sitzung.ordner.ProgrammPfad / "Templates";

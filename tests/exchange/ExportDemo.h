@@ -15,7 +15,7 @@ struct ExportDemo {
 
     explicit ExportDemo(const std::string& kurzname = "Demo", int teams = 8);
 
-    LigaDaten& liga() { return t.sitzung.liga(); }
+    LigaDaten& liga() { return ligaEinrichten(t.sitzung); }
     PaarungEintrag& paarung(int half, int m)
     {
         return liga().Paarungen[static_cast<std::size_t>(half)][static_cast<std::size_t>(m)];

@@ -16,7 +16,7 @@ TEST(ExportZiel, ShortNameThatCannotNameAFileIsRefused)
 {
     for (const std::string kurzname : {"", "..", "../Liga", "a/b", "C:Liga"}) {
         TestSitzung t;
-        t.sitzung.liga().Kurzname.setzen(kurzname);
+        ligaEinrichten(t.sitzung).Kurzname.setzen(kurzname);
         EXPECT_FALSE(ExcelExport(t.sitzung, 0)) << kurzname;
         EXPECT_FALSE(AccessExport(t.sitzung, 0)) << kurzname;
         EXPECT_FALSE(MySQLExport(t.sitzung, 0, "1")) << kurzname;

@@ -1,4 +1,5 @@
 #include "exchange/MysqlSkript.h"
+#include "LigaFixtures.h"
 
 #include "ExportDemo.h"
 #include "MariaDbServer.h"
@@ -62,7 +63,7 @@ TEST(MysqlSkript, StartChecksStopBeforeAnyFile)
     };
     for (const auto& [staffel, kurzname, meldung] : faelle) {
         TestSitzung t;
-        t.sitzung.liga().Kurzname.setzen(kurzname);
+        ligaEinrichten(t.sitzung).Kurzname.setzen(kurzname);
         EXPECT_FALSE(MySQLExport(t.sitzung, 0, staffel));
         EXPECT_EQ(t.dialoge.texte(), std::vector<std::string>{meldung});
         EXPECT_FALSE(fs::exists(t.sitzung.ordner.ExportPfad)) << kurzname;

@@ -80,7 +80,7 @@ std::map<std::string, std::string> baum(const fs::path& ordner)
 TEST_F(FtpServerTest, DemoSiteArrivesByteIdenticalAndAnExistingFolderIsUsed)
 {
     test::TestSitzung t;
-    t.sitzung.liga().Kurzname.setzen("Demo");
+    ligaEinrichten(t.sitzung).Kurzname.setzen("Demo");
     ASSERT_TRUE(test::demoLigaAusInstallation(t, BRAX_BUILD_DIR, 8, 7, 2025));
     t.dialoge.immer(Antwort::Ok);
     ASSERT_TRUE(htmlAllesErstellen(t.sitzung));

@@ -92,7 +92,7 @@ protected:
     void unveraendert()
     {
         EXPECT_EQ(ersterUnterschied(bytesVon(t.sitzung.liga()), lokal), "");
-        EXPECT_TRUE(t.sitzung.Gesichert);
+        EXPECT_TRUE(t.sitzung.dokument().gesichert());
     }
 
     TempOrdner tmp;
@@ -116,7 +116,7 @@ TEST_F(SyncAbgleich, DownloadReplacesExactlyTheSharedFieldsAndLocksForAnHour)
         if (jetzt[i] != (uebernommen(i) ? server[i] : lokal[i]) && falsch++ < 5)
             ADD_FAILURE() << "offset " << i << (uebernommen(i) ? " not taken from the service" : " overwritten");
     EXPECT_EQ(t.sitzung.liga().Kurzname.text(), kKurzname);
-    EXPECT_FALSE(t.sitzung.Gesichert);
+    EXPECT_FALSE(t.sitzung.dokument().gesichert());
 
     ASSERT_EQ(t.dialoge.meldungen.size(), 2u);
     EXPECT_EQ(t.dialoge.meldungen[0].text, kFrageHolen);

@@ -16,7 +16,7 @@ class DocxDemo : public ::testing::Test {
 public:
     TestSitzung t;
 
-    LigaDaten& liga() { return t.sitzung.liga(); }
+    LigaDaten& liga() { return ligaEinrichten(t.sitzung); }
 
     void SetUp() override
     {

@@ -255,10 +255,10 @@ public:
     // A played demo league as a file of the Files folder.
     void ligaDatei(const std::string& name, int teams, std::uint64_t seed)
     {
-        t.sitzung.liga().Kurzname.setzen(name);
+        ligaEinrichten(t.sitzung).Kurzname.setzen(name);
         ASSERT_TRUE(demoLigaAusInstallation(t, BRAX_BUILD_DIR, teams, seed, 2025));
-        t.sitzung.liga().HTMLAuswahl[5][11] = 0;  // the frame links no player page
-        t.sitzung.LigaPfad = files() / (name + ".Lga");
+        ligaEinrichten(t.sitzung).HTMLAuswahl[5][11] = 0;  // the frame links no player page
+        t.sitzung.dokument().LigaPfad = files() / (name + ".Lga");
         ASSERT_TRUE(LigaSchreiben(t.sitzung, false));
     }
 
@@ -492,7 +492,7 @@ TEST_F(Framework, RunStopsBeforeAnyPageWhenNothingIsTakenOrTheDataIsNotSaved)
 
     FrameworkAuftrag alle = auftrag();
     alle.alleErstellen = true;
-    t.sitzung.Gesichert = false;
+    t.sitzung.dokument().ungesichertMarkieren();
     const std::string offen = bytesVon(t.sitzung.liga());
     t.dialoge.leeren();
     t.dialoge.antworte(Antwort::Ja).antworte(Antwort::Abbrechen);

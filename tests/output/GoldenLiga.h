@@ -52,7 +52,7 @@ public:
         activateSystem(t.sitzung, liga().SpielSystem);
     }
 
-    LigaDaten& liga() { return t.sitzung.liga(); }
+    LigaDaten& liga() { return ligaEinrichten(t.sitzung); }
 
 private:
     void grunddaten()

@@ -36,7 +36,7 @@ struct HtmlDemo {
         activateSystem(t.sitzung, l.SpielSystem);
     }
 
-    LigaDaten& liga() { return t.sitzung.liga(); }
+    LigaDaten& liga() { return ligaEinrichten(t.sitzung); }
     // HTMLAuswahl of kind art (0 Tabelle .. 7 Frame), row zeile.
     void waehle(int art, int zeile)
     {

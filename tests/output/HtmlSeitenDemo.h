@@ -19,7 +19,7 @@ class HtmlSeitenDemo : public ::testing::Test {
 public:
     TestSitzung t;
 
-    LigaDaten& liga() { return t.sitzung.liga(); }
+    LigaDaten& liga() { return ligaEinrichten(t.sitzung); }
     std::filesystem::path site() const { return t.sitzung.ordner.HTMLPfad / "Demo"; }
 
     void SetUp() override

@@ -27,7 +27,7 @@ void demoLiga(TestSitzung& t)
     const auto matrix = paarungsmatrixLesen(files / "Original.Par");
     ASSERT_TRUE(matrix.has_value());
     demoLigaErzeugen(t.sitzung, {8, 3, 2026, 1}, *matrix);
-    LigaDaten& liga = t.sitzung.liga();
+    LigaDaten& liga = ligaEinrichten(t.sitzung);
     liga.Kurzname.setzen("Demo");
     liga.HTMLAuswahl = {};
     liga.HTMLLoeschen = 0;
@@ -107,7 +107,7 @@ TEST(HtmlSpielplan, OneHalfChosenGivesOnePageWithoutDropDown)
 {
     TestSitzung t;
     demoLiga(t);
-    t.sitzung.liga().HTMLAuswahl[2][1] = 0;
+    ligaEinrichten(t.sitzung).HTMLAuswahl[2][1] = 0;
     ASSERT_TRUE(htmlErstellen(t.sitzung, HtmlArt::Spielplan));
     const std::string html = seite(t, "Spielplan.htm");
     EXPECT_NE(html.find("Spielplan Rückrunde</div>"), std::string::npos);
@@ -119,7 +119,7 @@ TEST(HtmlSpielplan, HinCellWalkoverMovedFixtureAndReportMark)
 {
     TestSitzung t;
     demoLiga(t);
-    LigaDaten& liga = t.sitzung.liga();
+    LigaDaten& liga = ligaEinrichten(t.sitzung);
     PaarungEintrag& rueck = liga.Paarungen[2][1];
     int hin = 0;
     for (int m = 1; m <= kPaarungen; ++m)
@@ -149,7 +149,7 @@ TEST(HtmlSpielplan, AWalkoverInTheHinColumnAloneBringsTheFootnote)
 {
     TestSitzung t;
     demoLiga(t);
-    LigaDaten& liga = t.sitzung.liga();
+    LigaDaten& liga = ligaEinrichten(t.sitzung);
     for (int m = 1; m <= kPaarungen; ++m) {
         liga.Paarungen[1][static_cast<std::size_t>(m)].Kampflos = 0;
         liga.Paarungen[2][static_cast<std::size_t>(m)].Kampflos = 0;
@@ -197,7 +197,7 @@ TEST(HtmlSpielplan, ReportOverviewCountsAsAPageAndJoinsTheDropDown)
     for (const Fall& f : faelle) {
         TestSitzung t;
         demoLiga(t);
-        LigaDaten& liga = t.sitzung.liga();
+        LigaDaten& liga = ligaEinrichten(t.sitzung);
         liga.HTMLAuswahl[2] = {};
         for (int z : f.zeilen)
             liga.HTMLAuswahl[2][static_cast<std::size_t>(z)] = 1;

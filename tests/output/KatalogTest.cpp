@@ -18,7 +18,7 @@ std::vector<int> zeilenNummern(const KatalogPanel& p)
 TEST(Katalog, SchalterDerLigaBlendenZeilenAus)
 {
     TestSitzung t;
-    LigaDaten& liga = t.sitzung.liga();
+    LigaDaten& liga = ligaEinrichten(t.sitzung);
     const Datum heute = Datum::ausTag(2025, 3, 20);
     liga.ExtraQuotient = 0;
     liga.GebDatPflicht = 0;
@@ -43,7 +43,7 @@ TEST(Katalog, SchalterDerLigaBlendenZeilenAus)
 TEST(Katalog, AnschriftenLassenLueckeUndKuerzen)
 {
     TestSitzung t;
-    LigaDaten& liga = t.sitzung.liga();
+    LigaDaten& liga = ligaEinrichten(t.sitzung);
     for (auto& a : liga.AnschriftArten)
         a.leeren();
     liga.AnschriftArten[1].setzen("Mannschaftsführer");
@@ -124,7 +124,7 @@ TEST(Katalog, BerichtZeilenNachHeute)
 TEST(Katalog, ErsteHtmlBoxIstPflichtAusserSonstigesUndFrame)
 {
     TestSitzung t;
-    LigaDaten& liga = t.sitzung.liga();
+    LigaDaten& liga = ligaEinrichten(t.sitzung);
     EXPECT_TRUE(htmlBoxSetzen(liga, Statistikart::Tabelle, 1, false));
     EXPECT_EQ(liga.HTMLAuswahl[1][1], 1);
     EXPECT_FALSE(htmlBoxSetzen(liga, Statistikart::Tabelle, 2, false));

@@ -34,7 +34,7 @@ public:
         activateSystem(t.sitzung, l.SpielSystem);
     }
 
-    LigaDaten& liga() { return t.sitzung.liga(); }
+    LigaDaten& liga() { return ligaEinrichten(t.sitzung); }
 
     // The pages of a produced file, which must pass qpdf --check.
     std::vector<PdfSeite> seiten(const std::filesystem::path& pdf)

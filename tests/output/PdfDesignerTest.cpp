@@ -12,7 +12,7 @@ namespace {
 
 struct Kopf : ::testing::Test {
     TestSitzung t;
-    LigaDaten& liga() { return t.sitzung.liga(); }
+    LigaDaten& liga() { return ligaEinrichten(t.sitzung); }
     PDFKopfElement& k(int nr) { return liga().PDFKopf[static_cast<std::size_t>(nr)]; }
 };
 

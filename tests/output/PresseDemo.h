@@ -34,12 +34,12 @@ public:
         const std::string& name, int teams, std::uint64_t seed, const std::function<void(LigaDaten&)>& aendern = {})
     {
         const std::filesystem::path datei = files() / std::filesystem::u8path(name + ".Lga");
-        t.sitzung.liga().Kurzname.setzen(name);
+        ligaEinrichten(t.sitzung).Kurzname.setzen(name);
         EXPECT_TRUE(demoLigaAusInstallation(t, BRAX_BUILD_DIR, teams, seed, 2025));
-        t.sitzung.liga().Liga.setzen(name);
+        ligaEinrichten(t.sitzung).Liga.setzen(name);
         if (aendern)
-            aendern(t.sitzung.liga());
-        t.sitzung.LigaPfad = datei;
+            aendern(ligaEinrichten(t.sitzung));
+        t.sitzung.dokument().LigaPfad = datei;
         EXPECT_TRUE(LigaSchreiben(t.sitzung, false));
         return datei;
     }

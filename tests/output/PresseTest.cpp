@@ -1,3 +1,4 @@
+#include "LigaFixtures.h"
 #include "PresseDemo.h"
 #include "core/TeamAnzeige.h"
 #include "output/docx/WordSchreiber.h"
@@ -126,7 +127,7 @@ TEST_F(Presse, DetailstufenKuerzenDieSpalten)
     };
     TestSitzung andere;
     andere.sitzung.katalog = t.sitzung.katalog;
-    andere.sitzung.liga() = *lesen(bezirk);
+    ligaEinrichten(andere.sitzung) = *lesen(bezirk);
     Statistik stat(andere.sitzung);
     const std::size_t paarkreuze = einzelRangliste(stat, andere.sitzung, EinzelVariante::Paarkreuz, 0).size();
     ASSERT_GT(paarkreuze, 1u);
@@ -172,7 +173,7 @@ TEST_F(Presse, TabelleBisZumEndeDesZeitraums)
 
     TestSitzung andere;
     andere.sitzung.katalog = t.sitzung.katalog;
-    andere.sitzung.liga() = *lesen(kreis);
+    ligaEinrichten(andere.sitzung) = *lesen(kreis);
     Statistik stat(andere.sitzung);
     stat.buildLeagueTable(0, 0, Datum::ausTag(2025, 11, 30));
     const DocxElement& tab = *inhalt.tabellen().at(0);
@@ -193,7 +194,7 @@ TEST_F(Presse, RanglistenZeigenNurDieErstenZehn)
 
     TestSitzung andere;
     andere.sitzung.katalog = t.sitzung.katalog;
-    andere.sitzung.liga() = *lesen(bezirk);
+    ligaEinrichten(andere.sitzung) = *lesen(bezirk);
     Statistik stat(andere.sitzung);
     const auto bloecke = einzelRangliste(stat, andere.sitzung, EinzelVariante::OhnePaarkreuz, 0);
     ASSERT_EQ(bloecke.size(), 1u);

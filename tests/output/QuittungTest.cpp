@@ -33,7 +33,7 @@ std::vector<int> spannen(const std::vector<DocxZelle>& zeile)
 class Kontakte : public ::testing::Test {
 public:
     TestSitzung t;
-    LigaDaten& liga = t.sitzung.liga();
+    LigaDaten& liga = ligaEinrichten(t.sitzung);
 
     void SetUp() override
     {

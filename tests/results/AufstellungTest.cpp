@@ -1,4 +1,5 @@
 #include "AufstellungLiga.h"
+#include "LigaFixtures.h"
 #include "results/AufstellungKandidaten.h"
 #include "results/AufstellungSpieler.h"
 #include "results/MatchSpeichern.h"
@@ -246,8 +247,8 @@ TEST_F(KampflosspielerAnlegen, VolleTabellenUndAblehnung)
     };
     for (const Fall& fall : faelle) {
         test::TestSitzung neu;
-        neu.sitzung.liga() = liga;
-        fall.vorbereiten(neu.sitzung.liga());
+        ligaEinrichten(neu.sitzung) = liga;
+        fall.vorbereiten(ligaEinrichten(neu.sitzung));
         for (Antwort a : fall.antworten)
             neu.dialoge.antworte(a);
         const std::string vorher = test::bytesVon(neu.sitzung.liga());

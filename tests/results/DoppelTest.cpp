@@ -39,16 +39,16 @@ TEST_F(DoppelPruefung, Warnungen)
     const Feld<Byte, 40> l = liste({1, 2, 3, 4, 5, 6, 16, test::kKampflosHeim});
     for (const Fall& fall : faelle) {
         t.dialoge.leeren();
-        checkDoubles(t.sitzung, 3, l, paare(fall.doppel));
+        checkDoubles(t.sitzung, t.sitzung.aktiv, 3, l, paare(fall.doppel));
         EXPECT_EQ(t.dialoge.texte(), fall.meldungen) << fall.name;
     }
 
     // Ranks follow the candidate list, not the player ids.
     t.dialoge.leeren();
     const Feld<Byte, 40> umgekehrt = liste({6, 5, 4, 3, 2, 1});
-    checkDoubles(t.sitzung, 3, umgekehrt, paare({{6, 5}, {4, 3}, {2, 1}}));
+    checkDoubles(t.sitzung, t.sitzung.aktiv, 3, umgekehrt, paare({{6, 5}, {4, 3}, {2, 1}}));
     EXPECT_TRUE(t.dialoge.meldungen.empty());
-    checkDoubles(t.sitzung, 3, umgekehrt, paare({{1, 2}, {3, 4}, {5, 6}}));
+    checkDoubles(t.sitzung, t.sitzung.aktiv, 3, umgekehrt, paare({{1, 2}, {3, 4}, {5, 6}}));
     EXPECT_EQ(t.dialoge.texte(),
         std::vector<std::string>{falsch + "     Doppel 2 :   4 + 3 = 7\r     Doppel 3 :   2 + 1 = 3"});
 }
@@ -57,11 +57,11 @@ TEST_F(DoppelPruefung, NurGespielteDoppelZaehlen)
 {
     // The 3-player system has no doubles: neither check applies.
     activateSystem(t.sitzung, test::kDreier);
-    checkDoubles(t.sitzung, 1, liste({1, 2, 3, 4, 5, 6}), paare({{1, 1}, {5, 6}, {3, 4}}));
+    checkDoubles(t.sitzung, t.sitzung.aktiv, 1, liste({1, 2, 3, 4, 5, 6}), paare({{1, 1}, {5, 6}, {3, 4}}));
     // Two pairs: the "2 mal" check, no order check.
     activateSystem(t.sitzung, test::kNurDoppel);
-    checkDoubles(t.sitzung, 1, liste({1, 2, 3, 4, 5, 6}), paare({{1, 2}, {5, 6}, {3, 1}}));
-    checkDoubles(t.sitzung, 1, liste({1, 2, 3, 4, 5, 6}), paare({{1, 2}, {2, 6}, {3, 4}}));
+    checkDoubles(t.sitzung, t.sitzung.aktiv, 1, liste({1, 2, 3, 4, 5, 6}), paare({{1, 2}, {5, 6}, {3, 1}}));
+    checkDoubles(t.sitzung, t.sitzung.aktiv, 1, liste({1, 2, 3, 4, 5, 6}), paare({{1, 2}, {2, 6}, {3, 4}}));
     EXPECT_EQ(t.dialoge.texte(),
         std::vector<std::string>{"Der Spieler Vorname Spieler2 wurde 2 mal im Doppel aufgestellt !"});
 }

@@ -95,7 +95,7 @@ inline void aufstellungEintragen(PaarungEintrag& f, const Aufstellung& a)
 class ErgebnisLiga : public ::testing::Test {
 protected:
     TestSitzung t;
-    LigaDaten& liga = t.sitzung.liga();
+    LigaDaten& liga = ligaEinrichten(t.sitzung);
 
     ErgebnisLiga()
     {

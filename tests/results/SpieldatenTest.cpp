@@ -1,4 +1,5 @@
 #include "AufstellungLiga.h"
+#include "LigaFixtures.h"
 #include "core/Zuruecksetzen.h"
 #include "results/SpieldatenBericht.h"
 #include "results/SpieldatenDatum.h"
@@ -50,7 +51,7 @@ TEST_F(Spieldaten, NeuePaarung)
     EXPECT_EQ(p.UnterschriftSR.text(), "Schiri");
     EXPECT_EQ(p.Bestaetigt, test::festerTag());
     EXPECT_EQ(liga.PaarungenJeRunde, 2);
-    EXPECT_EQ(t.sitzung.VorschlagDatum, neu.datum);
+    EXPECT_EQ(t.sitzung.dokument().VorschlagDatum, neu.datum);
     // Fixture 1/1 is the same pairing on the same day.
     EXPECT_EQ(t.dialoge.texte(),
         (std::vector<std::string>{"Achtung ! Diese Paarungen gibt es jetzt mehrfach im Datenbestand !",
@@ -80,8 +81,8 @@ TEST_F(Spieldaten, NeuePaarungVarianten)
     };
     for (const Fall& fall : faelle) {
         test::TestSitzung s;
-        s.sitzung.liga() = liga;
-        s.sitzung.liga().PaarungenJeRunde = 56;
+        ligaEinrichten(s.sitzung) = liga;
+        ligaEinrichten(s.sitzung).PaarungenJeRunde = 56;
         s.dialoge.immer(Antwort::Ja);
         NeuePaarung neu;
         neu.heim = 2;
@@ -236,9 +237,9 @@ TEST_F(Spieldaten, DatumsfensterBeimOeffnen)
 
 TEST_F(Spieldaten, VorschlagFuerNeuePaarung)
 {
-    t.sitzung.VorschlagDatum = tag(2027, 3, 5).plusTage(0);
+    t.sitzung.dokument().VorschlagDatum = tag(2027, 3, 5).plusTage(0);
     EXPECT_EQ(neuesPaarungsDatum(t.sitzung), tag(2027, 3, 5));
-    t.sitzung.VorschlagDatum = tag(2025, 3, 5);
+    t.sitzung.dokument().VorschlagDatum = tag(2025, 3, 5);
     EXPECT_EQ(neuesPaarungsDatum(t.sitzung), tag(2026, 12, 13));  // today
     liga.Saison = 2030;
     EXPECT_EQ(neuesPaarungsDatum(t.sitzung), tag(2030, 1, 1));
@@ -355,8 +356,8 @@ TEST_F(Heimrecht, Varianten)
     };
     for (const Fall& fall : faelle) {
         test::TestSitzung s;
-        s.sitzung.liga() = liga;
-        fall.vorbereiten(s.sitzung.liga());
+        ligaEinrichten(s.sitzung) = liga;
+        fall.vorbereiten(ligaEinrichten(s.sitzung));
         for (Antwort a : fall.antworten)
             s.dialoge.antworte(a);
         const PaarungEintrag vorher = s.sitzung.liga().Paarungen[fall.half][fall.nummer];

@@ -118,7 +118,8 @@ TEST_F(Status, SystemDerPaarung)
     classifyFixtureStatus(t.sitzung, 1, 1);
     EXPECT_EQ(p.System, test::kDreier);
     EXPECT_EQ(p.Status, 0);
-    EXPECT_EQ(t.sitzung.aktiv.Nummer, test::kDreier);
+    // Judged in the fixture's own values; the session keeps the league's system.
+    EXPECT_EQ(t.sitzung.aktiv.Nummer, test::kSechser);
     EXPECT_TRUE(t.dialoge.meldungen.empty());
 }
 

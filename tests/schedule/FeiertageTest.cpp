@@ -196,7 +196,7 @@ protected:
             liga().Termine[i].Bezeichnung.setzen("Alt " + std::to_string(i));
         }
     }
-    LigaDaten& liga() { return t.sitzung.liga(); }
+    LigaDaten& liga() { return ligaEinrichten(t.sitzung); }
     TestSitzung t;
 };
 

@@ -44,7 +44,7 @@ std::vector<std::string> namen(const LigaDaten& liga)
 
 class KalenderTest : public testing::Test {
 protected:
-    LigaDaten& liga() { return t.sitzung.liga(); }
+    LigaDaten& liga() { return ligaEinrichten(t.sitzung); }
     // Entries "T1".."Tn" on consecutive days of October 2011.
     void zehnTermine(int n = 10)
     {
@@ -176,14 +176,14 @@ protected:
     fs::path andereLiga()
     {
         TestSitzung quelle;
-        quelle.sitzung.liga().Saison = 2012;
+        ligaEinrichten(quelle.sitzung).Saison = 2012;
         for (int i = 1; i <= kTermine; ++i)
-            eintragen(quelle.sitzung.liga(), i, kArtFerien, tag(2012, 9, 1).plusTage(i),
+            eintragen(ligaEinrichten(quelle.sitzung), i, kArtFerien, tag(2012, 9, 1).plusTage(i),
                 tag(2012, 9, 1).plusTage(i + 2), "Import " + std::to_string(i));
         // A single day with a stray end date, as an old file may carry it.
-        quelle.sitzung.liga().Termine[7].Art = kArtVeranstaltung;
+        ligaEinrichten(quelle.sitzung).Termine[7].Art = kArtVeranstaltung;
         const fs::path pfad = t.ordner / "Andere.Lga";
-        quelle.sitzung.LigaPfad = pfad;
+        quelle.sitzung.dokument().LigaPfad = pfad;
         EXPECT_TRUE(LigaSchreiben(quelle.sitzung, false));
         return pfad;
     }

@@ -63,7 +63,7 @@ TEST(Paarungsliste, SortierenNachDatumUndZeit)
     for (const Fall& f : {Fall{"19:30", "20:00", {2, 5, 1, 0}}, Fall{"20:00", "19:30", {5, 2, 1, 0}},
              Fall{"20:00", "20:00", {2, 5, 1, 0}}}) {
         test::TestSitzung t;
-        LigaDaten& liga = t.sitzung.liga();
+        LigaDaten& liga = ligaEinrichten(t.sitzung);
         setze(liga, 1, 1, 1, "03.10.2026", "18:00");
         setze(liga, 1, 2, 2, "01.09.2026", f.zeit2);
         setze(liga, 1, 5, 5, "01.09.2026", f.zeit5);
@@ -81,7 +81,7 @@ TEST(Paarungsliste, SortierenGleichtDemSchrittweisenTausch)
     const char* zeiten[] = {"19:30", "20:00", "9:00", ""};
     for (int runde = 0; runde < 5; ++runde) {
         test::TestSitzung t;
-        LigaDaten& liga = t.sitzung.liga();
+        LigaDaten& liga = ligaEinrichten(t.sitzung);
         for (int m = 1; m <= kPaarungen; ++m) {
             if (zufall() % 3 == 0)
                 continue;
@@ -98,7 +98,7 @@ TEST(Paarungsliste, SortierenGleichtDemSchrittweisenTausch)
 TEST(Paarungsliste, LoeschenLaesstFolgendeStehenUndEntferntDenBericht)
 {
     test::TestSitzung t;
-    LigaDaten& liga = t.sitzung.liga();
+    LigaDaten& liga = ligaEinrichten(t.sitzung);
     liga.Kurzname.setzen("Liga");
     setze(liga, 2, 3, 1, "01.09.2026");
     setze(liga, 2, 4, 3, "01.09.2026");
@@ -119,7 +119,7 @@ TEST(Paarungsliste, LoeschenLaesstFolgendeStehenUndEntferntDenBericht)
 TEST(Paarungsliste, AlleLoeschenFragtNurBeiPaarungen)
 {
     test::TestSitzung t;
-    LigaDaten& liga = t.sitzung.liga();
+    LigaDaten& liga = ligaEinrichten(t.sitzung);
     EXPECT_FALSE(AllePaarungenLoeschenNachFrage(t.sitzung, 2));  // empty half: no question
     EXPECT_TRUE(t.dialoge.meldungen.empty());
 
@@ -147,7 +147,7 @@ TEST(Paarungsliste, NeuNumerierenFragtUndGleichtDieStartnummerAn)
     for (const Fall& f : {Fall{{Antwort::Nein}, false, 9, 1}, Fall{{Antwort::Ja, Antwort::Nein}, true, 9, 2},
              Fall{{Antwort::Ja, Antwort::Ja}, true, 12, 2}}) {
         test::TestSitzung t;
-        LigaDaten& liga = t.sitzung.liga();
+        LigaDaten& liga = ligaEinrichten(t.sitzung);
         setze(liga, 1, 12, 1, "01.09.2026");
         liga.PaarungenJeRunde = 9;
         setze(liga, 2, 2, 4, "01.02.2027");
@@ -192,7 +192,7 @@ TEST(Paarungsliste, NummernText)
 TEST(Paarungsliste, NummerierenSortiertUndNummeriertDieBelegten)
 {
     test::TestSitzung t;
-    LigaDaten& liga = t.sitzung.liga();
+    LigaDaten& liga = ligaEinrichten(t.sitzung);
     liga.SpielNummern = 1;
     setze(liga, 1, 7, 1, "01.09.2026");
     setze(liga, 2, 3, 5, "10.02.2027");
@@ -220,7 +220,7 @@ TEST(Paarungsliste, NummerierenSortiertUndNummeriertDieBelegten)
 TEST(Paarungsliste, AngezeigteNummer)
 {
     test::TestSitzung t;
-    LigaDaten& liga = t.sitzung.liga();
+    LigaDaten& liga = ligaEinrichten(t.sitzung);
     liga.PaarungenJeRunde = 45;
     liga.SpielNrPrefix.setzen("BL-");
     liga.Paarungen[1][4].SpielNr.setzen("017");
@@ -238,7 +238,7 @@ TEST(Paarungsliste, AngezeigteNummer)
 TEST(Paarungsliste, UngueltigesDatumWirdErsetzt)
 {
     test::TestSitzung t;
-    LigaDaten& liga = t.sitzung.liga();
+    LigaDaten& liga = ligaEinrichten(t.sitzung);
     setze(liga, 1, 2, 1, "31.02.2026");
     setze(liga, 1, 3, 1, "01.09.2026");
     setze(liga, 2, 7, 1, "");

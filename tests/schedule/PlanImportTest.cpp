@@ -22,7 +22,7 @@ void team(LigaDaten& liga, int slot, const char* name, int nr)
 
 struct ImportTest : ::testing::Test {
     test::TestSitzung t;
-    LigaDaten& liga = t.sitzung.liga();
+    LigaDaten& liga = ligaEinrichten(t.sitzung);
 
     ImportTest()
     {
@@ -170,9 +170,9 @@ TEST_F(ImportTest, NummernOhneEigenenPlatzGehenAufDenNiedrigstenFreien)
     for (const Fall& f : {Fall{0, {"141", "0", "2"}, {1, 2, 3}}, Fall{0, {"5", "5", "1"}, {5, 1, 2}},
              Fall{0, {"-4", "abc", "140"}, {1, 2, 140}}, Fall{1, {"7", "1234", "x"}, {1, 2, 3}}}) {
         test::TestSitzung s;
-        team(s.sitzung.liga(), 1, "Alpha", 1);
-        team(s.sitzung.liga(), 2, "Beta", 1);
-        s.sitzung.liga().SpielNummern = static_cast<Flag>(f.spielNummern);
+        team(ligaEinrichten(s.sitzung), 1, "Alpha", 1);
+        team(ligaEinrichten(s.sitzung), 2, "Beta", 1);
+        ligaEinrichten(s.sitzung).SpielNummern = static_cast<Flag>(f.spielNummern);
         s.dialoge.antworte(Antwort::Ja);
         std::string plan;
         for (const char* nr : f.nummern)

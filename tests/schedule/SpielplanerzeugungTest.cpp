@@ -29,7 +29,7 @@ struct Spiel {
 
 struct Erzeugung : ::testing::Test {
     test::TestSitzung t;
-    LigaDaten& liga = t.sitzung.liga();
+    LigaDaten& liga = ligaEinrichten(t.sitzung);
     SpielplanEinstellung e;
 
     Erzeugung()

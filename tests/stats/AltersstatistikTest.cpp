@@ -19,7 +19,7 @@ class Alter : public ::testing::Test {
 public:
     TestSitzung t;
 
-    LigaDaten& liga() { return t.sitzung.liga(); }
+    LigaDaten& liga() { return ligaEinrichten(t.sitzung); }
 
     void spieler(int id, const std::string& vorname, const std::string& nachname, const std::string& geburt)
     {

@@ -55,7 +55,7 @@ public:
     Statistik stat{t.sitzung};
     int naechste[3] = {0, 0, 0};
 
-    LigaDaten& liga() { return t.sitzung.liga(); }
+    LigaDaten& liga() { return ligaEinrichten(t.sitzung); }
 
     void SetUp() override
     {
@@ -591,7 +591,7 @@ TEST(DoppelRanglisten, MindesteinsaetzeJeHalbserie)
         {5, 4, 1, true, {5, 4, 1}},
     };
     TestSitzung t;
-    LigaDaten& liga = t.sitzung.liga();
+    LigaDaten& liga = ligaEinrichten(t.sitzung);
     for (const auto& f : faelle) {
         liga.MinDoppel = static_cast<Byte>(f.minDoppel);
         liga.MinDoppelH = static_cast<Byte>(f.h);

@@ -53,7 +53,7 @@ public:
     Statistik stat{t.sitzung};
     int naechste[3] = {0, 0, 0};
 
-    LigaDaten& liga() { return t.sitzung.liga(); }
+    LigaDaten& liga() { return ligaEinrichten(t.sitzung); }
     SpielerBilanzEintrag& bilanz(int spieler) { return stat.SpielerBilanz[static_cast<std::size_t>(spieler)]; }
     KampflosZaehler& kampflos(int team, int gruppe)
     {
@@ -124,8 +124,10 @@ public:
     }
 
     // Balances of the whole season over all teams, as the cross ranking builds them.
+    // A run as the outputs start it: the statistics started, then the balances built.
     void bauen(int teamFilter = 0, int groupMode = 1, bool singleGroup = false)
     {
+        statistikStarten(t.sitzung);
         stat.buildPlayerBalances(0, teamFilter, 6, std::nullopt, singleGroup, groupMode);
     }
 

@@ -40,7 +40,7 @@ public:
     Statistik stat{t.sitzung};
     int naechste[3] = {0, 0, 0};
 
-    LigaDaten& liga() { return t.sitzung.liga(); }
+    LigaDaten& liga() { return ligaEinrichten(t.sitzung); }
     const TeamBilanzEintrag& bilanz(int team) const { return stat.TeamBilanz[team]; }
 
     void SetUp() override

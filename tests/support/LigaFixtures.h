@@ -10,6 +10,22 @@
 #include <cstring>
 #include <string>
 
+namespace brax {
+
+// Tests set their leagues up by writing the record directly: such writes are no
+// edits, so they leave the history and the saved state alone.
+struct LigaDokumentTestzugang {
+    static LigaDaten& liga(LigaDokument& dokument) { return *dokument.liga_; }
+};
+
+// The record of a session to set a test case up with.
+inline LigaDaten& ligaEinrichten(Sitzung& sitzung)
+{
+    return LigaDokumentTestzugang::liga(sitzung.dokument());
+}
+
+}  // namespace brax
+
 namespace brax::test {
 
 inline Datum festerTag()
@@ -24,6 +40,7 @@ struct TestSitzung {
     Sitzung sitzung;
 
     explicit TestSitzung(Sitzung::Uhr uhr = festerTag);
+    LigaDaten& liga() { return ligaEinrichten(sitzung); }
 };
 
 // Loads the catalogue and the pairing matrix the build ships (BRAX_BUILD_DIR/Files)

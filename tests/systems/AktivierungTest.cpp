@@ -1,3 +1,4 @@
+#include "LigaFixtures.h"
 #include "core/LigaDaten.h"
 #include "core/Sitzung.h"
 #include "systems/SystemKatalog.h"
@@ -147,7 +148,7 @@ TEST_F(Aktivierung, MehrAls20SpieleWerdenAuf20Begrenzt)
 TEST_F(Aktivierung, BelegterPlatzLaesstDieLigaUnveraendert)
 {
     s.katalog.Eintraege[5] = systemEintrag("x", {1, 2, 0, 1, 1, 0}, {1}, {2});
-    s.liga().SpielSystem = 1;
+    ligaEinrichten(s).SpielSystem = 1;
 
     activateSystem(s, 5);
 
@@ -163,7 +164,7 @@ TEST_F(Aktivierung, LeererPlatzStelltAufSystemEinsUm)
     for (const int nummer : {3, 20, 0, 21, 255, -1}) {
         SCOPED_TRACE(nummer);
         SetUp();
-        s.liga().SpielSystem = 3;
+        ligaEinrichten(s).SpielSystem = 3;
 
         activateSystem(s, nummer);
 

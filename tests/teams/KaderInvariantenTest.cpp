@@ -91,7 +91,7 @@ std::string verletzung(const LigaDaten& liga)
 // One random operation of the roster screen on a random team and place.
 void schritt(Sitzung& sitzung, std::mt19937& zufall, int nr)
 {
-    LigaDaten& liga = sitzung.liga();
+    LigaDaten& liga = ligaEinrichten(sitzung);
     const int teams = anzahlTeams(liga);
     if (teams == 0)
         return;
@@ -157,8 +157,8 @@ TEST(KaderInvarianten, RandomRosterOperationsOnTheDemoLeagueKeepTheRecordConsist
         test::TestSitzung t;
         JaDialoge ja;
         t.sitzung.dialogeErsetzen(ja);
-        t.sitzung.liga() = *demo;
-        t.sitzung.liga().Kurzname.setzen("Inv");
+        ligaEinrichten(t.sitzung) = *demo;
+        ligaEinrichten(t.sitzung).Kurzname.setzen("Inv");
         ASSERT_EQ(verletzung(t.sitzung.liga()), "") << "demo league";
         std::mt19937 zufall(seed);
         for (int nr = 1; nr <= 300; ++nr) {

@@ -46,7 +46,7 @@ TEST(BetragInWorten, Tabelle)
 class Adressarten : public ::testing::Test {
 protected:
     TestSitzung t;
-    LigaDaten& liga = t.sitzung.liga();
+    LigaDaten& liga = ligaEinrichten(t.sitzung);
 
     Adressarten()
     {
@@ -131,13 +131,13 @@ TEST_F(Adressarten, KopierenUndKontaktZeilen)
 class AnschriftenImport : public ::testing::Test {
 protected:
     TestSitzung t;
-    LigaDaten& liga = t.sitzung.liga();
+    LigaDaten& liga = ligaEinrichten(t.sitzung);
     test::TempOrdner andere;
 
     std::filesystem::path fremdeLiga(int saison)
     {
         TestSitzung q;
-        LigaDaten& f = q.sitzung.liga();
+        LigaDaten& f = ligaEinrichten(q.sitzung);
         f.Saison = saison;
         f.Nummerierung = 1;
         f.Teams[1].Name.setzen("TTC Nord");

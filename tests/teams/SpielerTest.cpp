@@ -1,4 +1,5 @@
 #include "teams/Spieler.h"
+#include "LigaFixtures.h"
 #include "core/LigaDatei.h"
 #include "teams/Geburtsdatum.h"
 #include "teams/KaderAnzeige.h"
@@ -161,7 +162,7 @@ TEST_F(Spieler, NewPlayerIsStoredAndMovesAboveTheSubstitutes)
 TEST_F(Spieler, NewPlayerInSpringIsHiddenInTheFirstHalfList)
 {
     test::TestSitzung fruehling([] { return Datum::ausTag(2027, 3, 1); });
-    LigaDaten& l = fruehling.sitzung.liga();
+    LigaDaten& l = ligaEinrichten(fruehling.sitzung);
     l.Teams[1].Name.setzen("Club");
     l.Teams[1].TeamNr = 1;
     for (int i = 1; i <= 3; ++i)
@@ -483,7 +484,7 @@ TEST_F(Spieler, ListeBReadsTheOtherLeaguesOfTheDataFolder)
     // Another league: one team "Bez" II with a player, a walkover player, a
     // club-change copy; a broken file and the current league are skipped.
     test::TestSitzung andere;
-    LigaDaten& a = andere.sitzung.liga();
+    LigaDaten& a = ligaEinrichten(andere.sitzung);
     a.Saison = 2026;
     a.Nummerierung = 1;
     a.GebDatPflicht = 1;

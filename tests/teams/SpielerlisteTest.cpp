@@ -85,7 +85,7 @@ TEST(Spielerliste, VorschauNummeriertZeilenMitNamen)
 class SpielerlisteImport : public ::testing::Test {
 protected:
     TestSitzung t;
-    LigaDaten& liga = t.sitzung.liga();
+    LigaDaten& liga = ligaEinrichten(t.sitzung);
     std::filesystem::path notiz1;
 
     SpielerlisteImport()

@@ -25,7 +25,7 @@ struct Seite {
 class TeamLiga : public ::testing::Test {
 protected:
     TestSitzung t;
-    LigaDaten& liga = t.sitzung.liga();
+    LigaDaten& liga = ligaEinrichten(t.sitzung);
 
     TeamLiga()
     {

@@ -55,7 +55,7 @@ TEST_P(TeamdateiName, FolgtDerRegelUndBleibtImTempOrdner)
 {
     const DateiNameFall& f = GetParam();
     TestSitzung t;
-    LigaDaten& liga = t.sitzung.liga();
+    LigaDaten& liga = ligaEinrichten(t.sitzung);
     liga.Saison = f.saison;
     teamAnlegen(liga, 1, "TSV X", f.nr, f.lang);
     EXPECT_EQ(teamDateiName(liga, 1), f.datei);
@@ -81,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(Faelle, TeamdateiName,
 TEST(TeamExport, FragtUndSchreibtTeamUndSpielerJeKaderplatz)
 {
     TestSitzung t;
-    LigaDaten& liga = t.sitzung.liga();
+    LigaDaten& liga = ligaEinrichten(t.sitzung);
     liga.Saison = 2011;
     teamAnlegen(liga, 1, "TSV X", 2, "Turn- und Sportverein X");
     spielerAnlegen(liga, 5, "Anna", "Alt");
@@ -107,7 +107,7 @@ TEST(TeamExport, FragtUndSchreibtTeamUndSpielerJeKaderplatz)
 TEST(TeamExport, SchreibfehlerMeldetNurFehlerBeimSpeichern)
 {
     TestSitzung t;
-    LigaDaten& liga = t.sitzung.liga();
+    LigaDaten& liga = ligaEinrichten(t.sitzung);
     teamAnlegen(liga, 1, "TSV X", 1);
     // A file where the folder should be: the folder cannot be made.
     t.sitzung.ordner.TempPfad = t.ordner / "belegt";
@@ -125,12 +125,12 @@ class TeamImport : public ::testing::Test {
 protected:
     TestSitzung quelle;
     TestSitzung t;
-    LigaDaten& liga = t.sitzung.liga();
+    LigaDaten& liga = ligaEinrichten(t.sitzung);
     std::filesystem::path datei;
 
     TeamImport()
     {
-        LigaDaten& q = quelle.sitzung.liga();
+        LigaDaten& q = ligaEinrichten(quelle.sitzung);
         q.Saison = 2011;
         teamAnlegen(q, 1, "TSV X", 1);
         teamAnlegen(q, 2, "TSV X", 2, "Turn- und Sportverein X");
@@ -303,7 +303,7 @@ std::string alteDatei()
 TEST(TeamImportAlt, FeldFuerFeld)
 {
     TestSitzung t;
-    LigaDaten& liga = t.sitzung.liga();
+    LigaDaten& liga = ligaEinrichten(t.sitzung);
     // What the free slot and free records still hold from earlier use.
     TeamEintrag& frei = liga.Teams[1];
     frei.Ballfarbe.setzen("Gelb");

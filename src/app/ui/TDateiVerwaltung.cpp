@@ -162,7 +162,7 @@ void TDateiVerwaltung::NeueLigaClick()
     if (!DatenVerwerfenBestaetigt(sitzung_))
         return;
     haupt_.onlineSperreVerbergen();
-    sitzung_.VorschlagDatum = sitzung_.jetzt();
+    sitzung_.dokument().VorschlagDatum = sitzung_.jetzt();
     projektname_->oeffnen();
 }
 
@@ -173,7 +173,7 @@ void TDateiVerwaltung::ProjektnameAccepted()
     QTimer::singleShot(200, this, [this] {
         haupt_.zentrieren();
         schliessen();
-        sitzung_.Gesichert = true;
+        sitzung_.dokument().gesichertMarkieren();
     });
 }
 

@@ -291,26 +291,26 @@ void THauptmenue::DateiClick()
 
 void THauptmenue::GrunddatenClick()
 {
-    sitzung_.Gesichert = false;
+    sitzung_.dokument().bildschirmGeoeffnet(Bildschirm::Grunddaten);
     oeffnen(Menuepunkt::Grunddaten, 0);
 }
 
 void THauptmenue::TeamsClick()
 {
-    sitzung_.Gesichert = false;
+    sitzung_.dokument().bildschirmGeoeffnet(Bildschirm::Teams);
     oeffnen(Menuepunkt::Teams, 0);
 }
 
 void THauptmenue::ErgebnisseClick()
 {
-    sitzung_.Gesichert = false;
+    sitzung_.dokument().bildschirmGeoeffnet(Bildschirm::Ergebnisse);
     oeffnen(Menuepunkt::Ergebnisse, ergebnisRundeVorwahl(sitzung_.jetzt()));
 }
 
 void THauptmenue::StatistikClick()
 {
     oeffnen(Menuepunkt::Statistik, 0);
-    sitzung_.Gesichert = false;
+    sitzung_.dokument().bildschirmGeoeffnet(Bildschirm::Statistik);
 }
 
 void THauptmenue::LigaLabelClick()
@@ -337,7 +337,8 @@ void THauptmenue::OnlineSperreClick()
 
 void THauptmenue::IsAdminClick()
 {
-    liveSetzen(sitzung_.liga(), isAdmin_->isChecked());
+    sitzung_.bearbeiten("Online-Staffel umgeschaltet", Aenderung::von(Ligateil::Grunddaten),
+        [&](LigaDaten& liga) { liveSetzen(liga, isAdmin_->isChecked()); });
     ligaAnzeigen();
 }
 

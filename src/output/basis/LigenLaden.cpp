@@ -2,6 +2,7 @@
 
 #include "core/Dialoge.h"
 #include "core/LigaDatei.h"
+#include "stats/Statistik.h"
 
 namespace brax {
 
@@ -32,11 +33,14 @@ std::vector<GeladeneLiga> ligenLaden(Sitzung& sitzung, const std::vector<fs::pat
         auto eigene
             = std::make_unique<Sitzung>(sitzung.ordner, sitzung.dialoge(), [&sitzung] { return sitzung.jetzt(); });
         eigene->katalog = sitzung.katalog;
-        eigene->liga() = *record;
-        eigene->liga().Kurzname.setzen(kurznameAusPfad(datei));
-        nachDemLaden(eigene->liga());
-        eigene->LigaPfad = datei;
-        eigene->LigaDateiName = datei.filename().string();
+        eigene->dokument().neuBeginnen([&](LigaDaten& liga) {
+            liga = *record;
+            liga.Kurzname.setzen(kurznameAusPfad(datei));
+            nachDemLaden(liga);
+        });
+        statistikStarten(*eigene);
+        eigene->dokument().LigaPfad = datei;
+        eigene->dokument().LigaDateiName = datei.filename().string();
         ligen.push_back({datei, std::move(eigene)});
     }
     return ligen;

@@ -104,6 +104,7 @@ std::optional<fs::path> docxErstellen(Sitzung& sitzung, Statistikart art, int ze
     const bool liste = art == Statistikart::Sonstiges && zeile != 9;
     if (!liste && !(art == Statistikart::Bericht && zeile <= 3))
         wordKopf(doc, liga);
+    statistikStarten(sitzung);
     Statistik stat(sitzung);
     WordKontext k{sitzung, stat, doc};
     schreiben(k, art, zeile, optionen);
@@ -117,6 +118,7 @@ fs::path gebuehrenbriefErstellen(Sitzung& sitzung, int half, int nummer, int sei
     if (half < 1 || half > 2 || nummer < 1 || nummer > kPaarungen)
         throw DocxFehler("Das Spiel " + std::to_string(nummer) + " gibt es nicht.");
     DocxDokument doc = wordStart(sitzung.liga(), false);
+    statistikStarten(sitzung);
     Statistik stat(sitzung);
     WordKontext k{sitzung, stat, doc};
     wordGebuehrenbrief(k, half, nummer, seite, adressat);

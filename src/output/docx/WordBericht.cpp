@@ -4,6 +4,7 @@
 #include "core/TeamAnzeige.h"
 #include "output/basis/PaarungsZellen.h"
 #include "output/docx/WordSchreiber.h"
+#include "results/Wertung.h"
 #include "systems/SystemKatalog.h"
 
 #include <chrono>
@@ -44,8 +45,7 @@ void spielbericht(WordKontext& k, int half, int nr)
 {
     const LigaDaten& liga = k.liga();
     const PaarungEintrag& p = paarung(liga, half, nr);
-    activateSystem(k.sitzung, paarungsSystem(liga, p));
-    const AktivesSystem& sys = k.sitzung.aktiv;
+    const AktivesSystem sys = paarungsWerte(k.sitzung.katalog, liga, p);
     k.doc.schrift("Arial", 10, true);
     k.doc.zeile("Spiel " + wordSpielNummer(liga, half, nr) + ": " + wordTeamName(liga, p.Heim) + " - "
                 + wordTeamName(liga, p.Gast) + "   " + paarungsErgebnis(p, sys.KampflosPunkte, true));
@@ -67,7 +67,7 @@ void spielbericht(WordKontext& k, int half, int nr)
             : heimSieg(code) ? "1:0"
                              : "0:1"});
     }
-    t.zeile({"", "Gesamt", "", std::to_string(p.SaetzeHeim) + ":" + std::to_string(p.SaetzeGast),
+    t.zeile({"", "Gesamt", "", std::to_string(satzSummen(p).heim) + ":" + std::to_string(satzSummen(p).gast),
         std::to_string(p.PunkteHeim) + ":" + std::to_string(p.PunkteGast)});
     k.doc.absatz();
 }

@@ -209,7 +209,6 @@ void wordBilanzen(WordKontext& k, int art)
     static const char* const titel[] = {"", "", "Spielerbilanzen", "Spielerbilanzen (Hinrunde)",
         "Spielerbilanzen (Rückrunde)", "Mannschaftsaufstellungen mit Geburtsdaten"};
     const LigaDaten& liga = k.liga();
-    activateSystem(k.sitzung, liga.SpielSystem);
     const int paarkreuze = std::clamp<int>(k.sitzung.aktiv.Paarkreuze, 1, 4);
     const int positionen = k.sitzung.aktiv.AnzahlSpieler;
     const int teil = art - 2;

@@ -23,7 +23,6 @@ public:
         : k_(k)
         , liga_(k.liga())
     {
-        activateSystem(k.sitzung, liga_.SpielSystem);
         n_ = k.sitzung.aktiv.KampflosPunkte;
         k.stat.buildLeagueTable(0, 0);
         teams_ = tabellenZeilen(liga_, k.stat);

@@ -89,7 +89,6 @@ void wordEinzel(WordKontext& k, int teil, bool nachBilanzpunkten, bool ohnePaark
 void wordDoppel(WordKontext& k, int teil, bool getrennt, bool top10)
 {
     const LigaDaten& liga = k.liga();
-    activateSystem(k.sitzung, liga.SpielSystem);
     const std::vector<DoppelRanglistenArt> arten = doppelRanglistenBauen(k.stat, k.sitzung, teil, getrennt);
     const int n = doppelMinimum(liga, teil);
     wordTitel(k.doc, std::string("Doppel-Rangliste") + (top10 ? " - Top 10" : "") + kTeile[teil]);

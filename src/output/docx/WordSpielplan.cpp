@@ -48,7 +48,7 @@ void wordPlanTabelle(WordKontext& k, const std::vector<std::pair<int, int>>& paa
         z.push_back(wordTeamName(liga, p.Heim));
         z.push_back(wordTeamName(liga, p.Gast));
         if (!rahmenplan) {
-            std::string ergebnis = paarungsErgebnis(p, kampflosPunkte(k.sitzung, p), true);
+            std::string ergebnis = paarungsErgebnis(p, kampflosPunkte(k.sitzung.katalog, k.sitzung.liga(), p), true);
             kampflos = kampflos || (p.Kampflos >= 1 && p.Kampflos <= 3);
             if (p.Verlegt)
                 ergebnis += " vlg.";

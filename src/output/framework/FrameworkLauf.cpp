@@ -35,10 +35,10 @@ std::optional<GeladeneLiga> ligaLesen(Sitzung& sitzung, const fs::path& datei)
 
 void alsOffeneLiga(Sitzung& sitzung, const LigaDaten& liga, const fs::path& datei)
 {
-    sitzung.liga() = liga;
-    sitzung.LigaPfad = datei;
-    sitzung.LigaDateiName = datei.filename().string();
-    sitzung.Gesichert = true;
+    sitzung.dokument().neuBeginnen([&](LigaDaten& offen) { offen = liga; });
+    sitzung.dokument().LigaPfad = datei;
+    sitzung.dokument().LigaDateiName = datei.filename().string();
+    sitzung.dokument().gesichertMarkieren();
 }
 
 FrameworkLiga frameworkLiga(GeladeneLiga&& liga, const FrameworkZeile& zeile)
@@ -96,7 +96,7 @@ bool fortfahrenErlaubt(Sitzung& sitzung, const FrameworkAuftrag& auftrag, bool& 
         d.information("Bitte wählen Sie mindestens eine Liga aus.");
         return false;
     }
-    return !regenerieren || sitzung.Gesichert
+    return !regenerieren || sitzung.dokument().gesichert()
            || d.frageOkAbbrechen("Haben Sie den aktuellen Datenstand gesichert ?\r"
                                  "Sonst werden die Änderungen verworfen");
 }

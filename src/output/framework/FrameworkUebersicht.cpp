@@ -63,7 +63,6 @@ struct WochenLiga {
         , k{*l.sitzung, statistik, basis, {}, {}}
     {
         const LigaDaten& daten = l.sitzung->liga();
-        activateSystem(*l.sitzung, daten.SpielSystem);
         statistik.sortFixturesByDate();
         for (int half = 1; half <= 2; ++half)
             for (int i = 1; i <= kPaarungen; ++i) {

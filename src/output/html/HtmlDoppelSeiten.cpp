@@ -46,11 +46,12 @@ std::pair<int, int> werte(const DoppelPaarEintrag* p, int nummer)
     return {p->Siege[static_cast<std::size_t>(nummer)], p->Niederlagen[static_cast<std::size_t>(nummer)]};
 }
 
-bool spielDesPaares(const HtmlKontext& k, const DoppelPaarEintrag& paar, int half, int m, int g, SeitenSpiel& spiel)
+bool spielDesPaares(const HtmlKontext& k, const AktivesSystem& system, const DoppelPaarEintrag& paar, int half, int m,
+    int g, SeitenSpiel& spiel)
 {
     const PaarungEintrag& p = k.liga().Paarungen[static_cast<std::size_t>(half)][static_cast<std::size_t>(m)];
-    const int h = k.sitzung.aktiv.ReihenfolgeHeim[static_cast<std::size_t>(g)] - 10;
-    const int a = k.sitzung.aktiv.ReihenfolgeGast[static_cast<std::size_t>(g)] - 10;
+    const int h = system.ReihenfolgeHeim[static_cast<std::size_t>(g)] - 10;
+    const int a = system.ReihenfolgeGast[static_cast<std::size_t>(g)] - 10;
     if (h < 1 || h > 3 || a < 1 || a > 3)
         return false;
     const auto& heim = p.DoppelHeim[static_cast<std::size_t>(h)];
@@ -92,8 +93,9 @@ void doppelSeite(const HtmlKontext& k, const std::array<Paare, 3>& paare, int in
             {werte(je[0], nummer), werte(je[1], nummer), werte(je[2], nummer)});
     s.zeile("  </table>");
     s.zeile("  <br>");
-    spielBloecke(
-        k, s, [&](int half, int m, int g, SeitenSpiel& spiel) { return spielDesPaares(k, paar, half, m, g, spiel); });
+    spielBloecke(k, s, [&](const AktivesSystem& system, int half, int m, int g, SeitenSpiel& spiel) {
+        return spielDesPaares(k, system, paar, half, m, g, spiel);
+    });
     s.zeile("  </div>");
     fusszeile(k, s);
     k.schreiben(k.site / "Doppel" / (htmlNummer3(index) + ".htm"), s);
@@ -103,7 +105,6 @@ void doppelSeite(const HtmlKontext& k, const std::array<Paare, 3>& paare, int in
 
 void htmlDoppelSeiten(HtmlKontext& k)
 {
-    activateSystem(k.sitzung, k.liga().SpielSystem);
     auto paare = std::make_unique<std::array<Paare, 3>>();  // Hinrunde, Rückrunde, Gesamt
     for (int half : {1, 2, 0}) {
         k.statistik.buildDoublesBalances(half, 0, false, std::nullopt);

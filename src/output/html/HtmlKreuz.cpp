@@ -209,9 +209,9 @@ void htmlKreuz(HtmlKontext& k)
         if (gewaehlt(k, seite.variante))
             eintraege.emplace_back(seite.datei, seite.label);
 
-    activateSystem(k.sitzung, k.liga().SpielSystem);
-    KreuzTabelle tabelle(k);
+    // The build activates the league's system, whose walkover score the grid shows.
     k.statistik.buildLeagueTable(0, 0);
+    KreuzTabelle tabelle(k);
     tabelle.reihenfolgeBestimmen();
     for (const std::size_t i : kSchreibfolge) {
         const KreuzSeite& seite = kSeiten[i];

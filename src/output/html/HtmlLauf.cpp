@@ -134,6 +134,7 @@ std::optional<fs::path> htmlErstellen(Sitzung& sitzung, HtmlArt art, HtmlFortsch
     const auto site = siteVorbereitet(sitzung);
     if (!site)
         return std::nullopt;
+    statistikStarten(sitzung);
     Statistik statistik(sitzung);
     HtmlKontext k{sitzung, statistik, *site, std::move(fortschritt), {}};
     bool fertig = true;
@@ -158,6 +159,7 @@ std::optional<fs::path> htmlAllesErstellen(Sitzung& sitzung, HtmlFortschritt for
     const auto site = siteVorbereitet(sitzung);
     if (!site)
         return std::nullopt;
+    statistikStarten(sitzung);
     Statistik statistik(sitzung);
     HtmlKontext k{sitzung, statistik, *site, std::move(fortschritt), {}};
     if (k.auswahl(7, 2) || k.auswahl(7, 7) || k.auswahl(7, 8))

@@ -119,7 +119,6 @@ void tabelle(
 void htmlPaarkreuzTabellen(HtmlKontext& k, const std::vector<HtmlEintrag>& auswahl)
 {
     const LigaDaten& liga = k.liga();
-    activateSystem(k.sitzung, liga.SpielSystem);
     const AktivesSystem& aktiv = k.sitzung.aktiv;
     const int gruppen = einzelGruppen(aktiv.Paarkreuze);
     const int doppel = std::clamp<int>(aktiv.AnzahlDoppel, 0, 3);

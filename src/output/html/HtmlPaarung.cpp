@@ -7,6 +7,7 @@
 #include "output/html/HtmlSpielerText.h"
 #include "output/html/HtmlSpielplan.h"
 #include "results/SpieldatenBericht.h"
+#include "results/Wertung.h"
 #include "stats/Statistik.h"
 #include "systems/SystemKatalog.h"
 
@@ -71,6 +72,7 @@ public:
         : k_(k)
         , liga_(k.liga())
         , p_(paarung(liga_, half, m))
+        , system_(paarungsWerte(k.sitzung.katalog, liga_, p_))
         , half_(half)
         , m_(m)
     {
@@ -122,7 +124,7 @@ private:
         const auto& einzel = heim ? p_.EinzelHeim : p_.EinzelGast;
         const int team = heim ? p_.Heim : p_.Gast;
         std::string text;
-        for (int pos = 1; pos <= k_.sitzung.aktiv.AnzahlSpieler && pos <= 6; ++pos) {
+        for (int pos = 1; pos <= system_.AnzahlSpieler && pos <= 6; ++pos) {
             const int id = einzel[static_cast<std::size_t>(pos)];
             if (id == 0)
                 continue;
@@ -143,7 +145,7 @@ private:
         s.zeile("</table><br>");
         s.zeile("<table border=\"1\" cellpadding=\"2\" cellspacing=\"0\" width=\"90%\">");
         s.zeile("  <tr><td colspan=\"2\" class=\"TabelleTop\">Doppelspieler</td></tr>");
-        for (int d = 1; d <= k_.sitzung.aktiv.AnzahlDoppel && d <= 3; ++d) {
+        for (int d = 1; d <= system_.AnzahlDoppel && d <= 3; ++d) {
             const std::string nr = std::to_string(d) + ". ";
             s.zeile("  <tr><td width=\"50%\" class=\"TabelleFelder\">" + nr + seite(liga_, p_, 10 + d, true)
                     + "</td><td width=\"50%\" class=\"TabelleFelder\">" + nr + seite(liga_, p_, 10 + d, false)
@@ -160,7 +162,7 @@ private:
 
     void spiele(HtmlSeite& s, bool saetze) const
     {
-        const AktivesSystem& sys = k_.sitzung.aktiv;
+        const AktivesSystem& sys = system_;
         s.zeile("<div align=\"center\">");
         s.zeile("<table border=\"1\" cellpadding=\"2\" cellspacing=\"0\">");
         s.zeile("  <tr>");
@@ -194,7 +196,8 @@ private:
         }
         s.zeile("  <tr>");
         s.zeile("       <td colspan=\"" + std::to_string(saetze ? 8 : 3) + "\" class=\"TabelleFelder\">Gesamt</td>");
-        zelle(s, std::to_string(p_.SaetzeHeim) + ":" + std::to_string(p_.SaetzeGast));
+        const Satzsummen summen = satzSummen(p_);
+        zelle(s, std::to_string(summen.heim) + ":" + std::to_string(summen.gast));
         zelle(s, std::to_string(p_.PunkteHeim) + ":" + std::to_string(p_.PunkteGast));
         s.zeile("  </tr>");
         s.zeile("</table>");
@@ -204,6 +207,8 @@ private:
     HtmlKontext& k_;
     const LigaDaten& liga_;
     const PaarungEintrag& p_;
+    // In variable mode each fixture's games follow its own system.
+    const AktivesSystem system_;
     int half_;
     int m_;
     std::optional<std::vector<std::string>> bericht_;
@@ -266,14 +271,11 @@ void htmlPaarungsSeiten(HtmlKontext& k)
     k.schritt(0, n);
     int position = 0;
     for (const auto& [half, m] : faellig) {
-        // In variable mode each fixture's games follow its own system.
-        activateSystem(k.sitzung, paarungsSystem(k.liga(), paarung(k.liga(), half, m)));
         PaarungsSeite seite(k, half, m);
         seite.schreiben(false);
         seite.schreiben(true);
         k.schritt(++position, n);
     }
-    activateSystem(k.sitzung, k.liga().SpielSystem);
 }
 
 void htmlSpielBerichte(HtmlKontext& k)

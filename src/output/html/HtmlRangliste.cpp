@@ -222,7 +222,6 @@ void htmlDoppel(HtmlKontext& k)
 {
     const auto eintraege = gewaehlteSeiten(k, kDoppelArt, kDoppelSeiten);
     const LigaDaten& liga = k.liga();
-    activateSystem(k.sitzung, liga.SpielSystem);
     k.statistik.buildDoublesBalances(0, 0, false, std::nullopt);
     const auto saison = std::make_unique<Paare>(k.statistik.DoppelPaar);
     for (const RanglistenSeite& seite : kDoppelSeiten) {

@@ -332,7 +332,6 @@ bool htmlSonstiges(HtmlKontext& k)
         k.sitzung.dialoge().information("Bitte wählen Sie mindestens eine Statistik aus !");
         return false;
     }
-    activateSystem(k.sitzung, liga.SpielSystem);
 
     k.statistik.buildLeagueTable(0, 0);
     k.statistik.buildPlayerBalances(0, 0, k.sitzung.aktiv.AnzahlSpieler, std::nullopt, false, 0);

@@ -107,12 +107,13 @@ void bilanzTabelle(HtmlSeite& s, const Halbzeiten& h, const std::vector<int>& id
     s.zeile("  <br>");
 }
 
-bool spielDesSpielers(const HtmlKontext& k, const std::vector<int>& ids, int half, int m, int g, SeitenSpiel& spiel)
+bool spielDesSpielers(const HtmlKontext& k, const AktivesSystem& system, const std::vector<int>& ids, int half, int m,
+    int g, SeitenSpiel& spiel)
 {
     const LigaDaten& liga = k.liga();
     const PaarungEintrag& p = liga.Paarungen[static_cast<std::size_t>(half)][static_cast<std::size_t>(m)];
-    const int h = k.sitzung.aktiv.ReihenfolgeHeim[static_cast<std::size_t>(g)];
-    const int a = k.sitzung.aktiv.ReihenfolgeGast[static_cast<std::size_t>(g)];
+    const int h = system.ReihenfolgeHeim[static_cast<std::size_t>(g)];
+    const int a = system.ReihenfolgeGast[static_cast<std::size_t>(g)];
     if (h < 1 || h > 6 || a < 1 || a > 6)
         return false;
     const int heim = p.EinzelHeim[static_cast<std::size_t>(h)];
@@ -155,8 +156,9 @@ void spielerSeite(const HtmlKontext& k, const Halbzeiten& h, int id, int gruppen
     s.zeile("  <br>");
     s.zeile("  <div align=\"center\">");
     bilanzTabelle(s, h, ids, gruppen);
-    spielBloecke(
-        k, s, [&](int half, int m, int g, SeitenSpiel& spiel) { return spielDesSpielers(k, ids, half, m, g, spiel); });
+    spielBloecke(k, s, [&](const AktivesSystem& system, int half, int m, int g, SeitenSpiel& spiel) {
+        return spielDesSpielers(k, system, ids, half, m, g, spiel);
+    });
     s.zeile("  </div>");
     fusszeile(k, s);
     k.schreiben(k.site / "Spieler" / (htmlNummer3(id) + ".htm"), s);
@@ -176,8 +178,7 @@ bool spielerSeitenFreigeben(HtmlKontext& k)
 
 void htmlSpielerSeiten(HtmlKontext& k)
 {
-    LigaDaten& liga = k.sitzung.liga();
-    activateSystem(k.sitzung, liga.SpielSystem);
+    const LigaDaten& liga = k.sitzung.liga();
     const int gruppen = std::max<int>(1, k.sitzung.aktiv.Paarkreuze);
     // The player of a page needs all three balances at once; keep copies.
     auto halbzeiten = std::make_unique<Halbzeiten>();

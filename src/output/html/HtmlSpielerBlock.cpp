@@ -19,9 +19,9 @@ int sichtCode(int code, bool heim)
     return heim || code == 0 ? code : 7 - code;
 }
 
-std::string spielstand(const HtmlKontext& k, const PaarungEintrag& p)
+std::string spielstand(const AktivesSystem& system, const PaarungEintrag& p)
 {
-    const std::string n = std::to_string(k.sitzung.aktiv.KampflosPunkte);
+    const std::string n = std::to_string(system.KampflosPunkte);
     switch (p.Kampflos) {
     case 1: return "0 : " + n + " *";
     case 2: return n + " : 0 *";
@@ -32,12 +32,12 @@ std::string spielstand(const HtmlKontext& k, const PaarungEintrag& p)
     }
 }
 
-void kopfZeile(const HtmlKontext& k, HtmlSeite& s, int half, int m)
+void kopfZeile(const HtmlKontext& k, const AktivesSystem& system, HtmlSeite& s, int half, int m)
 {
     const LigaDaten& liga = k.liga();
     const PaarungEintrag& p = liga.Paarungen[static_cast<std::size_t>(half)][static_cast<std::size_t>(m)];
     std::string text = teamLabelLang(liga, p.Heim) + " - " + teamLabelLang(liga, p.Gast);
-    const std::string stand = spielstand(k, p);
+    const std::string stand = spielstand(system, p);
     if (!stand.empty())
         text += " (" + stand + ")";
     if (paarungsSeiteFaellig(k, half, m))
@@ -80,20 +80,19 @@ void spielBloecke(const HtmlKontext& k, HtmlSeite& s, const SpielFilter& filter)
             if (p.Heim == 0 || (p.Status != 0 && p.Status != 5))
                 continue;
             // In variable mode each fixture's games follow its own system.
-            activateSystem(k.sitzung, paarungsSystem(liga, p));
+            const AktivesSystem system = paarungsWerte(k.sitzung.katalog, liga, p);
             std::vector<SeitenSpiel> spiele;
-            for (int g = 1; g <= k.sitzung.aktiv.AnzahlSpiele; ++g) {
+            for (int g = 1; g <= system.AnzahlSpiele; ++g) {
                 SeitenSpiel spiel{};
-                if (filter(half, m, g, spiel))
+                if (filter(system, half, m, g, spiel))
                     spiele.push_back(spiel);
             }
             if (spiele.empty())
                 continue;
-            kopfZeile(k, s, half, m);
+            kopfZeile(k, system, s, half, m);
             for (const SeitenSpiel& spiel : spiele)
                 spielZeile(k, s, spiel);
         }
-    activateSystem(k.sitzung, liga.SpielSystem);
     s.zeile("  </table>");
 }
 

@@ -12,6 +12,8 @@ struct HtmlKontext;
 
 // One game of a match seen from one side: the opponents' ids, the result code
 // from the home side's view and whether this side played at home.
+struct AktivesSystem;
+
 struct SeitenSpiel {
     std::vector<int> gegner;
     int code;
@@ -19,9 +21,9 @@ struct SeitenSpiel {
     bool kampflos;
 };
 
-// Decides for game k of fixture (half, m) whether the page's player or pair
-// played it; fills the game when so.
-using SpielFilter = std::function<bool(int half, int m, int k, SeitenSpiel& spiel)>;
+// Decides for game k of fixture (half, m), played in `system`, whether the
+// page's player or pair played it; fills the game when so.
+using SpielFilter = std::function<bool(const AktivesSystem& system, int half, int m, int k, SeitenSpiel& spiel)>;
 
 // The blocks of every match in date order that has a game the filter takes:
 // a header row with date and fixture, then one row per game.

@@ -254,7 +254,6 @@ std::vector<HtmlEintrag> spielplanEintraege(const HtmlKontext& k)
 
 void htmlSpielplan(HtmlKontext& k)
 {
-    activateSystem(k.sitzung, k.liga().SpielSystem);
     k.statistik.sortFixturesByDate();
     k.letzteSeite = k.site / "Spielplan.htm";
     const auto eintraege = spielplanEintraege(k);

@@ -323,7 +323,6 @@ void htmlTeamSeite(HtmlKontext& k, int team, int half)
 void htmlTeams(HtmlKontext& k)
 {
     const LigaDaten& liga = k.liga();
-    activateSystem(k.sitzung, liga.SpielSystem);
     htmlVereine(k);
     k.letzteSeite = k.site / "Vereine.htm";
     std::error_code fehler;

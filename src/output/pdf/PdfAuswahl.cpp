@@ -5,6 +5,7 @@
 #include "output/pdf/PdfDokument.h"
 #include "output/pdf/PdfRahmen.h"
 #include "output/pdf/PdfStatistiken.h"
+#include "stats/Statistik.h"
 
 #include <new>
 
@@ -59,6 +60,7 @@ std::optional<fs::path> pdfErstellen(Sitzung& sitzung, Statistikart art, int zei
     std::string fehler;
     try {
         pdfOrdner(sitzung);
+        statistikStarten(sitzung);
         return schreiben(sitzung, art, zeile);
     } catch (const PdfFehler& f) {
         fehler = f.what();

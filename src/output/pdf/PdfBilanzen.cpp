@@ -58,7 +58,6 @@ public:
         , teil_(teil)
         , stat_(sitzung)
     {
-        activateSystem(sitzung, liga_.SpielSystem);
         koepfe_ = bilanzGruppenKoepfe(sitzung.aktiv.Paarkreuze);
         gruppen_ = std::max<int>(1, static_cast<int>(koepfe_.size()));
         quotient_ = liga_.ExtraQuotient != 0;

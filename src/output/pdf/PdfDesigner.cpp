@@ -169,7 +169,7 @@ bool kopfUebernehmen(Sitzung& sitzung, const std::string& eintrag)
     if (eintrag == "-Standardwerte-") {
         if (!d.frageJaNein("Sollen die Standardwerte wiederhergestellt werden?"))
             return false;
-        kopfStandardwerte(sitzung.liga());
+        sitzung.bearbeiten("Briefkopf-Standardwerte", Aenderung::von(Ligateil::Grunddaten), kopfStandardwerte);
         return true;
     }
     if (!d.frageJaNein("Sollen die Einstellungen aus " + eintrag + " übernommen werden?"))
@@ -180,8 +180,10 @@ bool kopfUebernehmen(Sitzung& sitzung, const std::string& eintrag)
         d.fehler("Die Datei konnte nicht korrekt geöffnet werden!");
         return false;
     }
-    sitzung.liga().PDFKopf = andere->PDFKopf;
-    sitzung.liga().PDFKopf2 = andere->PDFKopf2;
+    sitzung.bearbeiten("Briefkopf übernommen", Aenderung::von(Ligateil::Grunddaten), [&](LigaDaten& liga) {
+        liga.PDFKopf = andere->PDFKopf;
+        liga.PDFKopf2 = andere->PDFKopf2;
+    });
     return true;
 }
 

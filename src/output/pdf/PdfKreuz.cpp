@@ -40,7 +40,6 @@ public:
         , variante_(variante)
         , stat_(sitzung)
     {
-        activateSystem(sitzung, liga_.SpielSystem);
         n_ = sitzung.aktiv.KampflosPunkte;
         stat_.buildLeagueTable(0, 0);
         teams_ = tabellenZeilen(liga_, stat_);

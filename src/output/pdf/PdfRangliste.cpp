@@ -112,7 +112,6 @@ std::filesystem::path PDFDoppel(Sitzung& sitzung, int teil, bool nachDoppelPaark
 {
     teil = teil >= 0 && teil <= 2 ? teil : 0;
     const LigaDaten& liga = sitzung.liga();
-    activateSystem(sitzung, liga.SpielSystem);
     Statistik stat(sitzung);
     const std::vector<DoppelRanglistenArt> arten = doppelRanglistenBauen(stat, sitzung, teil, nachDoppelPaarkreuz);
     const int n = doppelMinimum(liga, teil);

@@ -114,7 +114,7 @@ private:
     std::string ergebnis(const PaarungEintrag& p)
     {
         kampflos_ = kampflos_ || (p.Kampflos >= 1 && p.Kampflos <= 3);
-        return paarungsErgebnis(p, kampflosPunkte(sitzung_, p), true);
+        return paarungsErgebnis(p, kampflosPunkte(sitzung_.katalog, sitzung_.liga(), p), true);
     }
 
     // The Hinrunde meeting of the two teams, seen from this row's home team.

@@ -56,7 +56,8 @@ std::vector<SpielZeile> alleSpiele(std::vector<GeladeneLiga>& ligen, bool kompak
                     datum += " " + p.Zeit.text();
                 spiele.push_back({l, half, nr, d ? d->nurTag().tage : 0.0, zeitText(p), &p,
                     {ligen[l].titel(), wordSpielNummer(liga, half, nr), datum, wordTeamName(liga, p.Heim),
-                        wordTeamName(liga, p.Gast), paarungsErgebnis(p, kampflosPunkte(sitzung, p), kompakt)}});
+                        wordTeamName(liga, p.Gast),
+                        paarungsErgebnis(p, kampflosPunkte(sitzung.katalog, sitzung.liga(), p), kompakt)}});
             }
     }
     return spiele;

@@ -48,7 +48,7 @@ std::string titel(const LigaDaten& liga, const PresseZeitraum& z)
 // The result with the walkover score of the fixture's own game system.
 std::string ergebnis(Sitzung& sitzung, const PaarungEintrag& p)
 {
-    std::string text = paarungsErgebnis(p, kampflosPunkte(sitzung, p), true);
+    std::string text = paarungsErgebnis(p, kampflosPunkte(sitzung.katalog, sitzung.liga(), p), true);
     return p.Verlegt ? text + " vlg." : text;
 }
 

@@ -19,6 +19,7 @@ std::optional<std::vector<TextZeile>> textStatistik(Sitzung& sitzung, Statistika
     const KatalogPanel panel = katalogPanel(Ausgabeart::Intern, art, sitzung.liga(), sitzung.jetzt());
     const bool zeigt = panel.finden(zeile) != nullptr;
     TextBlatt blatt;
+    statistikStarten(sitzung);
     Statistik stat(sitzung);
     switch (art) {
     case Statistikart::Tabelle:

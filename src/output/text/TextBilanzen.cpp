@@ -221,7 +221,6 @@ void textSpielerBilanzen(TextBlatt& blatt, Sitzung& sitzung, Statistik& stat, in
     static const char* const kTitel[]
         = {"Spielerbilanzen", "Spielerbilanzen (Hinrunde)", "Spielerbilanzen (Rückrunde)"};
     const LigaDaten& liga = sitzung.liga();
-    activateSystem(sitzung, liga.SpielSystem);
     const int paarkreuze = std::clamp<int>(sitzung.aktiv.Paarkreuze, 1, 4);
     const int positionen = sitzung.aktiv.AnzahlSpieler;
     const std::string kopf = bilanzKopf(paarkreuze, liga.ExtraQuotient != 0);

@@ -112,7 +112,6 @@ void textEinzelRangliste(
 void textDoppelRangliste(TextBlatt& blatt, Sitzung& sitzung, Statistik& stat, int teil, bool getrennt)
 {
     const LigaDaten& liga = sitzung.liga();
-    activateSystem(sitzung, liga.SpielSystem);
     const std::vector<DoppelRanglistenArt> arten = doppelRanglistenBauen(stat, sitzung, teil, getrennt);
     const int n = doppelMinimum(liga, teil);
     ligaKopf(blatt, liga);

@@ -56,7 +56,6 @@ public:
         : stat_(stat)
         , teamweise_(zeile == 4)
     {
-        activateSystem(sitzung, sitzung.liga().SpielSystem);
         const int pk = sitzung.aktiv.Paarkreuze;
         gruppen_ = pk == 4 ? 2 : std::clamp(pk, 1, 3);
         if (!teamweise_)

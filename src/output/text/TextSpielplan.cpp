@@ -20,7 +20,7 @@ std::string ergebnis(Sitzung& sitzung, const PaarungEintrag& p, bool getauscht, 
     stern = false;
     int heim = 0, gast = 0;
     if (p.Kampflos >= 1 && p.Kampflos <= 3) {
-        const int n = p.Kampflos == 3 ? 0 : kampflosPunkte(sitzung, p);
+        const int n = p.Kampflos == 3 ? 0 : kampflosPunkte(sitzung.katalog, sitzung.liga(), p);
         heim = p.Kampflos == 2 ? n : 0;
         gast = p.Kampflos == 1 ? n : 0;
         stern = true;

@@ -1,4 +1,5 @@
 #include "GuiFixture.h"
+#include "LigaFixtures.h"
 #include "app/ui/TDateiVerwaltung.h"
 #include "app/ui/THauptmenue.h"
 #include "app/ui/TProjektname.h"
@@ -93,7 +94,7 @@ TEST_F(DateiScreen, NameDialogFiltersAndNeedsThreeCharacters)
 
 TEST_F(DateiScreen, NewLeagueIsCreatedAndTheFileScreenClosesAfter200ms)
 {
-    sitzung().liga().Teams[1].Name.setzen("Vorige Liga");
+    ligaEinrichten(sitzung()).Teams[1].Name.setzen("Vorige Liga");
     klick("NeueLiga");
     QTest::keyClicks(feld, "Bezirks Liga.2");
     QTest::keyClick(feld, Qt::Key_Return);
@@ -111,7 +112,7 @@ TEST_F(DateiScreen, NewLeagueIsCreatedAndTheFileScreenClosesAfter200ms)
     EXPECT_TRUE(datei->isVisible());  // not yet: the close follows 200 ms later
     ASSERT_TRUE(QTest::qWaitFor([&] { return !datei->isVisible(); }, 2000));
     EXPECT_TRUE(g.programm->hauptmenue().isVisible());
-    EXPECT_TRUE(sitzung().Gesichert);
+    EXPECT_TRUE(sitzung().dokument().gesichert());
 }
 
 TEST_F(DateiScreen, ExistingFolderWarnsAndKeepsTheDialogOpen)
@@ -139,7 +140,7 @@ TEST_F(DateiScreen, UnsavedDataIsOnlyDiscardedAfterJa)
         EXPECT_EQ(start.toStdString(), g.files().string());
         return QString::fromStdString(liga.string());
     };
-    sitzung().Gesichert = false;
+    sitzung().dokument().ungesichertMarkieren();
     g.dialoge.antworte(Antwort::Nein);
     klick("LigaLaden");
     g.dialoge.antworte(Antwort::Nein);
@@ -153,7 +154,7 @@ TEST_F(DateiScreen, UnsavedDataIsOnlyDiscardedAfterJa)
     EXPECT_EQ(gefragt, 1);
     EXPECT_EQ(sitzung().liga().Kurzname.text(), "KreisligaA");
     EXPECT_EQ(g.programm->hauptmenue().ligaBeschriftung(), "KreisligaA");
-    EXPECT_TRUE(sitzung().Gesichert);
+    EXPECT_TRUE(sitzung().dokument().gesichert());
     EXPECT_FALSE(datei->isVisible());
     EXPECT_TRUE(g.programm->hauptmenue().isVisible());
     EXPECT_EQ(g.dialoge.texte().back(), "Die Daten wurden geladen !");
@@ -170,7 +171,7 @@ TEST_F(DateiScreen, FailedLoadKeepsTheFileScreenWithoutWayBack)
     EXPECT_TRUE(datei->isVisible());
     EXPECT_TRUE(datei->findChild<QToolButton*>("Zurueck")->isHidden());
     EXPECT_EQ(g.programm->hauptmenue().ligaBeschriftung(), "Kaputt");
-    EXPECT_TRUE(sitzung().Gesichert);
+    EXPECT_TRUE(sitzung().dokument().gesichert());
     EXPECT_EQ(g.dialoge.texte(), std::vector<std::string>{"Leider konnte die Datei nicht geladen werden.\r"
                                                           "Das Format ist nicht korrekt."});
 }
@@ -179,8 +180,8 @@ TEST_F(DateiScreen, SaveWritesTheLeagueUnderItsShortName)
 {
     datei->dateiWahl = [&](QWidget*, const QString&) { return QString::fromStdString(g.liga("Kreis.Lga").string()); };
     klick("LigaLaden");
-    sitzung().liga().Teams[2].Name.setzen("TTC Neu");
-    sitzung().Gesichert = false;
+    ligaEinrichten(sitzung()).Teams[2].Name.setzen("TTC Neu");
+    sitzung().dokument().ungesichertMarkieren();
     g.programm->hauptmenue().DateiClick();
     ASSERT_TRUE(datei->findChild<QToolButton*>("LigaSpeichern")->isEnabled());
     g.dialoge.leeren();
@@ -188,7 +189,7 @@ TEST_F(DateiScreen, SaveWritesTheLeagueUnderItsShortName)
     klick("LigaSpeichern");
     EXPECT_EQ(g.dialoge.texte(), (std::vector<std::string>{"Liga-Daten unter \"Kreis\" speichern ?",
                                      "Die Daten wurden unter \"Kreis.Lga\" gesichert !"}));
-    EXPECT_TRUE(sitzung().Gesichert);
+    EXPECT_TRUE(sitzung().dokument().gesichert());
     const std::string gespeichert = test::dateiLesen(g.files() / "Kreis.Lga");
     ASSERT_EQ(gespeichert.size(), kLigaGroesse);
     auto gelesen = std::make_unique<LigaDaten>();

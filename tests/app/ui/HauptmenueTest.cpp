@@ -49,10 +49,10 @@ TEST_F(MitLiga, ResultsHalfFollowsTheMonth)
     } faelle[] = {{Datum::ausTag(2026, 6, 1), 2}, {Datum::ausTag(2026, 7, 1), 1}};
     for (const auto& f : faelle) {
         g.heute = f.tag;
-        sitzung().Gesichert = true;
+        sitzung().dokument().gesichertMarkieren();
         QTest::mouseClick(bild("ErgebnisseBild"), Qt::LeftButton);
         EXPECT_EQ(runde, f.runde) << f.tag.text();
-        EXPECT_FALSE(sitzung().Gesichert);
+        EXPECT_FALSE(sitzung().dokument().gesichert());
     }
 }
 
@@ -139,7 +139,9 @@ TEST_F(MitLiga, LiveLabelFollowsTheHiddenAdminBox)
     QTest::mouseClick(sperre, Qt::LeftButton);
     ASSERT_EQ(g.dialoge.texte().size(), 1u);
     EXPECT_EQ(g.dialoge.texte()[0].rfind("Die Staffel ist online gerade gesperrt.\r\r", 0), 0u);
-    // Loading a league hides the lock label again.
+    // Loading a league hides the lock label again. The admin box changed the
+    // league, so the load asks first.
+    g.dialoge.antworte(Antwort::Ja);
     haupt->dateiVerwaltung().dateiWahl
         = [&](QWidget*, const QString&) { return QString::fromStdString(g.liga("Zwei.Lga").string()); };
     haupt->DateiClick();

@@ -31,7 +31,7 @@ TEST(GuiStart, LeagueOnTheCommandLineIsLoaded)
     EXPECT_EQ(g.dialoge.texte(), std::vector<std::string>{"Die Daten wurden geladen !"});
     EXPECT_FALSE(haupt.dateiVerwaltung().isVisible());
     EXPECT_EQ(g.programm->intro(), nullptr);
-    EXPECT_TRUE(g.programm->sitzung().Gesichert);
+    EXPECT_TRUE(g.programm->sitzung().dokument().gesichert());
 }
 
 TEST(GuiStart, AnyOtherArgumentShowsIntroThenFileScreen)
@@ -82,7 +82,7 @@ TEST(GuiBeenden, NeinKeepsTheProgramRunningInEveryState)
     haupt.close();
     EXPECT_TRUE(haupt.isVisible());
 
-    g.programm->sitzung().Gesichert = false;
+    g.programm->sitzung().dokument().ungesichertMarkieren();
     g.dialoge.antworte(Antwort::Nein);
     haupt.close();
     EXPECT_TRUE(haupt.isVisible());

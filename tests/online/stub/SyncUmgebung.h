@@ -80,8 +80,8 @@ protected:
         dateiSchreiben(t.ordner / "Setting.ini",
             "[Online]\r\nSoapBasis=" + stub.basis() + "/\r\nUploadBasis=" + stub.basis()
                 + "\r\nDownloadBasis=" + stub.basis() + "/Download\r\nZugangscode=abcdefghijklmnop\r\n");
-        musterFuellen(&t.sitzung.liga(), sizeof(LigaDaten), 0);
-        t.sitzung.liga().Kurzname.setzen(kKurzname);
+        musterFuellen(&ligaEinrichten(t.sitzung), sizeof(LigaDaten), 0);
+        ligaEinrichten(t.sitzung).Kurzname.setzen(kKurzname);
         musterFuellen(&t.sitzung.katalog, sizeof(SystemKatalog), 3);
         abgleich = std::make_unique<ScorbexAbgleich>(t.sitzung, onlineEinstellungenLesen(t.ordner.pfad()), schluessel);
     }

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "core/LigaDokument.h"
+#include "core/Sitzung.h"
+
+namespace brax {
+
+// Benchmarks set their leagues up by writing the record directly, as the tests
+// do: no edit, no history.
+struct LigaDokumentTestzugang {
+    static LigaDaten& liga(LigaDokument& dokument) { return *dokument.liga_; }
+};
+
+inline LigaDaten& ligaEinrichten(Sitzung& sitzung)
+{
+    return LigaDokumentTestzugang::liga(sitzung.dokument());
+}
+
+}  // namespace brax
