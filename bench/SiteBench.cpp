@@ -32,7 +32,7 @@ void BM_GanzeSite(benchmark::State& state)
 {
     Saison saison;
     for (auto _ : state)
-        benchmark::DoNotOptimize(htmlAllesErstellen(saison.sitzung));
+        benchmark::DoNotOptimize(htmlAllesErstellen(saison.sitzung).anzeigen);
     std::size_t dateien = 0;
     for (const auto& e : fs::recursive_directory_iterator(saison.sitzung.ordner.HTMLPfad / "Bench"))
         dateien += e.is_regular_file();
@@ -48,7 +48,8 @@ BENCHMARK(BM_GanzeSite)->Unit(benchmark::kMillisecond);
 void BM_KopieDerSite(benchmark::State& state)
 {
     Saison saison;
-    htmlAllesErstellen(saison.sitzung);
+    if (!htmlAllesErstellen(saison.sitzung).anzeigen)
+        state.SkipWithError("Die Site wurde nicht erstellt.");
     const fs::path quelle = saison.sitzung.ordner.HTMLPfad / "Bench";
     const fs::path ziel = saison.ordner / "Kopie";
     for (auto _ : state) {

@@ -73,7 +73,8 @@ int befehlFramework(const Aufruf& aufruf, std::ostream& aus, std::ostream& fehle
     const FrameworkErgebnis ergebnis = frameErstellen(sitzung, auftrag);
     if (ergebnis.index)
         aus << ergebnis.index->string() << '\n';
-    return ergebnis.index && ergebnis.vollstaendig ? kErfolg : kFehler;
+    const bool ohneFehler = ergebnis.fehler.melden(umgebung.dialoge);
+    return ergebnis.index && ergebnis.vollstaendig && ohneFehler ? kErfolg : kFehler;
 }
 
 }  // namespace brax

@@ -45,12 +45,12 @@ int befehlHtml(const Aufruf& aufruf, std::ostream& aus, std::ostream& fehlerAus)
     if (!umgebung.ligaLaden(aufruf, aufruf.argumente[0]))
         return kFehler;
     umgebung.sitzung.ordner.HTMLPfad = std::filesystem::absolute(*ziel);
-    const auto seite = art ? htmlErstellen(umgebung.sitzung, *art) : htmlAllesErstellen(umgebung.sitzung);
-    if (!seite)
-        return kFehler;
-    aus << seite->string() << '\n';
-    // Pages that could not be written were reported one by one while the run went on.
-    return umgebung.dialoge.fehlerGezeigt() ? kFehler : kErfolg;
+    const HtmlLauf lauf = art ? htmlErstellen(umgebung.sitzung, *art) : htmlAllesErstellen(umgebung.sitzung);
+    if (lauf.anzeigen)
+        aus << lauf.anzeigen->string() << '\n';
+    // The pages that could not be written, once, after the run.
+    const bool ohneFehler = lauf.fehler.melden(umgebung.dialoge);
+    return lauf.anzeigen && ohneFehler ? kErfolg : kFehler;
 }
 
 }  // namespace brax

@@ -20,7 +20,6 @@ void KonsolenDialoge::zeigen(std::string_view art, std::string_view text)
 
 void KonsolenDialoge::fehler(std::string_view text)
 {
-    fehlerGezeigt_ = true;
     zeigen("Fehler", text);
 }
 void KonsolenDialoge::warnung(std::string_view text)

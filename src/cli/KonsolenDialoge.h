@@ -21,14 +21,10 @@ public:
     Antwort frageJaNeinAbbrechen(std::string_view text) override;
     Antwort frageJaNeinAlle(std::string_view text) override;
 
-    // Whether any error was shown: a run that goes on after one has still failed.
-    bool fehlerGezeigt() const { return fehlerGezeigt_; }
-
 private:
     void zeigen(std::string_view art, std::string_view text);
     std::ostream& aus_;
     bool ja_;
-    bool fehlerGezeigt_ = false;
 };
 
 }  // namespace brax

@@ -1,5 +1,6 @@
 #include "cli/Umgebung.h"
 
+#include "core/Installation.h"
 #include "core/LigaDatei.h"
 #include "stats/Statistik.h"
 #include "systems/SystemKatalog.h"
@@ -19,13 +20,21 @@ const std::string* Aufruf::option(const std::string& name) const
 
 namespace {
 
-fs::path programmOrdner(const Aufruf& aufruf)
+// --basis, else the folder the program keeps its data in (beside itself, or
+// the user's data folder when it is installed).
+fs::path programmOrdner(const Aufruf& aufruf, std::ostream& fehlerAus)
 {
     if (const auto* basis = aufruf.option("--basis"))
         return fs::absolute(*basis);
     std::error_code ec;
     const auto programm = fs::read_symlink("/proc/self/exe", ec);
-    return ec ? fs::current_path() : programm.parent_path();
+    const fs::path ordner = ec ? fs::current_path() : programm.parent_path();
+    const Ergebnis<fs::path> ort = arbeitsordner(ordner);
+    if (ort)
+        return *ort;
+    // The commands then report the missing files of that folder.
+    fehlerAus << ort.grund() << '\n';
+    return ordner;
 }
 
 // A whole text that is an integer in [von, bis].
@@ -43,7 +52,7 @@ std::optional<long long> ganzzahlLesen(const std::string& text, long long von, l
 
 Umgebung::Umgebung(const Aufruf& aufruf, std::ostream& fehlerAus)
     : dialoge(fehlerAus, aufruf.ja)
-    , sitzung(ordnerEinstellungenLesen(programmOrdner(aufruf)), dialoge)
+    , sitzung(ordnerEinstellungenLesen(programmOrdner(aufruf, fehlerAus)), dialoge)
 {
     if (aufruf.option("--verlauf"))
         verlauf = sitzung.dokument().beobachten([&fehlerAus](const Mitteilung& m) {

@@ -106,7 +106,7 @@ std::string IniDatei::text() const
     return aus.str();
 }
 
-bool IniDatei::schreiben(const std::filesystem::path& pfad) const
+Ergebnis<void> IniDatei::schreiben(const std::filesystem::path& pfad) const
 {
     const std::string inhalt = text();
     return writeFileAtomically(pfad, std::as_bytes(std::span(inhalt)));

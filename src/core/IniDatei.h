@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Ergebnis.h"
+
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -20,7 +22,7 @@ public:
     void setzen(std::string_view abschnitt, std::string_view schluessel, std::string_view wert);
 
     std::string text() const;
-    bool schreiben(const std::filesystem::path& pfad) const;
+    [[nodiscard]] Ergebnis<void> schreiben(const std::filesystem::path& pfad) const;
 
 private:
     struct Abschnitt {

@@ -5,6 +5,7 @@
 #include "core/LigaDatei.h"
 #include "core/Sitzung.h"
 #include "core/Text.h"
+#include "core/Version.h"
 #include "core/Zuruecksetzen.h"
 
 #include <cstring>
@@ -55,7 +56,7 @@ std::string frageText(const AltFormat& format)
 {
     std::string text(format.frageZeile);
     text += "Soll die Datei nach BRAX ";
-    text += "9.01";
+    text += kVersion;
     text += " konvertiert werden ?";
     text += "\r";
     text += "Die Datei kann danach nicht mehr mit dem alten Programm geladen werden.";

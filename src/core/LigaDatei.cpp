@@ -101,8 +101,9 @@ LadeErgebnis LigaLadenBefehl(Sitzung& sitzung, const std::filesystem::path& pfad
 bool LigaSchreiben(Sitzung& sitzung, bool mitMeldung)
 {
     const auto* bytes = reinterpret_cast<const std::byte*>(&sitzung.liga());
-    if (!writeFileAtomically(sitzung.dokument().LigaPfad, {bytes, kLigaGroesse})) {
-        sitzung.dialoge().fehler("FEHLER BEIM SPEICHERN");
+    if (const Ergebnis<void> geschrieben = writeFileAtomically(sitzung.dokument().LigaPfad, {bytes, kLigaGroesse});
+        !geschrieben) {
+        sitzung.dialoge().fehler("FEHLER BEIM SPEICHERN\r(" + geschrieben.grund() + ")");
         return false;
     }
     if (mitMeldung)

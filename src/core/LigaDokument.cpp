@@ -8,11 +8,6 @@ namespace brax {
 
 namespace {
 
-std::span<const std::byte> bytes(const LigaDaten& liga)
-{
-    return {reinterpret_cast<const std::byte*>(&liga), kLigaGroesse};
-}
-
 std::span<std::byte> bytes(LigaDaten& liga)
 {
     return {reinterpret_cast<std::byte*>(&liga), kLigaGroesse};

@@ -50,7 +50,7 @@ Ordner ordnerEinstellungenLesen(const std::filesystem::path& programmPfad)
     return o;
 }
 
-bool ordnerEinstellungenSchreiben(const Ordner& o)
+Ergebnis<void> ordnerEinstellungenSchreiben(const Ordner& o)
 {
     const auto datei = o.ProgrammPfad / "Setting.ini";
     IniDatei ini = IniDatei::lesen(datei);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Ergebnis.h"
+
 #include <filesystem>
 #include <string>
 
@@ -25,8 +27,8 @@ struct Ordner {
 Ordner ordnerEinstellungenLesen(const std::filesystem::path& programmPfad);
 
 // Writes the five keys of section "Pfade" into ProgrammPfad/Setting.ini,
-// keeping the file's other sections. False when the file cannot be written.
-bool ordnerEinstellungenSchreiben(const Ordner& ordner);
+// keeping the file's other sections; the reason when it cannot be written.
+[[nodiscard]] Ergebnis<void> ordnerEinstellungenSchreiben(const Ordner& ordner);
 
 // The start-up check: the "Files" folder must exist beside the program.
 // Shows the two messages and returns false when it is missing.

@@ -84,8 +84,9 @@ void berichtSchreiben(Sitzung& sitzung, const Paarung& p)
                              + "\r\n\r\nFaire und spannende Begegnung vor gut besetzter Tribüne. "
                              + "Die Doppel waren wie so oft der Schlüssel zum Ergebnis.\r\n";
     const std::string cp1252 = utf8NachCp1252(text);
-    writeFileAtomically(
-        ordner / (std::to_string(p.half) + "_" + std::to_string(p.nummer) + ".txt"), std::as_bytes(std::span(cp1252)));
+    // A report that cannot be written only leaves the demo without it.
+    static_cast<void>(writeFileAtomically(
+        ordner / (std::to_string(p.half) + "_" + std::to_string(p.nummer) + ".txt"), std::as_bytes(std::span(cp1252))));
 }
 
 // Moves the fixture to the Sunday of its week: no team of the demo plays on Sundays.

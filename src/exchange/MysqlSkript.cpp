@@ -275,7 +275,7 @@ bool skriptSchreiben(const fs::path& datei, const std::vector<std::string>& zeil
     std::string inhalt;
     for (const std::string& z : zeilen)
         inhalt += z + "\r\n";
-    return writeFileAtomically(datei, std::as_bytes(std::span(inhalt.data(), inhalt.size())));
+    return static_cast<bool>(writeFileAtomically(datei, std::as_bytes(std::span(inhalt.data(), inhalt.size()))));
 }
 
 }  // namespace

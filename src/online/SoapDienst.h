@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Version.h"
 #include "online/OnlineHttp.h"
 
 #include <optional>
@@ -15,7 +16,7 @@ struct DateiAuftrag {
     std::string Group;
     std::string StaffelID;
     std::string Filename;
-    std::string BRAXVersion = "9.01";
+    std::string BRAXVersion = kVersion;
 };
 
 // The two web services of the online results service. Each call sends one

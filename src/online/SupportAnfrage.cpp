@@ -2,6 +2,7 @@
 
 #include "core/Dialoge.h"
 #include "core/Sitzung.h"
+#include "core/Version.h"
 #include "online/MailVersand.h"
 #include "online/SupportEinstellungen.h"
 
@@ -62,7 +63,7 @@ std::string supportText(const SupportAnfrage& anfrage, const std::string& window
     for (const auto& zeile : anfrage.mitteilung)
         text += zeile + "\r\n";
     text += "\r\n" + std::string(58, '-') + "\r\n";
-    text += "BRAX Version : 9.01\r\n";
+    text += std::string("BRAX Version : ") + kVersion + "\r\n";
     text += "Windows : " + windows + "\r\n";
     return text;
 }

@@ -47,7 +47,7 @@ bool anmeldedatenSchreiben(
     ini.setzen(kAbschnitt, "Gruppe", merken ? daten.Gruppe : "");
     ini.setzen(kAbschnitt, "Benutzer", merken ? daten.Benutzer : "");
     ini.setzen(kAbschnitt, "Passwort", "");
-    return ini.schreiben(dataIni(programmPfad));
+    return static_cast<bool>(ini.schreiben(dataIni(programmPfad)));
 }
 
 }  // namespace brax

@@ -56,7 +56,7 @@ bool ServerToLga(
         const std::string archiv
             = httpGet(downloadAdresse(einstellungen.DownloadBasis, sitzung.liga().Kurzname.text()));
         // An archive that cannot be kept in Temp is as lost as one never received.
-        gespeichert = writeFileAtomically(d.zip, std::as_bytes(std::span(archiv)), Sync::Nein);
+        gespeichert = static_cast<bool>(writeFileAtomically(d.zip, std::as_bytes(std::span(archiv)), Sync::Nein));
     } catch (const OnlineFehler&) {
         gespeichert = false;
     }

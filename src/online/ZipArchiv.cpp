@@ -65,7 +65,7 @@ bool zipEintragHolen(const std::filesystem::path& archiv, const std::string& nam
     }
     if (daten.size() > hoechstens + 1)
         daten.resize(hoechstens + 1);
-    return writeFileAtomically(ziel, std::as_bytes(std::span(daten)), Sync::Nein);
+    return static_cast<bool>(writeFileAtomically(ziel, std::as_bytes(std::span(daten)), Sync::Nein));
 }
 
 }  // namespace brax

@@ -76,7 +76,7 @@ bool vermerkSchreiben(const std::optional<fs::path>& pfad, const std::string& te
     fs::create_directories(pfad->parent_path(), ec);
     if (ec)
         return false;
-    return writeFileAtomically(*pfad, std::as_bytes(std::span(text.data(), text.size())));
+    return static_cast<bool>(writeFileAtomically(*pfad, std::as_bytes(std::span(text.data(), text.size()))));
 }
 
 void vermerkLoeschen(const std::optional<fs::path>& pfad)

@@ -37,7 +37,7 @@ TEST_F(Cli, DemoThenInfo)
     EXPECT_TRUE(info.fehler.empty()) << info.fehler;
 }
 
-// Pages that cannot be written are reported while the run goes on, and the run ends as failed.
+// Pages that cannot be written do not stop the run; they are reported once at its end, and the run ends as failed.
 TEST_F(Cli, HtmlRunWithUnwritablePagesExitsWithOne)
 {
     const std::string liga = (tmp / "Kreisliga.Lga").string();
@@ -51,6 +51,12 @@ TEST_F(Cli, HtmlRunWithUnwritablePagesExitsWithOne)
     const auto schlecht = starte("html " + liga + " --kind bilanzen --ja --out " + html.string() + " " + basis);
     EXPECT_EQ(schlecht.status, 1);
     EXPECT_NE(schlecht.fehler.find("Fehler"), std::string::npos) << schlecht.fehler;
+    EXPECT_EQ(anzahl(schlecht.fehler, "Fehler: "), 1) << schlecht.fehler;
+    EXPECT_NE(schlecht.fehler.find("Fehler beim Schreiben in die Datei "
+                                   + (html / "Kreisliga" / "Team" / "01.htm").string() + " (kein Ordner)\n"),
+        std::string::npos)
+        << schlecht.fehler;
+    EXPECT_EQ(schlecht.aus, (html / "Kreisliga" / "Vereine.htm").string() + "\n") << "the pages that could be written";
 }
 
 TEST_F(Cli, TableStatusAndScheduleOfTheDemoLeague)

@@ -173,7 +173,8 @@ TEST_F(LigaDateiTest, AFailedWriteReportsAndLeavesThePreviousFileIntact)
         Dateigrenze grenze(100000);
         EXPECT_FALSE(LigaSpeichern(t.sitzung));
     }
-    EXPECT_EQ(t.dialoge.texte().back(), "FEHLER BEIM SPEICHERN");
+    // The message names the system's reason.
+    EXPECT_EQ(t.dialoge.texte().back(), "FEHLER BEIM SPEICHERN\r(Datei zu groß)");
     EXPECT_FALSE(t.sitzung.dokument().gesichert()) << "unsaved data stays marked unsaved";
     EXPECT_EQ(test::dateiLesen(files() / "Voll.Lga"), vorher);
     EXPECT_EQ(liga().Teams[1].Name.text(), "Zweite Fassung");
@@ -183,7 +184,8 @@ TEST_F(LigaDateiTest, AFailedWriteReportsAndLeavesThePreviousFileIntact)
         Dateigrenze grenze(100000);
         EXPECT_FALSE(Zwischenspeichern(t.sitzung));
     }
-    EXPECT_EQ(t.dialoge.texte(), std::vector<std::string>{"FEHLER BEIM SPEICHERN"}) << "also without message";
+    EXPECT_EQ(t.dialoge.texte(), std::vector<std::string>{"FEHLER BEIM SPEICHERN\r(Datei zu groß)"})
+        << "also without message";
     std::vector<std::string> dateien;
     for (const auto& e : fs::directory_iterator(files()))
         dateien.push_back(e.path().filename().string());

@@ -101,7 +101,7 @@ void ExportDemo::sonderzeichen()
     const std::string bericht = utf8NachCp1252("Das war's.\\\r\nÄrger \\' über 'nichts'\r\n");
     const fs::path ordner = t.sitzung.ordner.BerichtPfad / l.Kurzname.text();
     fs::create_directories(ordner);
-    writeFileAtomically(ordner / "1_1.txt", std::as_bytes(std::span(bericht)));
+    ASSERT_TRUE(writeFileAtomically(ordner / "1_1.txt", std::as_bytes(std::span(bericht))));
 }
 
 ErwarteteZeilen erwarteteZeilen(const LigaDaten& liga, int halbIndex, int beideKampflos)

@@ -83,7 +83,7 @@ TEST_F(FtpServerTest, DemoSiteArrivesByteIdenticalAndAnExistingFolderIsUsed)
     ligaEinrichten(t.sitzung).Kurzname.setzen("Demo");
     ASSERT_TRUE(test::demoLigaAusInstallation(t, BRAX_BUILD_DIR, 8, 7, 2025));
     t.dialoge.immer(Antwort::Ok);
-    ASSERT_TRUE(htmlAllesErstellen(t.sitzung));
+    ASSERT_TRUE(htmlAllesErstellen(t.sitzung).anzeigen);
     const fs::path html = t.sitzung.ordner.HTMLPfad;
     ASSERT_EQ(html.filename(), "HTML");
     ASSERT_GT(baum(html).size(), 20u);

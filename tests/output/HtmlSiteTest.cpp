@@ -43,7 +43,7 @@ TEST_F(HtmlSite, WholeSiteLinksResolveToWrittenFiles)
     for (int z = 2; z <= 9; ++z)
         liga().HTMLAuswahl[1][static_cast<std::size_t>(z)] = 1;
     std::vector<std::pair<int, int>> schritte;
-    const auto zeigen = htmlAllesErstellen(t.sitzung, [&](int p, int m) { schritte.emplace_back(p, m); });
+    const auto zeigen = htmlAllesErstellen(t.sitzung, [&](int p, int m) { schritte.emplace_back(p, m); }).anzeigen;
     ASSERT_TRUE(zeigen.has_value());
     EXPECT_EQ(*zeigen, site() / "index.htm");
     EXPECT_TRUE(t.dialoge.texte().empty());
@@ -89,27 +89,44 @@ TEST_F(HtmlSite, FixtureWithoutGuestOrWithADamagedTeamNumber)
     liga().Paarungen[2][2].Heim = 20;
     for (int i = 0; i < 4; ++i)
         t.dialoge.antworte(Antwort::Ok);
-    ASSERT_TRUE(htmlAllesErstellen(t.sitzung));
+    ASSERT_TRUE(htmlAllesErstellen(t.sitzung).anzeigen);
     const std::string plan = dateiLesen(site() / "Spielplan.htm");
     EXPECT_NE(plan.find(teamLink(liga(), ohneGast.Heim, "")), std::string::npos);
+}
+
+// A page that cannot be written does not stop the run: the other pages are
+// written, and the failures come back together, to be shown once.
+TEST_F(HtmlSite, PagesThatCannotBeWrittenAreCollectedAndShownOnce)
+{
+    fs::create_directories(site() / "Tabelle.htm" / "im Weg");
+    const auto vorher = t.dialoge.meldungen.size();
+    const HtmlLauf lauf = htmlErstellen(t.sitzung, HtmlArt::Tabelle);
+    ASSERT_TRUE(lauf.anzeigen);
+    EXPECT_EQ(t.dialoge.meldungen.size(), vorher) << "nothing shown while the run goes on";
+    ASSERT_EQ(lauf.fehler.eintraege().size(), 1u);
+    EXPECT_EQ(lauf.fehler.eintraege()[0].datei, site() / "Tabelle.htm");
+    EXPECT_FALSE(lauf.fehler.melden(t.dialoge));
+    EXPECT_EQ(t.dialoge.texte().back(), "Fehler beim Schreiben in die Datei " + (site() / "Tabelle.htm").string()
+                                            + " (ein Ordner dieses Namens ist im Weg)");
+    EXPECT_TRUE(fs::exists(site() / "index.htm"));
 }
 
 TEST_F(HtmlSite, UserScriptOnlyWhenSetAndPresentAndInsertedUnchanged)
 {
     liga().HTMLScript = 1;
-    ASSERT_TRUE(htmlErstellen(t.sitzung, HtmlArt::Tabelle));
+    ASSERT_TRUE(htmlErstellen(t.sitzung, HtmlArt::Tabelle).anzeigen);
     std::string html = dateiLesen(site() / "Tabelle.htm");
     EXPECT_EQ(html.find("Benutzer-Script"), std::string::npos);
 
     dateiSchreiben(t.sitzung.ordner.FilesPfad / "Demo.inc", "<script>var a = 1 < 2 && 3;</script>\r\n<!-- x -->\n");
-    ASSERT_TRUE(htmlErstellen(t.sitzung, HtmlArt::Tabelle));
+    ASSERT_TRUE(htmlErstellen(t.sitzung, HtmlArt::Tabelle).anzeigen);
     html = dateiLesen(site() / "Tabelle.htm");
     EXPECT_NE(html.find("</head>\r\n\r\n<!-- Eingebettetes Benutzer-Script aus BRAX -->\r\n"
                         "<script>var a = 1 < 2 && 3;</script>\r\n<!-- x -->\r\n\r\n"),
         std::string::npos);
 
     liga().HTMLScript = 0;
-    ASSERT_TRUE(htmlErstellen(t.sitzung, HtmlArt::Tabelle));
+    ASSERT_TRUE(htmlErstellen(t.sitzung, HtmlArt::Tabelle).anzeigen);
     EXPECT_EQ(dateiLesen(site() / "Tabelle.htm").find("<script>"), std::string::npos);
 }
 
@@ -130,7 +147,7 @@ TEST_F(HtmlSite, RecordTextIsEscapedOnEveryPage)
             liga().Teams[static_cast<std::size_t>(k)].Name.setzen(boese);
         }
     liga().Teams[10].Zurueckgezogen = 1;
-    ASSERT_TRUE(htmlAllesErstellen(t.sitzung));
+    ASSERT_TRUE(htmlAllesErstellen(t.sitzung).anzeigen);
     int mitText = 0;
     for (const fs::path& seite : seiten()) {
         const std::string html = dateiLesen(seite);
@@ -147,10 +164,10 @@ TEST_F(HtmlSite, FooterNamesTheManagerAndToday)
     liga().Staffelleiter.Vorname.setzen("Eva");
     liga().Staffelleiter.Name.setzen("Maier");
     liga().Staffelleiter.Email.leeren();
-    ASSERT_TRUE(htmlErstellen(t.sitzung, HtmlArt::Tabelle));
+    ASSERT_TRUE(htmlErstellen(t.sitzung, HtmlArt::Tabelle).anzeigen);
     EXPECT_NE(dateiLesen(site() / "Tabelle.htm").find("Stand vom 13.12.2026 (Eva Maier)<br>"), std::string::npos);
     liga().Staffelleiter.Email.setzen("eva@example.org");
-    ASSERT_TRUE(htmlErstellen(t.sitzung, HtmlArt::Tabelle));
+    ASSERT_TRUE(htmlErstellen(t.sitzung, HtmlArt::Tabelle).anzeigen);
     EXPECT_NE(dateiLesen(site() / "Tabelle.htm")
                   .find("Stand vom 13.12.2026 (<a href=\"mailto:eva@example.org\">Eva Maier</a>)<br>"),
         std::string::npos);
@@ -166,12 +183,12 @@ TEST_F(HtmlSite, OldPagesGoOnlyWhenAskedAndTemplatesAreNeverOverwritten)
     dateiSchreiben(site() / "Bild.png", "png");
     dateiSchreiben(site() / "Style.css", "eigen");
 
-    ASSERT_TRUE(htmlErstellen(t.sitzung, HtmlArt::Tabelle));
+    ASSERT_TRUE(htmlErstellen(t.sitzung, HtmlArt::Tabelle).anzeigen);
     EXPECT_TRUE(fs::exists(site() / "Alt.htm"));
     EXPECT_TRUE(fs::exists(site() / "Team" / "01.htm"));
 
     liga().HTMLLoeschen = 1;
-    ASSERT_TRUE(htmlErstellen(t.sitzung, HtmlArt::Tabelle));
+    ASSERT_TRUE(htmlErstellen(t.sitzung, HtmlArt::Tabelle).anzeigen);
     EXPECT_FALSE(fs::exists(site() / "Alt.htm"));
     EXPECT_FALSE(fs::exists(site() / "Team"));
     EXPECT_TRUE(fs::exists(site() / "Doppel" / "001.htm"));
@@ -186,7 +203,7 @@ TEST_F(HtmlSite, OldPagesGoOnlyWhenAskedAndTemplatesAreNeverOverwritten)
 TEST_F(HtmlSite, MissingTemplatesAreReportedAndTheRunGoesOn)
 {
     fs::remove_all(t.sitzung.ordner.HTMLPfad / "Vorlage");
-    ASSERT_TRUE(htmlErstellen(t.sitzung, HtmlArt::Tabelle));
+    ASSERT_TRUE(htmlErstellen(t.sitzung, HtmlArt::Tabelle).anzeigen);
     EXPECT_TRUE(fs::exists(site() / "Tabelle.htm"));
     const auto m = t.dialoge.texte();
     ASSERT_EQ(m.size(), 2u);
@@ -202,7 +219,7 @@ TEST_F(HtmlSite, DeclinedFixturePagesLeaveNoSchedulePageBehind)
     for (int z : {1, 2, 4, 8})
         liga().HTMLAuswahl[2][static_cast<std::size_t>(z)] = 1;
     t.dialoge.antworte(Antwort::Abbrechen);
-    EXPECT_FALSE(htmlErstellen(t.sitzung, HtmlArt::Spielplan));
+    EXPECT_FALSE(htmlErstellen(t.sitzung, HtmlArt::Spielplan).anzeigen);
     ASSERT_EQ(t.dialoge.meldungen.size(), 1u);
     EXPECT_EQ(t.dialoge.meldungen[0].text.rfind("Es werden jetzt ", 0), 0u);
     for (const fs::path& seite : seiten())
@@ -210,14 +227,14 @@ TEST_F(HtmlSite, DeclinedFixturePagesLeaveNoSchedulePageBehind)
 
     frame({2, 3});
     t.dialoge.antworte(Antwort::Abbrechen);
-    EXPECT_EQ(htmlAllesErstellen(t.sitzung), site() / "index.htm");
+    EXPECT_EQ(htmlAllesErstellen(t.sitzung).anzeigen, site() / "index.htm");
     EXPECT_TRUE(fs::exists(site() / "Tabelle.htm"));
     EXPECT_TRUE(fs::exists(site() / "Navi.htm"));
     for (const char* datei : {"Spielplan.htm", "Spielplan2.htm", "SpielBerichte.htm", "Paarung"})
         EXPECT_FALSE(fs::exists(site() / datei)) << datei;
 
     t.dialoge.antworte(Antwort::Ok);
-    EXPECT_EQ(htmlErstellen(t.sitzung, HtmlArt::Spielplan), site() / "Spielplan.htm");
+    EXPECT_EQ(htmlErstellen(t.sitzung, HtmlArt::Spielplan).anzeigen, site() / "Spielplan.htm");
     int paarungsLinks = 0;
     for (const std::string& ziel : verweise(dateiLesen(site() / "Spielplan.htm")))
         if (ziel.rfind("Paarung/", 0) == 0) {
@@ -237,7 +254,7 @@ TEST_F(HtmlSite, PlayerPagesAreCountedAndAskedForAfterTheTeamPages)
     const std::string frage = "Es werden jetzt " + std::to_string(m) + " Spielerseiten generiert !";
 
     t.dialoge.antworte(Antwort::Abbrechen);
-    EXPECT_FALSE(htmlErstellen(t.sitzung, HtmlArt::Bilanzen));
+    EXPECT_FALSE(htmlErstellen(t.sitzung, HtmlArt::Bilanzen).anzeigen);
     EXPECT_EQ(t.dialoge.texte(), std::vector<std::string>{frage});
     EXPECT_TRUE(fs::exists(site() / "Team" / "01.htm"));
     EXPECT_FALSE(fs::exists(site() / "Spieler"));
@@ -245,13 +262,13 @@ TEST_F(HtmlSite, PlayerPagesAreCountedAndAskedForAfterTheTeamPages)
 
     frame({4});
     t.dialoge.antworte(Antwort::Abbrechen);
-    EXPECT_EQ(htmlAllesErstellen(t.sitzung), site() / "index.htm");
+    EXPECT_EQ(htmlAllesErstellen(t.sitzung).anzeigen, site() / "index.htm");
     EXPECT_TRUE(fs::exists(site() / "Navi.htm"));
     EXPECT_FALSE(fs::exists(site() / "Spieler"));
 
     t.dialoge.leeren();
     t.dialoge.antworte(Antwort::Ok);
-    EXPECT_EQ(htmlErstellen(t.sitzung, HtmlArt::Bilanzen), site() / "Vereine.htm");
+    EXPECT_EQ(htmlErstellen(t.sitzung, HtmlArt::Bilanzen).anzeigen, site() / "Vereine.htm");
     EXPECT_EQ(t.dialoge.texte(), std::vector<std::string>{frage});
     EXPECT_TRUE(fs::exists(site() / "Spieler"));
     EXPECT_TRUE(fs::exists(site() / "Doppel"));
@@ -260,7 +277,7 @@ TEST_F(HtmlSite, PlayerPagesAreCountedAndAskedForAfterTheTeamPages)
 TEST_F(HtmlSite, NavigationRunWritesTheTeamOverviewsItLinksTo)
 {
     liga().HTMLAuswahl[5][8] = 1;
-    EXPECT_EQ(htmlErstellen(t.sitzung, HtmlArt::Frame), site() / "index.htm");
+    EXPECT_EQ(htmlErstellen(t.sitzung, HtmlArt::Frame).anzeigen, site() / "index.htm");
     EXPECT_NE(dateiLesen(site() / "Navi.htm").find("<a href=\"Team/Ubersicht.htm\" target=\"Main\">Aufstellung</a>"),
         std::string::npos);
     for (const char* datei : {"Ubersicht.htm", "UbersichtH.htm", "UbersichtR.htm"})
@@ -272,13 +289,13 @@ TEST_F(HtmlSite, MiscellaneousPagesWithNothingChosenSaySoAndWriteNothing)
     liga().GebDatPflicht = 0;
     liga().HTMLAuswahl[6][6] = 1;  // a birthday list, not offered without birth dates
     const std::string meldung = "Bitte wählen Sie mindestens eine Statistik aus !";
-    EXPECT_FALSE(htmlErstellen(t.sitzung, HtmlArt::Sonstiges));
+    EXPECT_FALSE(htmlErstellen(t.sitzung, HtmlArt::Sonstiges).anzeigen);
     EXPECT_EQ(t.dialoge.texte(), std::vector<std::string>{meldung});
     EXPECT_FALSE(fs::exists(site() / "Sonst.htm"));
 
     t.dialoge.leeren();
     frame({2, 10});
-    EXPECT_EQ(htmlAllesErstellen(t.sitzung), site() / "index.htm");
+    EXPECT_EQ(htmlAllesErstellen(t.sitzung).anzeigen, site() / "index.htm");
     EXPECT_EQ(t.dialoge.texte(), std::vector<std::string>{meldung});
     EXPECT_FALSE(fs::exists(site() / "Sonst.htm"));
     EXPECT_TRUE(fs::exists(site() / "Tabelle.htm"));
@@ -288,7 +305,7 @@ TEST_F(HtmlSite, MiscellaneousPagesWithNothingChosenSaySoAndWriteNothing)
 TEST_F(HtmlSite, ShortNameThatCannotNameAFolderWritesNothing)
 {
     liga().Kurzname.setzen("..");
-    EXPECT_FALSE(htmlErstellen(t.sitzung, HtmlArt::Tabelle));
+    EXPECT_FALSE(htmlErstellen(t.sitzung, HtmlArt::Tabelle).anzeigen);
     EXPECT_EQ(t.dialoge.texte().size(), 1u);
     EXPECT_FALSE(fs::exists(t.sitzung.ordner.HTMLPfad / "Tabelle.htm"));
 }

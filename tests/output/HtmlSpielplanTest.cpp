@@ -56,7 +56,7 @@ TEST(HtmlSpielplan, RowsFollowTheDateOrderWithTheRecordsResults)
 {
     TestSitzung t;
     demoLiga(t);
-    ASSERT_TRUE(htmlErstellen(t.sitzung, HtmlArt::Spielplan));
+    ASSERT_TRUE(htmlErstellen(t.sitzung, HtmlArt::Spielplan).anzeigen);
     const LigaDaten& liga = t.sitzung.liga();
     Statistik st(t.sitzung);
     st.sortFixturesByDate();
@@ -94,7 +94,7 @@ TEST(HtmlSpielplan, FebruaryOfTheSecondYearShowsTheRueckrundeFirst)
 {
     TestSitzung t([] { return Datum::ausTag(2027, 2, 10); });
     demoLiga(t);
-    ASSERT_TRUE(htmlErstellen(t.sitzung, HtmlArt::Spielplan));
+    ASSERT_TRUE(htmlErstellen(t.sitzung, HtmlArt::Spielplan).anzeigen);
     const std::string erste = seite(t, "Spielplan.htm");
     EXPECT_NE(erste.find("class=\"Uberschrift\">Spielplan Rückrunde</div>"), std::string::npos);
     EXPECT_NE(erste.find("       <option value=\"Spielplan.htm\" Selected>Rückrunde\r\n"
@@ -108,7 +108,7 @@ TEST(HtmlSpielplan, OneHalfChosenGivesOnePageWithoutDropDown)
     TestSitzung t;
     demoLiga(t);
     ligaEinrichten(t.sitzung).HTMLAuswahl[2][1] = 0;
-    ASSERT_TRUE(htmlErstellen(t.sitzung, HtmlArt::Spielplan));
+    ASSERT_TRUE(htmlErstellen(t.sitzung, HtmlArt::Spielplan).anzeigen);
     const std::string html = seite(t, "Spielplan.htm");
     EXPECT_NE(html.find("Spielplan Rückrunde</div>"), std::string::npos);
     EXPECT_EQ(html.find("<select"), std::string::npos);
@@ -130,7 +130,7 @@ TEST(HtmlSpielplan, HinCellWalkoverMovedFixtureAndReportMark)
     rueck.Status = 3;
     rueck.Verlegt = 1;
     ASSERT_TRUE(saveReport(t.sitzung, 2, 1, {"Halle <gesperrt> & kalt"}));
-    ASSERT_TRUE(htmlErstellen(t.sitzung, HtmlArt::Spielplan));
+    ASSERT_TRUE(htmlErstellen(t.sitzung, HtmlArt::Spielplan).anzeigen);
     activateSystem(t.sitzung, liga.SpielSystem);
     const std::string n = std::to_string(t.sitzung.aktiv.KampflosPunkte);
     int gefunden = 0;
@@ -154,7 +154,7 @@ TEST(HtmlSpielplan, AWalkoverInTheHinColumnAloneBringsTheFootnote)
         liga.Paarungen[1][static_cast<std::size_t>(m)].Kampflos = 0;
         liga.Paarungen[2][static_cast<std::size_t>(m)].Kampflos = 0;
     }
-    ASSERT_TRUE(htmlErstellen(t.sitzung, HtmlArt::Spielplan));
+    ASSERT_TRUE(htmlErstellen(t.sitzung, HtmlArt::Spielplan).anzeigen);
     const std::string fussnote = "* Das Spiel wurde vom Staffelleiter kampflos gewertet";
     EXPECT_EQ(seite(t, "Spielplan2.htm").find(fussnote), std::string::npos);
 
@@ -162,7 +162,7 @@ TEST(HtmlSpielplan, AWalkoverInTheHinColumnAloneBringsTheFootnote)
     for (int m = 1; m <= kPaarungen; ++m)
         if (liga.Paarungen[1][m].Heim == rueck.Gast && liga.Paarungen[1][m].Gast == rueck.Heim)
             liga.Paarungen[1][static_cast<std::size_t>(m)].Kampflos = 1;
-    ASSERT_TRUE(htmlErstellen(t.sitzung, HtmlArt::Spielplan));
+    ASSERT_TRUE(htmlErstellen(t.sitzung, HtmlArt::Spielplan).anzeigen);
     EXPECT_NE(seite(t, "Spielplan2.htm").find(fussnote), std::string::npos);
 }
 
@@ -201,7 +201,7 @@ TEST(HtmlSpielplan, ReportOverviewCountsAsAPageAndJoinsTheDropDown)
         liga.HTMLAuswahl[2] = {};
         for (int z : f.zeilen)
             liga.HTMLAuswahl[2][static_cast<std::size_t>(z)] = 1;
-        ASSERT_TRUE(htmlErstellen(t.sitzung, HtmlArt::Spielplan));
+        ASSERT_TRUE(htmlErstellen(t.sitzung, HtmlArt::Spielplan).anzeigen);
         const std::string html = seite(t, "Spielplan.htm");
         const bool nurRueckrunde = liga.HTMLAuswahl[2][2] == 1 && liga.HTMLAuswahl[2][1] == 0;
         EXPECT_NE(

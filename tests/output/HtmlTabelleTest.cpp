@@ -26,7 +26,7 @@ public:
 
     std::string tabelle(const std::string& datei = "Tabelle.htm")
     {
-        EXPECT_TRUE(htmlErstellen(t.sitzung, HtmlArt::Tabelle).has_value());
+        EXPECT_TRUE(htmlErstellen(t.sitzung, HtmlArt::Tabelle).anzeigen.has_value());
         return seite(datei);
     }
 

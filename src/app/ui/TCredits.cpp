@@ -2,6 +2,7 @@
 
 #include "app/ui/Bilder.h"
 #include "app/ui/Fensterhilfen.h"
+#include "core/Version.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -27,7 +28,8 @@ TCredits::TCredits(QWidget* eltern)
     kopf->addWidget(bild, 0, Qt::AlignTop);
     auto* titel = new QLabel(QStringLiteral("<div style='font-size:18pt; font-weight:bold; color:#1d4e89'>BRAX</div>"
                                             "<div style='color:#5b6b7f'>Staffelverwaltung für Tischtennis"
-                                            "<br>Version 9.01</div>"),
+                                            "<br>Version %1</div>")
+                                 .arg(QLatin1String(kVersion)),
         this);
     kopf->addWidget(titel, 1);
     spalte->addLayout(kopf);

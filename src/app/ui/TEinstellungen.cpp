@@ -97,8 +97,9 @@ void TEinstellungen::ZurueckClick()
     for (int nr = 0; nr < 5; ++nr)
         sitzung_.ordner.*kFelder[nr].pfad = pfad(felder_[nr]->text());
     // Lost settings would only show at the next start: say so now.
-    if (!ordnerEinstellungenSchreiben(sitzung_.ordner))
-        sitzung_.dialoge().fehler("Die Einstellungen konnten nicht in \"Setting.ini\" gespeichert werden !");
+    if (const Ergebnis<void> gespeichert = ordnerEinstellungenSchreiben(sitzung_.ordner); !gespeichert)
+        sitzung_.dialoge().fehler(
+            "Die Einstellungen konnten nicht in \"Setting.ini\" gespeichert werden !\r(" + gespeichert.grund() + ")");
     accept();
 }
 

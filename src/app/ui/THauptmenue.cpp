@@ -10,6 +10,7 @@
 #include "core/Dialoge.h"
 #include "core/LigaDatei.h"
 #include "core/Sitzung.h"
+#include "core/Version.h"
 #include "teams/KaderAnzeige.h"
 
 #include <QCheckBox>
@@ -46,7 +47,7 @@ THauptmenue::THauptmenue(Sitzung& sitzung)
     , sitzung_(sitzung)
 {
     setObjectName(QStringLiteral("Hauptmenue"));
-    setWindowTitle(QStringLiteral("Braxmoor 9.01"));
+    setWindowTitle(QStringLiteral("Braxmoor %1").arg(QLatin1String(kVersion)));
     setWindowIcon(programmSymbol());
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                    | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
@@ -200,7 +201,8 @@ QWidget* THauptmenue::fussBauen()
     zeile->addWidget(hersteller);
     zeile->addWidget(textLabel(QStringLiteral("Vardel Software"), QStringLiteral("color: #4a5a6e;"), fuss));
     zeile->addStretch();
-    zeile->addWidget(textLabel(QStringLiteral("Version 9.01"), QStringLiteral("color: #7a8899;"), fuss));
+    zeile->addWidget(
+        textLabel(QStringLiteral("Version %1").arg(QLatin1String(kVersion)), QStringLiteral("color: #7a8899;"), fuss));
     zeile->addStretch();
     zeile->addWidget(textLabel(QStringLiteral("Scorbex"), QStringLiteral("color: #4a5a6e;"), fuss));
     auto* abgleich = new TBildKnopf(QStringLiteral("sync"), QString(), 40, fuss);

@@ -20,7 +20,7 @@ class TServicemenue;
 // The screens the main menu opens that come with later versions.
 enum class Menuepunkt { Grunddaten, Teams, Ergebnisse, Statistik, Abgleich };
 
-// The main window "Braxmoor 9.01".
+// The main window "Braxmoor" with the version.
 class THauptmenue : public QWidget {
     Q_OBJECT
 public:

@@ -1,6 +1,7 @@
 #include "app/ui/TIntro.h"
 
 #include "app/ui/Bilder.h"
+#include "core/Version.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -58,7 +59,8 @@ void TIntro::paintEvent(QPaintEvent*)
     maler.drawText(QRectF(148, 98, 190, 44), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
         QStringLiteral("Staffelverwaltung\nfür Tischtennis"));
     maler.setPen(Qt::white);
-    maler.drawText(QRectF(kKarte.left(), 178, kKarte.width(), 30), Qt::AlignCenter, QStringLiteral("Version 9.01"));
+    maler.drawText(QRectF(kKarte.left(), 178, kKarte.width(), 30), Qt::AlignCenter,
+        QStringLiteral("Version %1").arg(QLatin1String(kVersion)));
 }
 
 }  // namespace brax

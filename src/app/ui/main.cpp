@@ -2,6 +2,7 @@
 #include "app/ui/Fensterhilfen.h"
 #include "app/ui/Programm.h"
 #include "app/ui/QtDialoge.h"
+#include "core/Installation.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -30,12 +31,16 @@ int main(int argc, char** argv)
     deutscheTexteLaden(app, uebersetzung);
 
     brax::QtDialoge dialoge;
+    const auto ort = brax::arbeitsordner(brax::pfad(QApplication::applicationDirPath()));
+    if (!ort) {
+        dialoge.fehler(ort.grund());
+        return 1;
+    }
     std::vector<std::string> argumente;
     const QStringList aufruf = QApplication::arguments();
     for (qsizetype nr = 1; nr < aufruf.size(); ++nr)
         argumente.push_back(aufruf[nr].toStdString());
-    auto programm
-        = brax::Programm::erstellen({brax::pfad(QApplication::applicationDirPath()), std::move(argumente)}, dialoge);
+    auto programm = brax::Programm::erstellen({*ort, std::move(argumente)}, dialoge);
     if (!programm)
         return 1;
     QObject::connect(programm.get(), &brax::Programm::beendet, &app, &QApplication::quit, Qt::QueuedConnection);

@@ -109,7 +109,7 @@ FrameworkErgebnis frameErstellen(Sitzung& sitzung, const FrameworkAuftrag& auftr
     if (!fortfahrenErlaubt(sitzung, auftrag, regenerieren))
         return {};
     const auto anzahl = static_cast<int>(std::ranges::count_if(auftrag.zeilen, &FrameworkZeile::nehmen));
-    FrameworkErgebnis ergebnis{std::nullopt, true};
+    FrameworkErgebnis ergebnis{std::nullopt, true, {}};
     std::vector<FrameworkLiga> ligen;
     int schritt = 0;
     for (const FrameworkZeile& zeile : auftrag.zeilen) {
@@ -124,15 +124,17 @@ FrameworkErgebnis frameErstellen(Sitzung& sitzung, const FrameworkAuftrag& auftr
         }
         if (regenerieren) {
             alsOffeneLiga(sitzung, liga->liga(), zeile.datei);
-            if (!htmlAllesErstellen(sitzung))
+            const HtmlLauf lauf = htmlAllesErstellen(sitzung);
+            if (!lauf.anzeigen || !lauf.fehler.leer())
                 ergebnis.vollstaendig = false;
+            ergebnis.fehler.uebernehmen(lauf.fehler);
         }
         ligen.push_back(frameworkLiga(std::move(*liga), zeile));
     }
     if (ligen.empty() || !basisVorbereiten(sitzung))
-        return {std::nullopt, false};
+        return {std::nullopt, false, std::move(ergebnis.fehler)};
 
-    const FrameworkInhalt inhalt{sitzung, sitzung.ordner.HTMLPfad, auftrag.daten, ligen};
+    const FrameworkInhalt inhalt{sitzung, sitzung.ordner.HTMLPfad, auftrag.daten, ligen, ergebnis.fehler};
     std::vector<Datum> wochen;
     if (auftrag.daten.Wochen == 1) {
         const auto raum = spielzeitraum(ligen);

@@ -4,6 +4,7 @@
 // optionally after producing every included league's whole site.
 
 #include "core/Datum.h"
+#include "core/Schreibbericht.h"
 #include "output/framework/FrameworkDatei.h"
 #include "output/framework/FrameworkZeilen.h"
 #include "output/html/HtmlRahmen.h"
@@ -31,6 +32,7 @@ struct FrameworkAuftrag {
 struct FrameworkErgebnis {
     std::optional<std::filesystem::path> index;  // the frameset, when it was written
     bool vollstaendig = false;  // no league skipped, every page written
+    Schreibbericht fehler;  // the pages that could not be written
 };
 
 // Writes the frame into HTMLPfad. Storing the settings to Frame.wrk is the

@@ -10,6 +10,14 @@ namespace brax {
 
 namespace {
 
+bool rahmenSeiteSchreiben(const FrameworkInhalt& in, const std::filesystem::path& pfad, const HtmlSeite& s)
+{
+    const Ergebnis<void> geschrieben = htmlSeiteSchreiben(pfad, s);
+    if (!geschrieben)
+        in.fehler.fehlschlag(pfad, geschrieben.grund());
+    return static_cast<bool>(geschrieben);
+}
+
 // A folder name as one segment of a link: all but "A-Za-z0-9-._~" percent-encoded.
 std::string urlTeil(std::string_view name)
 {
@@ -54,7 +62,7 @@ bool indexSeite(const FrameworkInhalt& in)
     s.zeile("");
     s.zeile("</BODY>");
     s.zeile("</HTML>");
-    return htmlSeiteSchreiben(in.basis / "index.htm", s, in.sitzung.dialoge());
+    return rahmenSeiteSchreiben(in, in.basis / "index.htm", s);
 }
 
 // The week to open from the navigation: today's, or the nearest end of the range.
@@ -122,7 +130,7 @@ bool naviSeite(const FrameworkInhalt& in, const std::vector<Datum>& wochen)
     s.zeile("</div>");
     s.zeile("</body>");
     s.zeile("</html>");
-    return htmlSeiteSchreiben(in.basis / "Navi.htm", s, in.sitzung.dialoge());
+    return rahmenSeiteSchreiben(in, in.basis / "Navi.htm", s);
 }
 
 bool startSeite(const FrameworkInhalt& in, const std::string& script)
@@ -147,7 +155,7 @@ bool startSeite(const FrameworkInhalt& in, const std::string& script)
         s.zeile("");
     }
     frameworkFuss(in, s);
-    return htmlSeiteSchreiben(in.basis / "Startseite.htm", s, in.sitzung.dialoge());
+    return rahmenSeiteSchreiben(in, in.basis / "Startseite.htm", s);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 // Each league's own site lies in the folder named by its Kurzname.
 
 #include "core/Datum.h"
+#include "core/Schreibbericht.h"
 #include "core/Sitzung.h"
 #include "output/framework/FrameworkDatei.h"
 
@@ -33,11 +34,12 @@ struct FrameworkInhalt {
     std::filesystem::path basis;  // the HTML base folder
     const FrameworkDaten& daten;  // title, overview and link settings
     const std::vector<FrameworkLiga>& ligen;  // the included leagues in row order
+    Schreibbericht& fehler;  // pages that could not be written
 };
 
 // index.htm (the frameset), Navi.htm and Startseite.htm with the own script.
 // The navigation links the weekly overview when there are weeks. False when a
-// page could not be written (its message shown).
+// page could not be written (it is in inhalt.fehler).
 bool frameworkRahmenSeiten(const FrameworkInhalt& inhalt, const std::vector<Datum>& wochen, const std::string& script);
 
 // ---- pieces the frame's pages share

@@ -20,10 +20,12 @@ namespace fs = std::filesystem;
 namespace {
 
 // Overview pages report their failures together, after all are written.
-bool stillSchreiben(const fs::path& pfad, const HtmlSeite& s)
+bool stillSchreiben(const FrameworkInhalt& in, const fs::path& pfad, const HtmlSeite& s)
 {
-    const std::string t = s.text();
-    return writeFileAtomically(pfad, {reinterpret_cast<const std::byte*>(t.data()), t.size()}, Sync::Nein);
+    const Ergebnis<void> geschrieben = htmlSeiteSchreiben(pfad, s);
+    if (!geschrieben)
+        in.fehler.fehlschlag(pfad, geschrieben.grund());
+    return static_cast<bool>(geschrieben);
 }
 
 void gruppenKopf(HtmlSeite& s, int gruppe)
@@ -141,7 +143,7 @@ bool wochenSeite(const FrameworkInhalt& in, const std::vector<std::unique_ptr<Wo
     if (mitAuswahl)
         s.zeile("</form>");
     frameworkFuss(in, s);
-    return stillSchreiben(in.basis / frameworkWochenDatei(n), s);
+    return stillSchreiben(in, in.basis / frameworkWochenDatei(n), s);
 }
 
 // ---- table overview
@@ -171,7 +173,7 @@ bool tabellenSeite(const FrameworkInhalt& in, const std::string& datei, const st
     }
     s.zeile("</div>");
     frameworkFuss(in, s);
-    return stillSchreiben(in.basis / datei, s);
+    return stillSchreiben(in, in.basis / datei, s);
 }
 
 }  // namespace

@@ -127,13 +127,13 @@ std::optional<fs::path> siteVorbereitet(Sitzung& sitzung)
 
 }  // namespace
 
-std::optional<fs::path> htmlErstellen(Sitzung& sitzung, HtmlArt art, HtmlFortschritt fortschritt)
+HtmlLauf htmlErstellen(Sitzung& sitzung, HtmlArt art, HtmlFortschritt fortschritt)
 {
     if (!htmlArtVerfuegbar(art))
-        return std::nullopt;
+        return {};
     const auto site = siteVorbereitet(sitzung);
     if (!site)
-        return std::nullopt;
+        return {};
     statistikStarten(sitzung);
     Statistik statistik(sitzung);
     HtmlKontext k{sitzung, statistik, *site, std::move(fortschritt), {}};
@@ -147,18 +147,18 @@ std::optional<fs::path> htmlErstellen(Sitzung& sitzung, HtmlArt art, HtmlFortsch
     case HtmlArt::Sonstiges: fertig = htmlSonstiges(k); break;
     case HtmlArt::Kastentabelle: htmlKreuz(k); break;
     case HtmlArt::Frame: htmlNavFrame(k); break;
-    default: return std::nullopt;
+    default: return {};
     }
     if (!fertig)
-        return std::nullopt;
-    return k.letzteSeite;
+        return {std::nullopt, std::move(k.fehler)};
+    return {k.letzteSeite, std::move(k.fehler)};
 }
 
-std::optional<fs::path> htmlAllesErstellen(Sitzung& sitzung, HtmlFortschritt fortschritt)
+HtmlLauf htmlAllesErstellen(Sitzung& sitzung, HtmlFortschritt fortschritt)
 {
     const auto site = siteVorbereitet(sitzung);
     if (!site)
-        return std::nullopt;
+        return {};
     statistikStarten(sitzung);
     Statistik statistik(sitzung);
     HtmlKontext k{sitzung, statistik, *site, std::move(fortschritt), {}};
@@ -177,7 +177,7 @@ std::optional<fs::path> htmlAllesErstellen(Sitzung& sitzung, HtmlFortschritt for
     if (k.auswahl(7, 10))
         htmlSonstiges(k);
     htmlNavFrame(k);
-    return k.letzteSeite;
+    return {k.letzteSeite, std::move(k.fehler)};
 }
 
 }  // namespace brax

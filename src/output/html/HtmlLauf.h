@@ -24,11 +24,17 @@ std::optional<std::filesystem::path> htmlSiteOrdner(const Sitzung& sitzung);
 // missing. False when the folder cannot be made (the message is shown).
 bool htmlSiteVorbereiten(Sitzung& sitzung, const std::filesystem::path& site);
 
-// One kind's pages, as the start button of the HTML panel does; the page to
-// show, or nothing when the run ended early or the kind is not available.
-std::optional<std::filesystem::path> htmlErstellen(Sitzung& sitzung, HtmlArt art, HtmlFortschritt fortschritt = {});
+// What a run made: the page to show (nothing when the run ended early or the
+// kind is not available), and the pages that could not be written.
+struct [[nodiscard]] HtmlLauf {
+    std::optional<std::filesystem::path> anzeigen;
+    Schreibbericht fehler;
+};
+
+// One kind's pages, as the start button of the HTML panel does.
+[[nodiscard]] HtmlLauf htmlErstellen(Sitzung& sitzung, HtmlArt art, HtmlFortschritt fortschritt = {});
 
 // The whole site by the HTML Frame choices, navigation last; index.htm to show.
-std::optional<std::filesystem::path> htmlAllesErstellen(Sitzung& sitzung, HtmlFortschritt fortschritt = {});
+[[nodiscard]] HtmlLauf htmlAllesErstellen(Sitzung& sitzung, HtmlFortschritt fortschritt = {});
 
 }  // namespace brax

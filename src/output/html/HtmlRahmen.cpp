@@ -25,9 +25,10 @@ void HtmlKontext::schritt(int position, int maximum) const
         fortschritt(position, maximum);
 }
 
-bool HtmlKontext::schreiben(const std::filesystem::path& pfad, const HtmlSeite& seite) const
+void HtmlKontext::schreiben(const std::filesystem::path& pfad, const HtmlSeite& seite) const
 {
-    return htmlSeiteSchreiben(pfad, seite, sitzung.dialoge());
+    if (const Ergebnis<void> geschrieben = htmlSeiteSchreiben(pfad, seite); !geschrieben)
+        fehler.fehlschlag(pfad, geschrieben.grund());
 }
 
 void kopfOhneScript(HtmlSeite& seite, const std::string& prefix, const std::string& titel)

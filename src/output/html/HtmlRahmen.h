@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Schreibbericht.h"
 #include "output/html/HtmlText.h"
 
 #include <filesystem>
@@ -24,11 +25,14 @@ struct HtmlKontext {
     std::filesystem::path site;  // the league's site folder
     HtmlFortschritt fortschritt;  // may be empty
     std::filesystem::path letzteSeite;  // the page to show after the run
+    // Pages that could not be written; the run reports them once at its end.
+    mutable Schreibbericht fehler{};
 
     const LigaDaten& liga() const;
     bool auswahl(int art, int zeile) const;  // HTMLAuswahl[art][zeile] is on
     void schritt(int position, int maximum) const;
-    bool schreiben(const std::filesystem::path& pfad, const HtmlSeite& seite) const;
+    // Writes a page; a failure goes into `fehler` and the run goes on.
+    void schreiben(const std::filesystem::path& pfad, const HtmlSeite& seite) const;
 };
 
 // A sibling page of a drop-down: file and label.

@@ -12,7 +12,7 @@ namespace brax {
 namespace {
 
 // A match with a played result; walkovers and open fixtures tell nothing here.
-struct Ergebnis {
+struct PaarungsErgebnis {
     int half;
     int heim;
     int gast;
@@ -20,9 +20,9 @@ struct Ergebnis {
     int punkteGast;
 };
 
-std::vector<Ergebnis> ergebnisse(const LigaDaten& liga)
+std::vector<PaarungsErgebnis> ergebnisse(const LigaDaten& liga)
 {
-    std::vector<Ergebnis> liste;
+    std::vector<PaarungsErgebnis> liste;
     for (int h = 1; h <= 2; ++h)
         for (const PaarungEintrag& p : liga.Paarungen[static_cast<std::size_t>(h)]) {
             if (p.Heim < 1 || p.Heim > kTeams || p.Gast < 1 || p.Gast > kTeams || p.Kampflos != 0)
@@ -57,10 +57,10 @@ void zeile(HtmlSeite& s, const std::vector<std::string>& zellen, const char* kla
 }
 
 // half 0 both; auswaerts counts from the guest's side.
-void bilanzZeile(HtmlSeite& s, const std::vector<Ergebnis>& liste, const char* name, int half, bool auswaerts)
+void bilanzZeile(HtmlSeite& s, const std::vector<PaarungsErgebnis>& liste, const char* name, int half, bool auswaerts)
 {
     int sieg = 0, unentschieden = 0, niederlage = 0;
-    for (const Ergebnis& e : liste) {
+    for (const PaarungsErgebnis& e : liste) {
         if (half != 0 && e.half != half)
             continue;
         const int eigene = auswaerts ? e.punkteGast : e.punkteHeim;
@@ -71,7 +71,7 @@ void bilanzZeile(HtmlSeite& s, const std::vector<Ergebnis>& liste, const char* n
                  std::to_string(sieg + unentschieden + niederlage)});
 }
 
-void bilanz(HtmlSeite& s, const std::vector<Ergebnis>& liste)
+void bilanz(HtmlSeite& s, const std::vector<PaarungsErgebnis>& liste)
 {
     tabelleAuf(s, "Bilanz");
     zeile(s, {"&nbsp;", "Sieg", "Unentsch.", "Niederlage", "Spiele"}, "TabelleTop");
@@ -83,10 +83,10 @@ void bilanz(HtmlSeite& s, const std::vector<Ergebnis>& liste)
     s.zeile("  </table>");
 }
 
-void spieleProPunktspiel(HtmlSeite& s, const std::vector<Ergebnis>& liste)
+void spieleProPunktspiel(HtmlSeite& s, const std::vector<PaarungsErgebnis>& liste)
 {
     double heim = 0, gast = 0;
-    for (const Ergebnis& e : liste) {
+    for (const PaarungsErgebnis& e : liste) {
         heim += e.punkteHeim;
         gast += e.punkteGast;
     }
@@ -98,10 +98,10 @@ void spieleProPunktspiel(HtmlSeite& s, const std::vector<Ergebnis>& liste)
     s.zeile("  </table>");
 }
 
-void anzahlErgebnisse(HtmlSeite& s, const std::vector<Ergebnis>& liste)
+void anzahlErgebnisse(HtmlSeite& s, const std::vector<PaarungsErgebnis>& liste)
 {
     std::map<std::pair<int, int>, int> anzahl;
-    for (const Ergebnis& e : liste)
+    for (const PaarungsErgebnis& e : liste)
         ++anzahl[{e.punkteHeim, e.punkteGast}];
     std::vector<std::pair<std::pair<int, int>, int>> folge(anzahl.begin(), anzahl.end());
     // Most frequent first; among equals the higher home score.
@@ -118,34 +118,34 @@ void anzahlErgebnisse(HtmlSeite& s, const std::vector<Ergebnis>& liste)
 }
 
 template <typename Filter, typename Vorher>
-void besondere(HtmlSeite& s, const LigaDaten& liga, const std::vector<Ergebnis>& liste, const std::string& titel,
-    std::size_t maximal, Filter filter, Vorher vorher)
+void besondere(HtmlSeite& s, const LigaDaten& liga, const std::vector<PaarungsErgebnis>& liste,
+    const std::string& titel, std::size_t maximal, Filter filter, Vorher vorher)
 {
-    std::vector<Ergebnis> auswahl;
+    std::vector<PaarungsErgebnis> auswahl;
     std::copy_if(liste.begin(), liste.end(), std::back_inserter(auswahl), filter);
     std::stable_sort(auswahl.begin(), auswahl.end(), vorher);
     if (auswahl.size() > maximal)
         auswahl.resize(maximal);
     s.zeile("  <tr><td colspan=\"3\" class=\"TabelleTop\">" + titel + "</td></tr>");
-    for (const Ergebnis& e : auswahl)
+    for (const PaarungsErgebnis& e : auswahl)
         zeile(s, {teamLink(liga, e.heim, ""), teamLink(liga, e.gast, ""),
                      std::to_string(e.punkteHeim) + " : " + std::to_string(e.punkteGast)});
 }
 
-void besondereErgebnisse(HtmlSeite& s, const LigaDaten& liga, const std::vector<Ergebnis>& liste)
+void besondereErgebnisse(HtmlSeite& s, const LigaDaten& liga, const std::vector<PaarungsErgebnis>& liste)
 {
-    const auto marge = [](const Ergebnis& e) { return e.punkteHeim - e.punkteGast; };
-    const auto verlierer = [](const Ergebnis& e) { return std::min(e.punkteHeim, e.punkteGast); };
+    const auto marge = [](const PaarungsErgebnis& e) { return e.punkteHeim - e.punkteGast; };
+    const auto verlierer = [](const PaarungsErgebnis& e) { return std::min(e.punkteHeim, e.punkteGast); };
     tabelleAuf(s, "Besondere Spielergebnisse");
     besondere(
-        s, liga, liste, "Höchste Heimssiege (maximal 8)", 8, [&](const Ergebnis& e) { return marge(e) > 0; },
-        [&](const Ergebnis& a, const Ergebnis& b) { return marge(a) > marge(b); });
+        s, liga, liste, "Höchste Heimssiege (maximal 8)", 8, [&](const PaarungsErgebnis& e) { return marge(e) > 0; },
+        [&](const PaarungsErgebnis& a, const PaarungsErgebnis& b) { return marge(a) > marge(b); });
     besondere(
-        s, liga, liste, "Höchste Auswärtssiege (maximal 8)", 8, [&](const Ergebnis& e) { return marge(e) < 0; },
-        [&](const Ergebnis& a, const Ergebnis& b) { return marge(a) < marge(b); });
+        s, liga, liste, "Höchste Auswärtssiege (maximal 8)", 8, [&](const PaarungsErgebnis& e) { return marge(e) < 0; },
+        [&](const PaarungsErgebnis& a, const PaarungsErgebnis& b) { return marge(a) < marge(b); });
     besondere(
-        s, liga, liste, "Knappsten Spiele (maximal 10)", 10, [&](const Ergebnis& e) { return marge(e) != 0; },
-        [&](const Ergebnis& a, const Ergebnis& b) { return verlierer(a) > verlierer(b); });
+        s, liga, liste, "Knappsten Spiele (maximal 10)", 10, [&](const PaarungsErgebnis& e) { return marge(e) != 0; },
+        [&](const PaarungsErgebnis& a, const PaarungsErgebnis& b) { return verlierer(a) > verlierer(b); });
     s.zeile("  </table>");
 }
 
@@ -154,7 +154,7 @@ void besondereErgebnisse(HtmlSeite& s, const LigaDaten& liga, const std::vector<
 void htmlLigaStatistik(HtmlKontext& k, const std::vector<HtmlEintrag>& auswahl)
 {
     const LigaDaten& liga = k.liga();
-    const std::vector<Ergebnis> liste = ergebnisse(liga);
+    const std::vector<PaarungsErgebnis> liste = ergebnisse(liga);
     HtmlSeite s;
     const bool form = sonstigesKopf(k, s, 4, auswahl, sonstigesLabel(4));
     s.zeile("  <div align=\"center\">");

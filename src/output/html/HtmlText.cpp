@@ -63,15 +63,12 @@ std::string HtmlSeite::text() const
     return t;
 }
 
-bool htmlSeiteSchreiben(const std::filesystem::path& pfad, const HtmlSeite& seite, Dialoge& dialoge)
+Ergebnis<void> htmlSeiteSchreiben(const std::filesystem::path& pfad, const HtmlSeite& seite)
 {
     const std::string t = seite.text();
     const auto* anfang = reinterpret_cast<const std::byte*>(t.data());
     // Pages are made anew from the league on every run: no sync per page.
-    if (writeFileAtomically(pfad, {anfang, t.size()}, Sync::Nein))
-        return true;
-    dialoge.fehler("Fehler beim Schreiben in die Datei " + pfad.string());
-    return false;
+    return writeFileAtomically(pfad, {anfang, t.size()}, Sync::Nein);
 }
 
 }  // namespace brax

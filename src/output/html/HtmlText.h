@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Ergebnis.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -34,8 +36,7 @@ private:
     std::vector<std::string> zeilen_;
 };
 
-// Writes the page atomically; on failure shows "Fehler beim Schreiben in die
-// Datei " + path and returns false.
-bool htmlSeiteSchreiben(const std::filesystem::path& pfad, const HtmlSeite& seite, Dialoge& dialoge);
+// Writes the page atomically; the system's reason when it cannot.
+[[nodiscard]] Ergebnis<void> htmlSeiteSchreiben(const std::filesystem::path& pfad, const HtmlSeite& seite);
 
 }  // namespace brax
