@@ -87,7 +87,7 @@ void BM_Doppelbilanz(benchmark::State& state)
     Saison saison;
     Statistik stat(saison.sitzung);
     for (auto _ : state) {
-        stat.buildDoublesBalances(0, 0, false, std::nullopt);
+        stat.buildDoublesBalances(Halbserie::Saison, 0, false, std::nullopt);
         benchmark::DoNotOptimize(stat.DoppelPaar);
     }
 }
@@ -100,7 +100,7 @@ void BM_DoppelbilanzUndRanglisten(benchmark::State& state)
     Saison saison;
     Statistik stat(saison.sitzung);
     for (auto _ : state) {
-        stat.buildDoublesBalances(0, 0, false, std::nullopt);
+        stat.buildDoublesBalances(Halbserie::Saison, 0, false, std::nullopt);
         for (int nummer = 0; nummer <= 3; ++nummer) {
             stat.rankDoubles(2, nummer);
             benchmark::DoNotOptimize(stat.DoppelRang);
@@ -121,7 +121,7 @@ void BM_DoppelbilanzEinesTeams(benchmark::State& state)
     Statistik stat(saison.sitzung);
     const Datum stichtag = Datum::ausTag(2009, 6, 30);
     for (auto _ : state) {
-        stat.buildDoublesBalances(0, 5, true, stichtag);
+        stat.buildDoublesBalances(Halbserie::Saison, 5, true, stichtag);
         stat.rankDoublesByActivity(0, 0);
         benchmark::DoNotOptimize(stat.DoppelRang);
     }

@@ -97,7 +97,7 @@ void BM_BilanzenUndQuotienten(benchmark::State& state)
     Saison saison(static_cast<int>(state.range(0)));
     Statistik stat(saison.sitzung);
     for (auto _ : state) {
-        stat.buildPlayerBalances(0, 0, 6, std::nullopt, false, 1);
+        stat.buildPlayerBalances(Halbserie::Saison, 0, 6, std::nullopt, false, 1);
         for (int t = 1; t <= kTeams; ++t)
             stat.computeQuotients(t);
         benchmark::DoNotOptimize(stat.SpielerBilanz);
@@ -115,7 +115,7 @@ void BM_AlleEinzelranglisten(benchmark::State& state)
     for (auto _ : state) {
         gewertet = 0;
         for (const auto variante : {EinzelVariante::Paarkreuz, EinzelVariante::OhnePaarkreuz, EinzelVariante::Quotient})
-            for (const EinzelBlock& block : einzelRangliste(stat, saison.sitzung, variante, 0))
+            for (const EinzelBlock& block : einzelRangliste(stat, saison.sitzung, variante, Halbserie::Saison))
                 gewertet += block.spieler.size();
         benchmark::DoNotOptimize(gewertet);
     }

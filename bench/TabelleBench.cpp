@@ -82,7 +82,7 @@ void BM_Saisontabelle(benchmark::State& state)
     Saison saison(static_cast<int>(state.range(0)));
     Statistik stat(saison.sitzung);
     for (auto _ : state) {
-        stat.buildLeagueTable(0, 0);
+        stat.buildLeagueTable(Halbserie::Saison, Spielort::Alle);
         benchmark::DoNotOptimize(stat.Tabellenplatz);
     }
 }
@@ -95,7 +95,7 @@ void BM_TabelleMitStichtag(benchmark::State& state)
     Statistik stat(saison.sitzung);
     const Datum stichtag = Datum::ausTag(2008, 12, 31);
     for (auto _ : state) {
-        stat.buildLeagueTable(0, 0, stichtag);
+        stat.buildLeagueTable(Halbserie::Saison, Spielort::Alle, stichtag);
         benchmark::DoNotOptimize(stat.Tabellenplatz);
     }
 }

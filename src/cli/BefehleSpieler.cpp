@@ -65,7 +65,7 @@ int befehlEinzel(const Aufruf& aufruf, std::ostream& aus, std::ostream& fehlerAu
     if (minimum)
         vorgabe = static_cast<int>(*minimum);
     const auto bloecke
-        = einzelRangliste(stat, umgebung.sitzung, *variante, static_cast<int>(half.value_or(0)), vorgabe);
+        = einzelRangliste(stat, umgebung.sitzung, *variante, halbserie(static_cast<int>(half.value_or(0))), vorgabe);
 
     Json j;
     j.objektAnfang().schluessel("blocks").listeAnfang();
@@ -96,10 +96,10 @@ int befehlDoppel(const Aufruf& aufruf, std::ostream& aus, std::ostream& fehlerAu
     if (!umgebung.statistikLaden(aufruf, aufruf.argumente[0]))
         return kFehler;
     Sitzung& sitzung = umgebung.sitzung;
-    const int halbserie = static_cast<int>(half.value_or(0));
-    const int mindest = static_cast<int>(minimum.value_or(doppelMinimum(sitzung.liga(), halbserie)));
+    const Halbserie teil = halbserie(static_cast<int>(half.value_or(0)));
+    const int mindest = static_cast<int>(minimum.value_or(doppelMinimum(sitzung.liga(), teil)));
     Statistik stat(sitzung);
-    stat.buildDoublesBalances(halbserie, 0, false, std::nullopt);
+    stat.buildDoublesBalances(teil, 0, false, std::nullopt);
 
     std::vector<int> nummern;
     if (nummer) {

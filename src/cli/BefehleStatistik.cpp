@@ -54,7 +54,8 @@ int befehlTabelle(const Aufruf& aufruf, std::ostream& aus, std::ostream& fehlerA
     if (vier)
         statistik.buildFourTeamTable(*vier == "best" ? statistik.besteVier() : statistik.letzteVier());
     else
-        statistik.buildLeagueTable(static_cast<int>(half.value_or(0)), static_cast<int>(kind.value_or(0)), bis);
+        statistik.buildLeagueTable(
+            halbserie(static_cast<int>(half.value_or(0))), spielort(static_cast<int>(kind.value_or(0))), bis);
 
     const LigaDaten& liga = umgebung.sitzung.liga();
     const int anzahl = vier ? 4 : statistik.TabellenAnzahl;

@@ -42,7 +42,8 @@ Tabellenblatt einzelRanglistenBlatt(Sitzung& sitzung, Statistik& stat, int halbI
     Tabellenblatt b("Einzel Rangliste");
     b.titel("Einzel Rangliste");
     b.breiten({5, 26, 24, 8, 10, 10});
-    const auto bloecke = einzelRangliste(stat, sitzung, EinzelVariante::Paarkreuz, halbIndex, liga.MinEinzel);
+    const auto bloecke
+        = einzelRangliste(stat, sitzung, EinzelVariante::Paarkreuz, halbserie(halbIndex), liga.MinEinzel);
     int zeile = 3;
     for (const EinzelBlock& block : bloecke) {
         const auto g = ix(block.gruppe);
@@ -68,7 +69,7 @@ Tabellenblatt doppelRanglistenBlatt(Sitzung& sitzung, Statistik& stat, int halbI
     Tabellenblatt b("Doppel Rangliste");
     b.titel("Doppel Rangliste");
     b.breiten({5, 26, 26, 24, 8, 11, 9});
-    stat.buildDoublesBalances(halbIndex, 0, false, std::nullopt);
+    stat.buildDoublesBalances(halbserie(halbIndex), 0, false, std::nullopt);
     // The fifth choice of the HTML doubles ranking splits it by doubles number.
     std::vector<int> nummern{0};
     if (liga.HTMLAuswahl[4][5] != 0) {

@@ -64,7 +64,7 @@ Tabellenblatt tabellenBlatt(Sitzung& sitzung, Statistik& stat, int halbIndex)
     b.kopfzeile(3, {"Platz", "Verein", "Spiele", "S", "U", "N", "Sätze", "Spiele", "+/-", "Punkte"});
     b.breiten({6, 22, 7, 3, 3, 3, 6, 7, 6, 7});
 
-    stat.buildLeagueTable(halbIndex, 0);
+    stat.buildLeagueTable(halbserie(halbIndex), Spielort::Alle);
     int zeile = 3;
     int platz = 0;
     for (int k = 1; k <= stat.TabellenAnzahl; ++k) {

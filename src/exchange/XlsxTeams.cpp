@@ -196,7 +196,7 @@ Tabellenblatt teamstatistikBlatt(Sitzung& sitzung, Statistik& stat, int halbInde
         const TeamEintrag& t = liga.Teams[ix(team)];
         if (t.Name.leer() || t.Zurueckgezogen || t.Gestrichen)
             continue;
-        stat.buildPlayerBalances(halbIndex, team, sys.AnzahlSpieler, std::nullopt, false, 0);
+        stat.buildPlayerBalances(halbserie(halbIndex), team, sys.AnzahlSpieler, std::nullopt, false, 0);
         if (liga.ExtraQuotient != 0)
             stat.computeQuotients(team);
         const int erste = zeile;
@@ -206,7 +206,7 @@ Tabellenblatt teamstatistikBlatt(Sitzung& sitzung, Statistik& stat, int halbInde
                 block.spieler(++zeile, platz);
         block.kampflos(++zeile, team);
         if (sys.AnzahlDoppel > 0) {
-            stat.buildDoublesBalances(halbIndex, team, false, std::nullopt);
+            stat.buildDoublesBalances(halbserie(halbIndex), team, false, std::nullopt);
             for (const DoppelPaarEintrag& p : stat.DoppelPaar)
                 if (p.SpielerA != 0)
                     block.doppel(++zeile, p);

@@ -198,7 +198,7 @@ private:
 
 }  // namespace
 
-void Statistik::buildDoublesBalances(int half, int teamFilter, bool sameTeamOnly, std::optional<Datum> dateLimit)
+void Statistik::buildDoublesBalances(Halbserie half, int teamFilter, bool sameTeamOnly, std::optional<Datum> dateLimit)
 {
     const LigaDaten& liga = sitzung_.liga();
     for (auto& paar : DoppelPaar)
@@ -213,8 +213,8 @@ void Statistik::buildDoublesBalances(int half, int teamFilter, bool sameTeamOnly
 
     Doppelbuchung buchung(liga, werte, DoppelPaar, TeamDoppelKampflos, sameTeamOnly);
     const bool einzelWerten = liga.EinzelErgebWerten == 1;
-    const int von = half == 2 ? 2 : 1;
-    const int bis = half == 1 ? 1 : 2;
+    const int von = half == Halbserie::Rueckrunde ? 2 : 1;
+    const int bis = half == Halbserie::Hinrunde ? 1 : 2;
     for (int h = von; h <= bis; ++h)
         for (int m = 1; m <= kPaarungen; ++m) {
             const PaarungEintrag& p = liga.Paarungen[static_cast<std::size_t>(h)][static_cast<std::size_t>(m)];

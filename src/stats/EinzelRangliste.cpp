@@ -101,21 +101,21 @@ std::string paarkreuzTitel(int gruppe, int gruppen)
     return "Unteres Paarkreuz";
 }
 
-int einzelMinimum(const LigaDaten& liga, int half)
+int einzelMinimum(const LigaDaten& liga, Halbserie half)
 {
-    if (half == 0)
+    if (half == Halbserie::Saison)
         return liga.MinEinzel;
     if (liga.MinManuell == 1)
-        return half == 1 ? liga.MinEinzelH : liga.MinEinzelR;
+        return half == Halbserie::Hinrunde ? liga.MinEinzelH : liga.MinEinzelR;
     return halbeRunde(liga.MinEinzel);
 }
 
-int doppelMinimum(const LigaDaten& liga, int half)
+int doppelMinimum(const LigaDaten& liga, Halbserie half)
 {
-    if (half == 0)
+    if (half == Halbserie::Saison)
         return liga.MinDoppel;
     if (liga.MinManuell == 1)
-        return half == 1 ? liga.MinDoppelH : liga.MinDoppelR;
+        return half == Halbserie::Hinrunde ? liga.MinDoppelH : liga.MinDoppelR;
     return halbeRunde(liga.MinDoppel);
 }
 
@@ -140,7 +140,7 @@ std::string doppelMinimumSatz(int n)
 }
 
 std::vector<EinzelBlock> einzelRangliste(
-    Statistik& stat, Sitzung& sitzung, EinzelVariante variante, int half, std::optional<int> minimumVorgabe)
+    Statistik& stat, Sitzung& sitzung, EinzelVariante variante, Halbserie half, std::optional<int> minimumVorgabe)
 {
     const LigaDaten& liga = sitzung.liga();
     activateSystem(sitzung, liga.SpielSystem);

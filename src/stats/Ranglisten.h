@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Auswahl.h"
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,20 +25,19 @@ struct EinzelBlock {
     std::vector<int> spieler;  // player ids in ranking order
 };
 
-// Builds the balances of one half (0 whole season, 1 Hinrunde, 2 Rückrunde)
+// Builds the balances of one half
 // as the variant needs them and ranks them with the league's minimum, or with
 // the given one.
-std::vector<EinzelBlock> einzelRangliste(Statistik& stat, Sitzung& sitzung, EinzelVariante variante, int half,
+std::vector<EinzelBlock> einzelRangliste(Statistik& stat, Sitzung& sitzung, EinzelVariante variante, Halbserie half,
     std::optional<int> minimumVorgabe = std::nullopt);
 
 // Caption of the block of group g among n groups of the cross ranking.
 std::string paarkreuzTitel(int gruppe, int gruppen);
 
-// Minimum matches of a player / a doubles pair for the whole season (half 0)
-// or one half: the manual half values, or half the season's value rounded
-// half to even.
-int einzelMinimum(const LigaDaten& liga, int half);
-int doppelMinimum(const LigaDaten& liga, int half);
+// Minimum matches of a player / a doubles pair for the whole season or one
+// half: the manual half values, or half the season's value rounded half to even.
+int einzelMinimum(const LigaDaten& liga, Halbserie half);
+int doppelMinimum(const LigaDaten& liga, Halbserie half);
 
 // "Es wurden nur Spieler mit mindestens " + n + " Spielteilnahmen gewertet."
 // ("Spielteilnahme" for 1); the same with "Doppel".

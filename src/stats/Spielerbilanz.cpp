@@ -228,7 +228,7 @@ void bilanzenLeeren(Feld<SpielerBilanzEintrag, kSpieler>& bilanz, Feld<Feld<Kamp
 }  // namespace
 
 void Statistik::buildPlayerBalances(
-    int half, int teamFilter, int positions, std::optional<Datum> dateLimit, bool singleGroup, int groupMode)
+    Halbserie half, int teamFilter, int positions, std::optional<Datum> dateLimit, bool singleGroup, int groupMode)
 {
     const LigaDaten& liga = sitzung_.liga();
     bilanzenLeeren(SpielerBilanz, TeamKampflos);
@@ -237,8 +237,8 @@ void Statistik::buildPlayerBalances(
     AktivesSystem werte = ligaSystemAktivieren();
     const BilanzLauf lauf{
         liga, werte, info, SpielerBilanz, TeamKampflos, std::clamp(positions, 0, kPositionen), groupMode};
-    const int von = half == 2 ? 2 : 1;
-    const int bis = half == 1 ? 1 : 2;
+    const int von = half == Halbserie::Rueckrunde ? 2 : 1;
+    const int bis = half == Halbserie::Hinrunde ? 1 : 2;
     for (int h = von; h <= bis; ++h)
         for (int m = 1; m <= kPaarungen; ++m) {
             const PaarungEintrag& p = liga.Paarungen[static_cast<std::size_t>(h)][static_cast<std::size_t>(m)];

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Auswahl.h"
 #include "core/Datum.h"
 #include "core/Feld.h"
 #include "core/Spielsysteme.h"
@@ -77,20 +78,19 @@ class Statistik {
 public:
     explicit Statistik(Sitzung& sitzung);
 
-    // League table. half 0 both halves, 1 first, 2 second; kind 0 all matches,
-    // 1 home matches only, 2 away matches only; fixtures dated after dateLimit
-    // are left out (fixtures without a readable date always count).
-    void buildLeagueTable(int half, int kind, std::optional<Datum> dateLimit = std::nullopt);
+    // League table of the half over the matches of the venue; fixtures dated
+    // after dateLimit are left out (fixtures without a readable date always count).
+    void buildLeagueTable(Halbserie half, Spielort ort, std::optional<Datum> dateLimit = std::nullopt);
     // The same with the limit as "dd.mm.yyyy"; an empty or unreadable text means no limit.
-    void buildLeagueTable(int half, int kind, std::string_view dateLimitText);
+    void buildLeagueTable(Halbserie half, Spielort ort, std::string_view dateLimitText);
     // Matches among four teams only; Tabellenplatz keeps the order given.
     void buildFourTeamTable(const std::array<int, 4>& teams);
     // The first / last four teams of the season table that are neither
     // withdrawn nor struck, in table order (0 for missing places).
     std::array<int, 4> besteVier();
     std::array<int, 4> letzteVier();
-    // Books fixture (half, fixture) for its home and/or guest side.
-    void tallyMatch(int homeTeam, int guestTeam, int half, int kind, int fixture);
+    // Books fixture (half 1|2, fixture) for its home and/or guest side.
+    void tallyMatch(int homeTeam, int guestTeam, int half, Spielort ort, int fixture);
     // Match points team a won against team b over all their fixtures.
     int direkterVergleich(int a, int b) const;
 
@@ -98,12 +98,12 @@ public:
     void sortFixturesByDate();
     void sortFixturesByHomeTeam();
 
-    // Singles. half as above; teamFilter 0 all teams, else only the sides that
+    // Singles of the half; teamFilter 0 all teams, else only the sides that
     // team played; positions = AnzahlSpieler of the league's system; fixtures
     // on or after dateLimit are left out; singleGroup puts every position into
     // group 1; groupMode 0 or 1 decides how 4 groups are formed.
     void buildPlayerBalances(
-        int half, int teamFilter, int positions, std::optional<Datum> dateLimit, bool singleGroup, int groupMode);
+        Halbserie half, int teamFilter, int positions, std::optional<Datum> dateLimit, bool singleGroup, int groupMode);
     // The position weights of quotient system 11 for the active system.
     void prepareQuotientWeights();
     // Quotient of every roster player of the team (league's ExtraQuotient).
@@ -114,7 +114,7 @@ public:
     void teamPlayerBalance(int team, int player);
 
     // Doubles. sameTeamOnly makes the same two players a separate pair per team.
-    void buildDoublesBalances(int half, int teamFilter, bool sameTeamOnly, std::optional<Datum> dateLimit);
+    void buildDoublesBalances(Halbserie half, int teamFilter, bool sameTeamOnly, std::optional<Datum> dateLimit);
     // number 0 over all doubles numbers, 1..3 one number.
     void rankDoubles(int minMatches, int number);
     void rankDoublesByActivity(int minMatches, int number);

@@ -126,36 +126,36 @@ bool istImTabellenlauf(const TeamEintrag& t)
 
 }  // namespace
 
-void Statistik::tallyMatch(int homeTeam, int guestTeam, int half, int kind, int fixture)
+void Statistik::tallyMatch(int homeTeam, int guestTeam, int half, Spielort ort, int fixture)
 {
     const PaarungEintrag& p = sitzung_.liga().Paarungen[half][fixture];
     const PunkteSchema schema = punkteSchema(sitzung_.liga().Punkte);
     const int n = sitzung_.aktiv.KampflosPunkte;
-    if ((kind == 0 || kind == 1) && istTeam(homeTeam))
+    if (ort != Spielort::Auswaerts && istTeam(homeTeam))
         bucheSeite(TeamBilanz[homeTeam], p, true, schema, n);
-    if ((kind == 0 || kind == 2) && istTeam(guestTeam))
+    if (ort != Spielort::Heim && istTeam(guestTeam))
         bucheSeite(TeamBilanz[guestTeam], p, false, schema, n);
 }
 
-void Statistik::buildLeagueTable(int half, int kind, std::optional<Datum> dateLimit)
+void Statistik::buildLeagueTable(Halbserie half, Spielort ort, std::optional<Datum> dateLimit)
 {
     const LigaDaten& liga = sitzung_.liga();
     tabelleLeeren();
     ligaSystemAktivieren();
-    const int von = half == 2 ? 2 : 1;
-    const int bis = half == 1 ? 1 : 2;
+    const int von = half == Halbserie::Rueckrunde ? 2 : 1;
+    const int bis = half == Halbserie::Hinrunde ? 1 : 2;
     for (int h = von; h <= bis; ++h)
         for (int m = 1; m <= kPaarungen; ++m) {
             const PaarungEintrag& p = liga.Paarungen[h][m];
             if (zaehlt(p) && nichtNachGrenze(p, dateLimit))
-                tallyMatch(p.Heim, p.Gast, h, kind, m);
+                tallyMatch(p.Heim, p.Gast, h, ort, m);
         }
     tabelleSortieren();
 }
 
-void Statistik::buildLeagueTable(int half, int kind, std::string_view dateLimitText)
+void Statistik::buildLeagueTable(Halbserie half, Spielort ort, std::string_view dateLimitText)
 {
-    buildLeagueTable(half, kind, Datum::lesen(dateLimitText));
+    buildLeagueTable(half, ort, Datum::lesen(dateLimitText));
 }
 
 void Statistik::buildFourTeamTable(const std::array<int, 4>& teams)
@@ -171,7 +171,7 @@ void Statistik::buildFourTeamTable(const std::array<int, 4>& teams)
         for (int m = 1; m <= kPaarungen; ++m) {
             const PaarungEintrag& p = liga.Paarungen[h][m];
             if (zaehlt(p) && dabei(p.Heim) && dabei(p.Gast))
-                tallyMatch(p.Heim, p.Gast, h, 0, m);
+                tallyMatch(p.Heim, p.Gast, h, Spielort::Alle, m);
         }
     for (int t : teams)
         if (istTeam(t))
@@ -180,7 +180,7 @@ void Statistik::buildFourTeamTable(const std::array<int, 4>& teams)
 
 std::array<int, 4> Statistik::besteVier()
 {
-    buildLeagueTable(0, 0);
+    buildLeagueTable(Halbserie::Saison, Spielort::Alle);
     std::array<int, 4> vier{};
     std::size_t n = 0;
     for (int platz = 1; platz <= TabellenAnzahl && n < vier.size(); ++platz) {
@@ -193,7 +193,7 @@ std::array<int, 4> Statistik::besteVier()
 
 std::array<int, 4> Statistik::letzteVier()
 {
-    buildLeagueTable(0, 0);
+    buildLeagueTable(Halbserie::Saison, Spielort::Alle);
     std::array<int, 4> vonUnten{};
     std::size_t n = 0;
     for (int platz = TabellenAnzahl; platz >= 1 && n < vonUnten.size(); --platz) {

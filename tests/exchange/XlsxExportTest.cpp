@@ -100,7 +100,7 @@ TEST(XlsxExport, TableSheetHoldsTheSeasonTableWithWithdrawnAndStruckTeamsLast)
     EXPECT_NE(std::find(b.verbunden.begin(), b.verbunden.end(), "H1:J1"), b.verbunden.end());
 
     Statistik stat(m.sitzung());
-    stat.buildLeagueTable(0, 0);
+    stat.buildLeagueTable(Halbserie::Saison, Spielort::Alle);
     int zeile = 3;
     std::vector<int> raus;
     for (int k = 1; k <= stat.TabellenAnzahl; ++k) {
@@ -198,7 +198,7 @@ TEST(XlsxExport, OnlySecondHalfFillsItsScheduleAndNumbersOnAfterTheFirstHalf)
     EXPECT_EQ(m.blatt(3).zelle("A4").text, z(1 + m.liga().PaarungenJeRunde));
 
     Statistik stat(m.sitzung());
-    stat.buildLeagueTable(2, 0);
+    stat.buildLeagueTable(Halbserie::Rueckrunde, Spielort::Alle);
     const TeamBilanzEintrag& erster = stat.TeamBilanz[ix(stat.Tabellenplatz[1])];
     EXPECT_EQ(m.blatt(1).zelle("C4").text, z(erster.Spiele)) << "the table counts the second half only";
     EXPECT_EQ(erster.Spiele, 7);
@@ -211,7 +211,8 @@ TEST(XlsxExport, SinglesRankingShowsEachPairingCrossWithSharedRanksLeftEmpty)
     const XlsxBlatt& b = m.blatt(4);
     const LigaDaten& liga = m.liga();
     Statistik stat(m.sitzung());
-    const auto bloecke = einzelRangliste(stat, m.sitzung(), EinzelVariante::Paarkreuz, 0, liga.MinEinzel);
+    const auto bloecke
+        = einzelRangliste(stat, m.sitzung(), EinzelVariante::Paarkreuz, Halbserie::Saison, liga.MinEinzel);
     ASSERT_FALSE(bloecke.empty());
     int zeile = 3, geteilt = 0;
     for (const EinzelBlock& block : bloecke) {
@@ -255,7 +256,7 @@ TEST(XlsxExport, DoublesRankingSplitsByDoublesNumberWhenTheHtmlChoiceSaysSo)
         const LigaDaten& liga = m.liga();
         Statistik stat(m.sitzung());
         activateSystem(m.sitzung(), liga.SpielSystem);
-        stat.buildDoublesBalances(1, 0, false, std::nullopt);
+        stat.buildDoublesBalances(Halbserie::Hinrunde, 0, false, std::nullopt);
         std::vector<int> nummern = getrennt ? std::vector<int>{1, 2, 3} : std::vector<int>{0};
         ASSERT_EQ(m.sitzung().aktiv.AnzahlDoppel, 3);
         int zeile = 3;
@@ -371,7 +372,7 @@ TEST(XlsxExport, TeamSheetCarriesEachRosterWithBalancesMarksAndQuotients)
         SCOPED_TRACE(t.Name.text());
         EXPECT_EQ(b.zelle(ref('A', zeile)).text, xlsxTeamLang(liga, team));
         EXPECT_TRUE(b.zelle(ref('A', zeile)).fett);
-        stat.buildPlayerBalances(0, team, m.sitzung().aktiv.AnzahlSpieler, std::nullopt, false, 0);
+        stat.buildPlayerBalances(Halbserie::Saison, team, m.sitzung().aktiv.AnzahlSpieler, std::nullopt, false, 0);
         stat.computeQuotients(team);
         for (const KaderPlatz& k : t.Kader) {
             if (k.SpielerId == 0)
@@ -404,7 +405,7 @@ TEST(XlsxExport, TeamSheetCarriesEachRosterWithBalancesMarksAndQuotients)
         }
         ++zeile;
         EXPECT_EQ(b.zelle(ref('B', zeile)).text, "Kampflos");
-        stat.buildDoublesBalances(0, team, false, std::nullopt);
+        stat.buildDoublesBalances(Halbserie::Saison, team, false, std::nullopt);
         int paare = 0;
         for (const DoppelPaarEintrag& p : stat.DoppelPaar) {
             if (p.SpielerA == 0)

@@ -48,7 +48,7 @@ TEST_F(DocxDemo, MonatsberichtMitPlanTabelleUndSpielberichten)
     EXPECT_TRUE(inhalt.hatAbsatz("Tabellenstand vom 31.10.2026"));
 
     Statistik stat(t.sitzung);
-    stat.buildLeagueTable(0, 0, Datum::ausTag(2026, 10, 31));
+    stat.buildLeagueTable(Halbserie::Saison, Spielort::Alle, Datum::ausTag(2026, 10, 31));
     const DocxElement& tabelle = *tabellen.at(1);
     EXPECT_EQ(tabelle.spalten.size(), 9u);
     EXPECT_EQ(tabelle.zeilen.at(1)[1].text, wordTeamName(liga(), stat.Tabellenplatz[1]));

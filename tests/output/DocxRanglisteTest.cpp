@@ -16,7 +16,8 @@ TEST_F(DocxDemo, EinzelranglisteJePaarkreuzInDerFolgeDerEngine)
     liga().MinEinzel = 2;
     const DocxInhalt inhalt = dokument(Statistikart::Einzel, 1);
     Statistik stat(t.sitzung);
-    const std::vector<EinzelBlock> bloecke = einzelRangliste(stat, t.sitzung, EinzelVariante::Paarkreuz, 0);
+    const std::vector<EinzelBlock> bloecke
+        = einzelRangliste(stat, t.sitzung, EinzelVariante::Paarkreuz, Halbserie::Saison);
     ASSERT_EQ(inhalt.tabellen().size(), bloecke.size());
     for (std::size_t b = 0; b < bloecke.size(); ++b) {
         EXPECT_TRUE(inhalt.hatAbsatz(bloecke[b].titel)) << bloecke[b].titel;
@@ -44,9 +45,9 @@ TEST_F(DocxDemo, TopZehnUndDoppelJeNummer)
     Statistik stat(t.sitzung);
     WordKontext k{t.sitzung, stat, doc};
     liga().MinEinzel = 0;
-    wordEinzel(k, 1, false, true, true);
+    wordEinzel(k, Halbserie::Hinrunde, EinzelVariante::OhnePaarkreuz, Umfang::Top10);
     liga().MinDoppel = 1;
-    wordDoppel(k, 0, true);
+    wordDoppel(k, Halbserie::Saison, true);
     TempOrdner ordner;
     doc.speichern(ordner / "r.docx");
     const DocxInhalt inhalt(ordner / "r.docx");
@@ -58,7 +59,7 @@ TEST_F(DocxDemo, TopZehnUndDoppelJeNummer)
     activateSystem(t.sitzung, liga().SpielSystem);
     const auto arten = doppelRanglisten(t.sitzung.aktiv.AnzahlDoppel);
     ASSERT_EQ(tabellen.size(), 1 + arten.size());
-    stat.buildDoublesBalances(0, 0, false, std::nullopt);
+    stat.buildDoublesBalances(Halbserie::Saison, 0, false, std::nullopt);
     for (std::size_t a = 0; a < arten.size(); ++a) {
         EXPECT_TRUE(inhalt.hatAbsatz(arten[a].titel));
         stat.rankDoubles(1, arten[a].nummer);

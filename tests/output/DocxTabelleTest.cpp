@@ -33,7 +33,7 @@ TEST_F(DocxDemo, TabelleZeigtDieZahlenDerEngineInTabellenfolge)
     EXPECT_EQ(tab.spalten.size(), 17u);
 
     Statistik stat(t.sitzung);
-    stat.buildLeagueTable(0, 0);
+    stat.buildLeagueTable(Halbserie::Saison, Spielort::Alle);
     std::size_t z = 1;
     for (int i = 1; i <= stat.TabellenAnzahl; ++i) {
         const int team = stat.Tabellenplatz[i];
@@ -51,7 +51,7 @@ TEST_F(DocxDemo, TabelleZeigtDieZahlenDerEngineInTabellenfolge)
     EXPECT_EQ(tab.zeile(1)[0], "1.");
     // Other points schemes show the plus points alone.
     liga().Punkte = 3;
-    stat.buildLeagueTable(0, 0);
+    stat.buildLeagueTable(Halbserie::Saison, Spielort::Alle);
     const DocxInhalt ohneMinus = dokument(Statistikart::Tabelle, 1);
     const std::vector<std::string> erste = ohneMinus.tabellen()[0]->zeile(1);
     ASSERT_EQ(erste.size(), 17u);
@@ -73,7 +73,7 @@ TEST_F(DocxGleichstand, GleicheZahlenLassenDenPlatzLeer)
     spiel(1, 3, 2, 9, 3);
     DocxDokument doc;
     WordKontext k{t.sitzung, stat, doc};
-    wordTabelle(k, 1, 0, true, Datum::ausTag(2026, 9, 30));
+    wordTabelle(k, Halbserie::Hinrunde, Spielort::Alle, true, Datum::ausTag(2026, 9, 30));
     TempOrdner ordner;
     doc.speichern(ordner / "t.docx");
     const DocxInhalt inhalt(ordner / "t.docx");
@@ -94,7 +94,7 @@ TEST_F(DocxDemo, ViererwertungDerBestenVier)
     EXPECT_EQ(tab.zeile(0),
         (std::vector<std::string>{"Plz", "Mannschaft", "Sp", "S", "U", "N", "Sätze", "Spiele", "Diff.", "Punkte"}));
     Statistik stat(t.sitzung);
-    stat.buildLeagueTable(0, 0);
+    stat.buildLeagueTable(Halbserie::Saison, Spielort::Alle);
     stat.buildFourTeamTable(stat.besteVier());
     ASSERT_EQ(tab.zeilen.size(), 5u);
     for (std::size_t i = 1; i <= 4; ++i) {
@@ -170,7 +170,7 @@ TEST_F(DocxDemo, KastentabelleMitDiagonaleUndErgebnissen)
     const DocxElement& tab = *inhalt.tabellen().at(0);
     ASSERT_EQ(tab.zeilen.size(), 1u + 8u + 2u);
     Statistik stat(t.sitzung);
-    stat.buildLeagueTable(0, 0);
+    stat.buildLeagueTable(Halbserie::Saison, Spielort::Alle);
     for (std::size_t r = 1; r <= 8; ++r) {
         const int heim = stat.Tabellenplatz[r];
         EXPECT_EQ(tab.zeilen[r][1].text, teamName(liga(), heim));

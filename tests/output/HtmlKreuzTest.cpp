@@ -64,7 +64,7 @@ public:
     Gitter gitter(const std::string& html)
     {
         Gitter g{tabellenZeilen(html), {}};
-        stat.buildLeagueTable(0, 0);
+        stat.buildLeagueTable(Halbserie::Saison, Spielort::Alle);
         for (int i = 1; i <= stat.TabellenAnzahl; ++i)
             g.position[stat.Tabellenplatz[i]] = static_cast<std::size_t>(i - 1);
         return g;
@@ -95,9 +95,9 @@ TEST_F(HtmlKreuz, HomeAwayGridShowsEachHomeMatchAndTheEnginesTotals)
     EXPECT_EQ(diagonale, 4u);
 
     // Row totals are the home figures, the rows under the grid the away figures.
-    stat.buildLeagueTable(0, 1);
+    stat.buildLeagueTable(Halbserie::Saison, Spielort::Heim);
     const auto heim = stat.TeamBilanz;
-    stat.buildLeagueTable(0, 2);
+    stat.buildLeagueTable(Halbserie::Saison, Spielort::Auswaerts);
     const auto aus = stat.TeamBilanz;
     for (int team = 1; team <= 4; ++team) {
         const auto& z = g.zeileVon(team);
@@ -130,7 +130,7 @@ TEST_F(HtmlKreuz, AddedAndHalvesVersionsSeeEveryMeetingFromTheRowTeam)
     EXPECT_EQ(zus.zelle(1, 4), "0:9*");
     EXPECT_EQ(zus.zelle(3, 4), "8:18");
     EXPECT_EQ(zus.zelle(1, 3), kGrau);
-    stat.buildLeagueTable(0, 0);
+    stat.buildLeagueTable(Halbserie::Saison, Spielort::Alle);
     const auto& b = stat.TeamBilanz[2];
     EXPECT_EQ(zus.zeileVon(2)[6], std::to_string(b.SpieleGewonnen) + ":" + std::to_string(b.SpieleVerloren));
 

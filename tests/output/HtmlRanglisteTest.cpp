@@ -52,13 +52,13 @@ TEST_F(HtmlRangliste, SinglesCellsFollowTheEngineBlockByBlock)
 {
     liga().MinEinzel = 0;
     Statistik stat(t.sitzung);
-    const auto vorher = einzelRangliste(stat, t.sitzung, EinzelVariante::Paarkreuz, 0);
+    const auto vorher = einzelRangliste(stat, t.sitzung, EinzelVariante::Paarkreuz, Halbserie::Saison);
     ASSERT_FALSE(vorher.empty());
     ASSERT_FALSE(vorher[0].spieler.empty());
     liga().Spieler[static_cast<std::size_t>(vorher[0].spieler[0])].Vorname.setzen("<b>Eve</b> & \"Co\"");
     EXPECT_EQ(erstellen(htmlEinzel), site() / "Einzel.htm");
 
-    const auto erwartet = einzelRangliste(stat, t.sitzung, EinzelVariante::Paarkreuz, 0);
+    const auto erwartet = einzelRangliste(stat, t.sitzung, EinzelVariante::Paarkreuz, Halbserie::Saison);
     const std::string html = seite("Einzel.htm");
     const auto b = bloecke(html);
     ASSERT_EQ(b.size(), erwartet.size());
@@ -100,7 +100,7 @@ TEST_F(HtmlRangliste, SinglesTiesShowNoPlace)
     liga().MinEinzel = 0;
     erstellen(htmlEinzel);
     Statistik stat(t.sitzung);
-    const auto erwartet = einzelRangliste(stat, t.sitzung, EinzelVariante::Paarkreuz, 0);
+    const auto erwartet = einzelRangliste(stat, t.sitzung, EinzelVariante::Paarkreuz, Halbserie::Saison);
     const auto b = bloecke(seite("Einzel.htm"));
     int gleich = 0;
     for (std::size_t i = 0; i < b.size(); ++i) {
@@ -153,7 +153,7 @@ TEST_F(HtmlRangliste, AllSinglesPagesWithDropDownAndMinimumSentence)
 
     // The quotient page ranks by the engine's quotient over all groups.
     Statistik stat(t.sitzung);
-    const auto q = einzelRangliste(stat, t.sitzung, EinzelVariante::Quotient, 0);
+    const auto q = einzelRangliste(stat, t.sitzung, EinzelVariante::Quotient, Halbserie::Saison);
     const auto b = bloecke(seite("EinzelQuot.htm"));
     ASSERT_EQ(b.size(), 1u);
     ASSERT_EQ(b[0].size(), q[0].spieler.size());
@@ -186,7 +186,7 @@ TEST_F(HtmlRangliste, DoublesPagesFollowTheEngine)
     EXPECT_FALSE(fs::exists(site() / "DoppelR.htm"));
 
     Statistik stat(t.sitzung);
-    stat.buildDoublesBalances(0, 0, false, std::nullopt);
+    stat.buildDoublesBalances(Halbserie::Saison, 0, false, std::nullopt);
     stat.rankDoubles(2, 0);
     const std::string html = seite("Doppel.htm");
     const auto b = bloecke(html);

@@ -67,7 +67,7 @@ TEST(HtmlSonstiges, PlayerListsShowTheMarkedPlayersWithTheEnginesBalances)
 
     Statistik& st = d.statistik;
     const int gruppen = std::clamp<int>(d.t.sitzung.aktiv.Paarkreuze, 1, 4);
-    st.buildPlayerBalances(0, 0, d.t.sitzung.aktiv.AnzahlSpieler, std::nullopt, false, 0);
+    st.buildPlayerBalances(Halbserie::Saison, 0, d.t.sitzung.aktiv.AnzahlSpieler, std::nullopt, false, 0);
     const auto pruefe = [&](const std::string& datei, int spieler, int team, bool teamBilanz) {
         const auto zeilen = listenZeilen(d.seite(datei));
         const auto treffer = std::find_if(zeilen.begin(), zeilen.end(), [&](const auto& z) {
@@ -131,7 +131,7 @@ TEST(HtmlSonstiges, BirthdayListsAndAverageAgeFollowTheAgeEngine)
 
     const std::string html = d.seite("Sonstige8.htm");
     const auto alter = teamAgeStatistics(d.t.sitzung);
-    d.statistik.buildLeagueTable(0, 0);
+    d.statistik.buildLeagueTable(Halbserie::Saison, Spielort::Alle);
     const auto reihen = listenZeilen(html);
     ASSERT_EQ(reihen.size(), static_cast<std::size_t>(d.statistik.TabellenAnzahl) + 1);
     for (int i = 1; i <= d.statistik.TabellenAnzahl; ++i) {

@@ -33,7 +33,7 @@ public:
     {
         Statistik stat(t.sitzung);
         activateSystem(t.sitzung, liga().SpielSystem);
-        stat.buildPlayerBalances(half, 0, t.sitzung.aktiv.AnzahlSpieler, std::nullopt, false, 0);
+        stat.buildPlayerBalances(halbserie(half), 0, t.sitzung.aktiv.AnzahlSpieler, std::nullopt, false, 0);
         int s = 0, n = 0;
         for (std::size_t g = 1; g <= 4; ++g) {
             s += stat.SpielerBilanz[static_cast<std::size_t>(id)].Siege[g];
@@ -129,7 +129,7 @@ TEST_F(HtmlSpieler, DoublesPagesForEveryKnownPair)
 {
     erstellen(htmlDoppelSeiten);
     Statistik stat(t.sitzung);
-    stat.buildDoublesBalances(0, 0, false, std::nullopt);
+    stat.buildDoublesBalances(Halbserie::Saison, 0, false, std::nullopt);
     int paare = 0;
     for (int i = 1; i <= kSpieler && stat.DoppelPaar[static_cast<std::size_t>(i)].SpielerA != 0; ++i) {
         const DoppelPaarEintrag& p = stat.DoppelPaar[static_cast<std::size_t>(i)];

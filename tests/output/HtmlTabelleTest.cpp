@@ -48,7 +48,7 @@ TEST_F(HtmlTabelle, CellsFollowTheEngineInTableOrder)
     spiel(2, 4, 2, 9, 1);
     const std::string html = tabelle();
 
-    stat.buildLeagueTable(0, 0);
+    stat.buildLeagueTable(Halbserie::Saison, Spielort::Alle);
     const auto zeilen = rangZeilen(html);
     ASSERT_EQ(zeilen.size(), 4u);
     for (int i = 1; i <= 4; ++i) {

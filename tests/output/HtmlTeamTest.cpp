@@ -56,7 +56,7 @@ TEST(HtmlTeam, RosterRowsCarryTheEnginesBalancesForEachHalf)
         for (int half = 0; half <= 2; ++half) {
             const std::string datei = "Team/" + htmlNummer2(team) + (half == 0 ? "" : half == 1 ? "H" : "R") + ".htm";
             const auto zeilen = spielerZeilen(d.seite(datei));
-            erwartet.buildPlayerBalances(half, team, sys.AnzahlSpieler, std::nullopt, false, 0);
+            erwartet.buildPlayerBalances(halbserie(half), team, sys.AnzahlSpieler, std::nullopt, false, 0);
             std::size_t i = 0;
             for (const KaderPlatz& kp : liga.Teams[ix(team)].Kader) {
                 // The walkover pseudo player stands unlinked.
@@ -441,7 +441,7 @@ TEST(HtmlTeamDoppel, PairLinksLeadToThePagesOfTheSamePairsAndTheRunsEngineIsLeft
     HtmlDemo d;
     d.waehle(4, 3);
     d.waehle(4, 4);
-    d.statistik.buildDoublesBalances(0, 0, false, std::nullopt);
+    d.statistik.buildDoublesBalances(Halbserie::Saison, 0, false, std::nullopt);
     const auto vorher = std::make_unique<Feld<DoppelPaarEintrag, kSpieler>>(d.statistik.DoppelPaar);
     const auto kampflosVorher = d.statistik.TeamDoppelKampflos;
     htmlTeams(d.k);

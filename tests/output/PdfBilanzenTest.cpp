@@ -58,7 +58,7 @@ TEST_F(PdfBilanzen, SpielerbilanzenNachDenZahlenDerEngineUndDerListe)
     activateSystem(t.sitzung, liga().SpielSystem);
     const int gruppen = t.sitzung.aktiv.Paarkreuze == 4 ? 4 : std::max<int>(1, t.sitzung.aktiv.Paarkreuze);
     Statistik stat(t.sitzung);
-    stat.buildPlayerBalances(0, 1, t.sitzung.aktiv.AnzahlSpieler, std::nullopt, false, 0);
+    stat.buildPlayerBalances(Halbserie::Saison, 1, t.sitzung.aktiv.AnzahlSpieler, std::nullopt, false, 0);
     stat.computeQuotients(1);
 
     std::vector<std::string> soll{"Spielerbilanzen", team(1)};

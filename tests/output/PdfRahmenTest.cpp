@@ -37,7 +37,7 @@ TEST_F(PdfRahmen, EingebauterBriefkopfUndFusszeile)
 {
     manager(liga());
     liga().PDFKopfIndividuell = 0;
-    const auto s = seiten(PDFTabelle(t.sitzung, 0, 0));
+    const auto s = seiten(PDFTabelle(t.sitzung, Halbserie::Saison, Spielort::Alle));
     ASSERT_EQ(s.size(), 1u);
     const auto z = pdfZeilen(s[0]);
     ASSERT_GE(z.size(), 6u);
@@ -79,7 +79,7 @@ TEST_F(PdfRahmen, OhneIndividuellHabenDieDesignerwerteKeineWirkung)
 {
     manager(liga());
     liga().PDFKopfIndividuell = 0;
-    const auto vorher = pdfSeiten(PDFTabelle(t.sitzung, 0, 0));
+    const auto vorher = pdfSeiten(PDFTabelle(t.sitzung, Halbserie::Saison, Spielort::Alle));
     dateiSchreiben(t.ordner / "logo.jpg", kleinesJpeg());
     for (int nr = 1; nr <= 12; ++nr) {
         kopfSichtbarSetzen(liga(), nr, nr % 2 == 0);
@@ -89,7 +89,7 @@ TEST_F(PdfRahmen, OhneIndividuellHabenDieDesignerwerteKeineWirkung)
         kopfAusrichtungSetzen(liga(), nr, 2);
     }
     ASSERT_TRUE(kopfBildSetzen(liga(), t.ordner / "logo.jpg"));
-    const auto pdf = PDFTabelle(t.sitzung, 0, 0);
+    const auto pdf = PDFTabelle(t.sitzung, Halbserie::Saison, Spielort::Alle);
     const auto nachher = seiten(pdf);
     ASSERT_EQ(vorher.size(), nachher.size());
     ASSERT_EQ(vorher[0].size(), nachher[0].size());
@@ -121,7 +121,7 @@ TEST_F(PdfRahmen, IndividuellerBriefkopfFolgtDemDesigner)
     ASSERT_TRUE(kopfBildSetzen(l, t.ordner / "logo.jpg"));
     kopfSichtbarSetzen(l, 12, true);
 
-    auto pdf = PDFTabelle(t.sitzung, 0, 0);
+    auto pdf = PDFTabelle(t.sitzung, Halbserie::Saison, Spielort::Alle);
     auto s = seiten(pdf);
     ASSERT_FALSE(s.empty());
     EXPECT_NEAR(wort(s[0], "Kreisliga").x, 50, 1.5);
@@ -133,7 +133,7 @@ TEST_F(PdfRahmen, IndividuellerBriefkopfFolgtDemDesigner)
 
     // The picture file gone: the letterhead is written without it.
     std::filesystem::remove(t.ordner / "logo.jpg");
-    pdf = PDFTabelle(t.sitzung, 0, 0);
+    pdf = PDFTabelle(t.sitzung, Halbserie::Saison, Spielort::Alle);
     s = seiten(pdf);
     EXPECT_EQ(pdfBilder(pdf), 0);
     EXPECT_NE(wortSuchen(s.at(0), "Kreisliga"), nullptr);
@@ -141,7 +141,7 @@ TEST_F(PdfRahmen, IndividuellerBriefkopfFolgtDemDesigner)
 
 TEST_F(PdfRahmen, LangeListeGehtAufSeiteZweiOhneBriefkopfWeiter)
 {
-    const auto s = seiten(PDFSpielplan(t.sitzung, 1, 0));
+    const auto s = seiten(PDFSpielplan(t.sitzung, Halbserie::Hinrunde, Planform::Plan));
     ASSERT_GE(s.size(), 2u);
     const auto seite1 = pdfZeilen(s[0]);
     const auto seite2 = pdfZeilen(s[1]);

@@ -80,7 +80,7 @@ TEST_F(PdfStatistik, SpielplanMitErgebnissenKampflosUndVerlegung)
     liga().Paarungen[1][3].Verlegt = 1;
     liga().Paarungen[1][4].Status = 3;  // no result yet
     for (const int half : {1, 2}) {
-        const auto ist = zeilen(PDFSpielplan(t.sitzung, half, 0));
+        const auto ist = zeilen(PDFSpielplan(t.sitzung, halbserie(half), Planform::Plan));
         ASSERT_GE(ist.size(), 10u);
         EXPECT_EQ(ist[zeileMit(ist, "spielplan")],
             std::string(half == 1 ? "Hinrunden" : "Rückrunden") + "spielplan 2026/2027");
@@ -97,7 +97,7 @@ TEST_F(PdfStatistik, SpielplanMitErgebnissenKampflosUndVerlegung)
 TEST_F(PdfStatistik, RahmenplanSortiertUndTeamplaene)
 {
     // Frame plan: blanks to fill in, no result column.
-    auto ist = zeilen(PDFSpielplan(t.sitzung, 2, 1));
+    auto ist = zeilen(PDFSpielplan(t.sitzung, Halbserie::Rueckrunde, Planform::Rahmenplan));
     EXPECT_NE(zeileMit(ist, "Nr Tag Datum Zeit Heimverein Gastverein"), -1);
     EXPECT_EQ(zeileMit(ist, "Ergebnis"), -1);
     const PaarungEintrag& p = liga().Paarungen[2][1];
@@ -105,7 +105,7 @@ TEST_F(PdfStatistik, RahmenplanSortiertUndTeamplaene)
         {std::to_string(1 + liga().PaarungenJeRunde) + " ___ __.__.27 __:__ " + team(p.Heim) + " " + team(p.Gast)});
 
     // Sorted by club: the home teams in slot order, each group in fixture order.
-    ist = zeilen(PDFSpielplan(t.sitzung, 1, 2));
+    ist = zeilen(PDFSpielplan(t.sitzung, Halbserie::Hinrunde, Planform::NachVereinen));
     EXPECT_NE(zeileMit(ist, "Hinrundenspielplan 2026/2027 nach Vereinen sortiert"), -1);
     std::vector<std::string> soll;
     for (int heim = 1; heim <= kTeams; ++heim)
@@ -115,7 +115,7 @@ TEST_F(PdfStatistik, RahmenplanSortiertUndTeamplaene)
     inReihenfolge(ist, soll);
 
     // One section per team with its home and away fixtures.
-    ist = zeilen(PDFSpielplan(t.sitzung, 2, 3));
+    ist = zeilen(PDFSpielplan(t.sitzung, Halbserie::Rueckrunde, Planform::ProTeam));
     for (int nr = 1; nr <= 10; ++nr) {
         const int kopf = zeileMit(ist, "Teamspielplan " + team(nr) + " (Rückrunde)");
         ASSERT_NE(kopf, -1) << nr;
@@ -144,9 +144,9 @@ TEST_F(PdfStatistik, EinzelranglisteNachDenZahlenDerEngine)
              Fall{1, EinzelVariante::OhnePaarkreuz, "Einzel-Rangliste (Hinrunde)"},
              Fall{2, EinzelVariante::Quotient, "Einzel-Rangliste (Rückrunde)"}}) {
         const bool quotient = f.variante == EinzelVariante::Quotient;
-        const auto ist = zeilen(PDFEinzel(t.sitzung, f.teil, f.variante == EinzelVariante::OhnePaarkreuz, quotient));
+        const auto ist = zeilen(PDFEinzel(t.sitzung, halbserie(f.teil), f.variante));
         Statistik stat(t.sitzung);
-        const auto bloecke = einzelRangliste(stat, t.sitzung, f.variante, f.teil);
+        const auto bloecke = einzelRangliste(stat, t.sitzung, f.variante, halbserie(f.teil));
         std::vector<std::string> soll{f.titel};
         std::size_t zeilenZahl = 0;
         for (const EinzelBlock& b : bloecke) {
@@ -176,7 +176,7 @@ TEST_F(PdfStatistik, EinzelranglisteNachDenZahlenDerEngine)
         ASSERT_NE(erste, -1);
         EXPECT_EQ(ist[static_cast<std::size_t>(erste + 1)].rfind("1. ", 0), 0u)
             << ist[static_cast<std::size_t>(erste + 1)];
-        const int m = einzelMinimum(liga(), f.teil);
+        const int m = einzelMinimum(liga(), halbserie(f.teil));
         EXPECT_EQ(
             zeileMit(ist, "Es wurden nur Spieler mit mindestens"), m > 1 ? zeileMit(ist, einzelMinimumSatz(m)) : -1);
     }
@@ -184,10 +184,10 @@ TEST_F(PdfStatistik, EinzelranglisteNachDenZahlenDerEngine)
 
 TEST_F(PdfStatistik, DoppelranglisteNachDenZahlenDerEngine)
 {
-    const auto ist = zeilen(PDFDoppel(t.sitzung, 0, false));
+    const auto ist = zeilen(PDFDoppel(t.sitzung, Halbserie::Saison, false));
     Statistik stat(t.sitzung);
-    stat.buildDoublesBalances(0, 0, false, std::nullopt);
-    const int n = doppelMinimum(liga(), 0);
+    stat.buildDoublesBalances(Halbserie::Saison, 0, false, std::nullopt);
+    const int n = doppelMinimum(liga(), Halbserie::Saison);
     stat.rankDoubles(n, 0);
     std::vector<std::string> soll{"Doppel-Rangliste", "Plz. Spieler Verein Sp Spiele Diff."};
     for (const int index : stat.DoppelRang) {
@@ -206,7 +206,7 @@ TEST_F(PdfStatistik, DoppelranglisteNachDenZahlenDerEngine)
     EXPECT_NE(
         zeileMit(ist, "Es wurden nur Doppel mit mindestens " + std::to_string(n) + " Spielteilnahmen gewertet."), -1);
 
-    const auto getrennt = zeilen(PDFDoppel(t.sitzung, 1, true));
+    const auto getrennt = zeilen(PDFDoppel(t.sitzung, Halbserie::Hinrunde, true));
     activateSystem(t.sitzung, liga().SpielSystem);
     std::vector<std::string> bloecke{"Doppel-Rangliste (Hinrunde)"};
     for (int k = 1; k <= t.sitzung.aktiv.AnzahlDoppel && t.sitzung.aktiv.AnzahlDoppel > 1; ++k)
@@ -217,15 +217,15 @@ TEST_F(PdfStatistik, DoppelranglisteNachDenZahlenDerEngine)
 TEST_F(PdfStatistik, KastentabelleHeimUndAuswaertsGetrennt)
 {
     liga().Paarungen[1][1].Kampflos = 1;
-    const auto ist = zeilen(PDFKreuz(t.sitzung, false));
+    const auto ist = zeilen(PDFKreuz(t.sitzung, Kreuzform::HeimAuswaerts));
     Statistik stat(t.sitzung);
-    stat.buildLeagueTable(0, 0);
+    stat.buildLeagueTable(Halbserie::Saison, Spielort::Alle);
     std::vector<int> teams;
     for (int i = 1; i <= stat.TabellenAnzahl; ++i)
         teams.push_back(stat.Tabellenplatz[static_cast<std::size_t>(i)]);
     ASSERT_EQ(teams.size(), 10u);
     auto summen = [&](int ort, int nr) {
-        stat.buildLeagueTable(0, ort);
+        stat.buildLeagueTable(Halbserie::Saison, spielort(ort));
         const TeamBilanzEintrag& b = stat.TeamBilanz[static_cast<std::size_t>(nr)];
         return std::to_string(b.SpieleGewonnen) + ":" + std::to_string(b.SpieleVerloren) + " "
                + (liga().Punkte == 1 ? std::to_string(b.PlusPunkte) + ":" + std::to_string(b.MinusPunkte)
@@ -266,7 +266,7 @@ TEST_F(PdfStatistik, KastentabelleHeimUndAuswaertsGetrennt)
 
 TEST_F(PdfStatistik, KastentabelleZusammenUndNachHalbserien)
 {
-    const auto zusammen = zeilen(PDFKreuz(t.sitzung, true));
+    const auto zusammen = zeilen(PDFKreuz(t.sitzung, Kreuzform::Zusammen));
     EXPECT_EQ(zusammen.at(static_cast<std::size_t>(zeileMit(zusammen, "Kastentabelle"))), "Kastentabelle");
     EXPECT_EQ(zeileMit(zusammen, "Spiele 1"), -1) << "no away rows when added up";
     // Team 1 against team 2: both meetings added up from team 1's view (the demo has a walkover there).

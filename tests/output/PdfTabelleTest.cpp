@@ -44,7 +44,7 @@ TEST_F(PdfTabelle, GleichstandZurueckgezogenUndSpaltenfolge)
     liga().Teams[4].Zurueckgezogen = 1;
     spiel(1, 1, 2, 9, 3);
     spiel(1, 3, 2, 9, 3);
-    const auto pdf = PDFTabelle(t.sitzung, 0, 0);
+    const auto pdf = PDFTabelle(t.sitzung, Halbserie::Saison, Spielort::Alle);
     EXPECT_EQ(pdf, t.sitzung.ordner.ExportPfad / "PDF_KLA" / "Tabelle.pdf");
     const std::vector<std::string> erwartet = {
         "Tabelle",
@@ -77,21 +77,22 @@ TEST_F(PdfTabelle, TitelKompakteFormUndStand)
         {0, 1, true, "Heimtabelle", "Plz Mannschaft Sp Spiele Punkte", "1. Team 1 1 9:3 2:0"},
     };
     for (const Fall& f : faelle) {
-        const auto zeilen = abTitel(PDFTabelle(t.sitzung, f.teil, f.ort, f.kompakt), f.titel);
+        const auto zeilen = abTitel(PDFTabelle(t.sitzung, halbserie(f.teil), spielort(f.ort), f.kompakt), f.titel);
         ASSERT_GE(zeilen.size(), 3u) << f.titel;
         EXPECT_EQ(zeilen[0], f.titel);
         EXPECT_EQ(zeilen[1], f.kopf) << f.titel;
         EXPECT_NE(zeileMit(zeilen, f.zeile), -1) << f.titel;
     }
-    const auto stand = abTitel(PDFTabelle(t.sitzung, 0, 0, true, Datum::ausTag(2026, 12, 31)), "Tabelle");
+    const auto stand = abTitel(
+        PDFTabelle(t.sitzung, Halbserie::Saison, Spielort::Alle, true, Datum::ausTag(2026, 12, 31)), "Tabelle");
     ASSERT_GE(stand.size(), 4u);
     EXPECT_EQ(stand[1], "Tabellenstand vom 31.12.2026");
     EXPECT_EQ(stand[3], "1. Team 1 1 9:3 2:0") << "the Rückrunde match lies after the date";
 
     // Other points schemes show the plus points alone.
     liga().Punkte = 2;
-    stat.buildLeagueTable(0, 1);
-    const auto ohneMinus = abTitel(PDFTabelle(t.sitzung, 0, 1, true), "Heimtabelle");
+    stat.buildLeagueTable(Halbserie::Saison, Spielort::Heim);
+    const auto ohneMinus = abTitel(PDFTabelle(t.sitzung, Halbserie::Saison, Spielort::Heim, true), "Heimtabelle");
     const int zeile = zeileMit(ohneMinus, "1. Team 1 1 9:3");
     ASSERT_NE(zeile, -1);
     EXPECT_EQ(
@@ -104,8 +105,8 @@ TEST_F(PdfTabelle, ViererwertungOhnePlatzspalte)
     spiel(1, 1, 2, 9, 3);
     spiel(1, 3, 4, 9, 5);
     spiel(1, 5, 1, 9, 0);
-    const auto beste = abTitel(PDFVierer(t.sitzung, 1), "Viererwertung");
-    const auto letzte = abTitel(PDFVierer(t.sitzung, 2), "Viererwertung");
+    const auto beste = abTitel(PDFVierer(t.sitzung, Tabellenform::BesteVier), "Viererwertung");
+    const auto letzte = abTitel(PDFVierer(t.sitzung, Tabellenform::LetzteVier), "Viererwertung");
     ASSERT_GE(beste.size(), 3u);
     ASSERT_GE(letzte.size(), 3u);
     EXPECT_EQ(beste[0], "Viererwertung der Besten 4");
@@ -115,7 +116,7 @@ TEST_F(PdfTabelle, ViererwertungOhnePlatzspalte)
     EXPECT_EQ(zeileMit(beste, "Team 2"), -1);
     EXPECT_NE(zeileMit(beste, "Team 3 1 1 0 0 +12 9:5 +4 2:0"), -1);
     EXPECT_NE(zeileMit(letzte, "Team 2"), -1);
-    EXPECT_EQ(pdfSeiten(PDFVierer(t.sitzung, 1)).size(), 1u);
+    EXPECT_EQ(pdfSeiten(PDFVierer(t.sitzung, Tabellenform::BesteVier)).size(), 1u);
     EXPECT_TRUE(std::filesystem::exists(t.sitzung.ordner.ExportPfad / "PDF_KLA" / "Tabelle4er.pdf"));
 }
 

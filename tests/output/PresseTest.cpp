@@ -129,7 +129,8 @@ TEST_F(Presse, DetailstufenKuerzenDieSpalten)
     andere.sitzung.katalog = t.sitzung.katalog;
     ligaEinrichten(andere.sitzung) = *lesen(bezirk);
     Statistik stat(andere.sitzung);
-    const std::size_t paarkreuze = einzelRangliste(stat, andere.sitzung, EinzelVariante::Paarkreuz, 0).size();
+    const std::size_t paarkreuze
+        = einzelRangliste(stat, andere.sitzung, EinzelVariante::Paarkreuz, Halbserie::Saison).size();
     ASSERT_GT(paarkreuze, 1u);
     const std::vector<Fall> faelle{
         {PresseDetails::WieStaffelleiter, {"Nr", "Tag", "Datum", "Zeit", "Heimverein", "Gastverein", "Ergebnis"},
@@ -175,7 +176,7 @@ TEST_F(Presse, TabelleBisZumEndeDesZeitraums)
     andere.sitzung.katalog = t.sitzung.katalog;
     ligaEinrichten(andere.sitzung) = *lesen(kreis);
     Statistik stat(andere.sitzung);
-    stat.buildLeagueTable(0, 0, Datum::ausTag(2025, 11, 30));
+    stat.buildLeagueTable(Halbserie::Saison, Spielort::Alle, Datum::ausTag(2025, 11, 30));
     const DocxElement& tab = *inhalt.tabellen().at(0);
     for (int i = 1; i <= 5; ++i) {
         const int team = stat.Tabellenplatz[i];
@@ -196,7 +197,7 @@ TEST_F(Presse, RanglistenZeigenNurDieErstenZehn)
     andere.sitzung.katalog = t.sitzung.katalog;
     ligaEinrichten(andere.sitzung) = *lesen(bezirk);
     Statistik stat(andere.sitzung);
-    const auto bloecke = einzelRangliste(stat, andere.sitzung, EinzelVariante::OhnePaarkreuz, 0);
+    const auto bloecke = einzelRangliste(stat, andere.sitzung, EinzelVariante::OhnePaarkreuz, Halbserie::Saison);
     ASSERT_EQ(bloecke.size(), 1u);
     ASSERT_GT(bloecke[0].spieler.size(), 10u);
     std::vector<std::string> erwartet;

@@ -269,7 +269,7 @@ TEST(TextBilanzenDemo, ZeilenTragenDieZahlenDerEngine)
             SCOPED_TRACE("part " + std::to_string(teil) + ", team " + std::to_string(team));
             const auto b = blockVon(*zeilen, textTeamName(liga, team));
             ASSERT_TRUE(b);
-            erwartet.buildPlayerBalances(teil, team, t.sitzung.aktiv.AnzahlSpieler, std::nullopt, false, 0);
+            erwartet.buildPlayerBalances(halbserie(teil), team, t.sitzung.aktiv.AnzahlSpieler, std::nullopt, false, 0);
             if (liga.ExtraQuotient != 0)
                 erwartet.computeQuotients(team);
             std::size_t i = 0;

@@ -207,7 +207,7 @@ TEST_P(Doppelbuchungen, EinSpielFuerBeideSeiten)
     p.Status = static_cast<Byte>(b.status);
     p.Kampflos = static_cast<Byte>(b.kampflosGanz);
 
-    stat.buildDoublesBalances(0, 0, false, std::nullopt);
+    stat.buildDoublesBalances(Halbserie::Saison, 0, false, std::nullopt);
 
     EXPECT_EQ(paare(), b.paare);
     EXPECT_EQ(kampflos(1), b.kampflosHeim);
@@ -227,7 +227,7 @@ TEST_F(Doppelbilanz, GleichesPaarAlsDoppelEinsUndZwei)
     // Team 3 away: (8,7) as double 2 loses to (11,12), (9,10) as double 1 loses to (13,14).
     spiel(1, 2, 3, {{11, 12}, {13, 14}}, {{9, 10}, {8, 7}}, {1, 1});
 
-    stat.buildDoublesBalances(0, 3, false, std::nullopt);
+    stat.buildDoublesBalances(Halbserie::Saison, 3, false, std::nullopt);
 
     EXPECT_EQ(paare(),
         (std::vector<Zahlen>{{7, 8, 3, 1, 0, 0, 0, 1, 0, 1, 1, 1, 1, 0}, {9, 10, 3, 0, 0, 0, 1, 1, 0, 0, 2, 1, 1, 0}}));
@@ -241,7 +241,7 @@ TEST_F(Doppelbilanz, EinsatzEinmalJeSeiteUndNummer)
     spiel(1, 1, 2, {{1, 2}, {3, 4}}, {{11, 12}, {13, 14}}, {1, 2, 6}).System = 3;
     spiel(2, 2, 1, {{11, 12}, {13, 14}}, {{1, 2}, {3, 4}}, {6, 6, 1}).System = 3;
 
-    stat.buildDoublesBalances(0, 0, false, std::nullopt);
+    stat.buildDoublesBalances(Halbserie::Saison, 0, false, std::nullopt);
 
     // (1,2): three wins and one loss as double 1 in two matches.
     EXPECT_EQ(paare()[0], (Zahlen{1, 2, 1, 3, 0, 0, 1, 0, 0, 3, 1, 2, 0, 0}));
@@ -261,7 +261,7 @@ TEST_F(Doppelbilanz, PaarUeberZweiTeams)
     spiel(1, 3, 1, {{7, 8}}, {{1, 2}, {3, 4}}, {1});
     spiel(1, 4, 2, {{8, 7}}, {{11, 12}, {13, 14}}, {1});
     for (const auto& fall : faelle) {
-        stat.buildDoublesBalances(0, 0, fall.sameTeamOnly, std::nullopt);
+        stat.buildDoublesBalances(Halbserie::Saison, 0, fall.sameTeamOnly, std::nullopt);
         std::vector<Zahlen> ohneGegner;
         for (const auto& z : paare())
             if (z[0] == 7)
@@ -293,7 +293,7 @@ TEST_F(Doppelbilanz, SpielerAIstDerNachNamenErste)
         spieler(8, fall.nachname2, fall.vorname2);
         naechste[1] = 0;
         spiel(1, 3, 1, {{7, 8}}, {{1, 2}}, {1});
-        stat.buildDoublesBalances(0, 3, false, std::nullopt);
+        stat.buildDoublesBalances(Halbserie::Saison, 3, false, std::nullopt);
         ASSERT_EQ(paare().size(), 1u);
         EXPECT_EQ(paare()[0][0], fall.spielerA) << fall.nachname1 << " / " << fall.nachname2;
         EXPECT_EQ(paare()[0][1], 15 - fall.spielerA);
@@ -312,7 +312,7 @@ TEST_F(Doppelbilanz, SpieleBeidseitigKampflosVerschiebenDasLetzteDoppel)
     p.DoppelKampflos = 1;
     ASSERT_EQ(p.PunkteHeim + p.PunkteGast, 4);
 
-    stat.buildDoublesBalances(0, 0, false, std::nullopt);
+    stat.buildDoublesBalances(Halbserie::Saison, 0, false, std::nullopt);
 
     EXPECT_EQ(paare(), (std::vector<Zahlen>{
                            {1, 2, 1, 1, 0, 0, 0, 0, 0, 1, 0, 1, 0, 0}, {11, 12, 2, 0, 0, 0, 1, 0, 0, 0, 1, 1, 0, 0}}));
@@ -331,7 +331,7 @@ TEST_F(Doppelbilanz, HoechstensZwanzigSpiele)
     p.System = 3;
     p.DoppelKampflos = 5;  // damaged: would reach past game 20
 
-    stat.buildDoublesBalances(0, 0, false, std::nullopt);
+    stat.buildDoublesBalances(Halbserie::Saison, 0, false, std::nullopt);
 
     EXPECT_EQ(paare()[0], (Zahlen{1, 2, 1, 11, 0, 0, 9, 0, 0, 11, 9, 1, 0, 0}));
 }
@@ -342,7 +342,7 @@ TEST_F(Doppelbilanz, TeamfilterBuchtNurDieSeitenDesTeams)
     spiel(1, 3, 1, {{21, 22}}, {{9, 10}, {1, 2}}, {6});  // team 1 guest, (1,2) as double 2
     spiel(1, 3, 4, {{23, 24}}, {{25, 26}}, {1});  // without team 1
 
-    stat.buildDoublesBalances(0, 1, false, std::nullopt);
+    stat.buildDoublesBalances(Halbserie::Saison, 1, false, std::nullopt);
 
     EXPECT_EQ(paare(), (std::vector<Zahlen>{{1, 2, 1, 1, 1, 0, 0, 0, 0, 2, 0, 1, 1, 0},
                            {3, 4, 1, 0, 0, 0, 0, 1, 0, 0, 1, 0, 1, 0}, {5, 6, 1, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1}}));
@@ -378,7 +378,7 @@ TEST_F(Doppelbilanz, GanzesSpielKampflosZaehltDieDoppelDerHeimreihe)
     for (const auto& fall : faelle) {
         p.Kampflos = static_cast<Byte>(fall.kampflos);
         liga().EinzelErgebWerten = fall.einzelWerten ? 1 : 0;
-        stat.buildDoublesBalances(0, fall.teamFilter, false, std::nullopt);
+        stat.buildDoublesBalances(Halbserie::Saison, fall.teamFilter, false, std::nullopt);
         EXPECT_EQ(kampflos(fall.teamFilter), fall.zaehler)
             << "Kampflos " << fall.kampflos << " Team " << fall.teamFilter;
         EXPECT_TRUE(paare().empty());
@@ -386,7 +386,7 @@ TEST_F(Doppelbilanz, GanzesSpielKampflosZaehltDieDoppelDerHeimreihe)
     // Without a team filter no team gets these walkovers.
     p.Kampflos = 2;
     liga().EinzelErgebWerten = 0;
-    stat.buildDoublesBalances(0, 0, false, std::nullopt);
+    stat.buildDoublesBalances(Halbserie::Saison, 0, false, std::nullopt);
     EXPECT_EQ(kampflos(1), kKeine);
     EXPECT_EQ(kampflos(2), kKeine);
 }
@@ -397,7 +397,7 @@ TEST_F(Doppelbilanz, StichtagNimmtNurFruehereSpiele)
     spiel(1, 1, 2, {{3, 4}}, {{13, 14}}, {1}, "01.10.2025");
     spiel(1, 1, 2, {{5, 6}}, {{15, 16}}, {1}, "");  // without a date: counts like in the table
 
-    stat.buildDoublesBalances(0, 1, false, Datum::ausTag(2025, 10, 1));
+    stat.buildDoublesBalances(Halbserie::Saison, 1, false, Datum::ausTag(2025, 10, 1));
 
     std::vector<int> spielerA;
     for (const auto& z : paare())
@@ -412,7 +412,7 @@ TEST_F(Doppelbilanz, HalbserienGetrennt)
     // Guest double 2 is empty, so only the home pairs play game 1.
     const std::vector<std::vector<int>> erwartet{{1, 11}, {1}, {11}};
     for (int half = 0; half <= 2; ++half) {
-        stat.buildDoublesBalances(half, 0, false, std::nullopt);
+        stat.buildDoublesBalances(halbserie(half), 0, false, std::nullopt);
         std::vector<int> spielerA;
         for (const auto& z : paare())
             spielerA.push_back(z[0]);
@@ -429,7 +429,7 @@ TEST_F(Doppelbilanz, JedeBegegnungInIhremSystem)
     PaarungEintrag& ohne = spiel(1, 3, 4, {{21, 22}}, {{23, 24}, {25, 26}}, {1});
     ohne.System = 0;  // no system number: the league's
 
-    stat.buildDoublesBalances(0, 0, false, std::nullopt);
+    stat.buildDoublesBalances(Halbserie::Saison, 0, false, std::nullopt);
 
     EXPECT_EQ(paare(),
         (std::vector<Zahlen>{{1, 2, 1, 0, 0, 0, 1, 0, 0, 0, 1, 1, 0, 0}, {11, 12, 2, 1, 0, 0, 0, 0, 0, 1, 0, 1, 0, 0},
@@ -447,7 +447,7 @@ TEST_F(Doppelbilanz, BeschaedigteCodesWerdenUebergangen)
     liga().SpielSystem = 3;
     spiel(1, 1, 2, {{1, 2}, {3, 4}}, {{11, 12}, {13, 14}}, {1, 1, 1, 6}).System = 3;
 
-    stat.buildDoublesBalances(0, 0, false, std::nullopt);
+    stat.buildDoublesBalances(Halbserie::Saison, 0, false, std::nullopt);
 
     EXPECT_EQ(paare(), (std::vector<Zahlen>{
                            {3, 4, 1, 0, 0, 0, 0, 1, 0, 0, 1, 0, 1, 0}, {13, 14, 2, 0, 1, 0, 0, 0, 0, 1, 0, 0, 1, 0}}));
@@ -467,7 +467,7 @@ TEST_F(Doppelbilanz, HoechstensDreihundertfuenfzigPaare)
     }
     spiel(2, 1, 2, {alle[0], alle[1], alle[2]}, {alle[400], alle[401], alle[402]}, {1, 1, 1});
 
-    stat.buildDoublesBalances(0, 0, false, std::nullopt);
+    stat.buildDoublesBalances(Halbserie::Saison, 0, false, std::nullopt);
 
     ASSERT_EQ(paare().size(), 350u);
     for (std::size_t i = 1; i <= 350; ++i) {
@@ -556,7 +556,7 @@ TEST_F(Doppelrangliste, Reihenfolgen)
 TEST_F(Doppelrangliste, NeuerAufbauLeertDieRangliste)
 {
     stat.rankDoubles(0, 0);
-    stat.buildDoublesBalances(0, 0, false, std::nullopt);
+    stat.buildDoublesBalances(Halbserie::Saison, 0, false, std::nullopt);
     EXPECT_TRUE(rang().empty());
     EXPECT_EQ(stat.DoppelPaar[1].SpielerA, 0);
 }
@@ -597,8 +597,9 @@ TEST(DoppelRanglisten, MindesteinsaetzeJeHalbserie)
         liga.MinDoppelH = static_cast<Byte>(f.h);
         liga.MinDoppelR = static_cast<Byte>(f.r);
         liga.MinManuell = f.manuell ? 1 : 0;
-        EXPECT_EQ(
-            (std::array<int, 3>{doppelMinimum(liga, 0), doppelMinimum(liga, 1), doppelMinimum(liga, 2)}), f.erwartet)
+        EXPECT_EQ((std::array<int, 3>{doppelMinimum(liga, Halbserie::Saison), doppelMinimum(liga, Halbserie::Hinrunde),
+                      doppelMinimum(liga, Halbserie::Rueckrunde)}),
+            f.erwartet)
             << f.minDoppel << (f.manuell ? " manuell" : "");
     }
 }

@@ -128,7 +128,7 @@ public:
     void bauen(int teamFilter = 0, int groupMode = 1, bool singleGroup = false)
     {
         statistikStarten(t.sitzung);
-        stat.buildPlayerBalances(0, teamFilter, 6, std::nullopt, singleGroup, groupMode);
+        stat.buildPlayerBalances(Halbserie::Saison, teamFilter, 6, std::nullopt, singleGroup, groupMode);
     }
 
     // Wins and losses of a player in groups 1..4: w1..w4, l1..l4.

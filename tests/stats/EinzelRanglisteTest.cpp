@@ -100,8 +100,8 @@ TEST(Mindesteinsaetze, SaisonHalbserieUndManuell)
         liga->MinDoppel = static_cast<Byte>(f.saison);
         liga->MinDoppelH = static_cast<Byte>(f.hin);
         liga->MinDoppelR = static_cast<Byte>(f.rueck);
-        EXPECT_EQ(einzelMinimum(*liga, f.half), f.erwartet);
-        EXPECT_EQ(doppelMinimum(*liga, f.half), f.erwartet);
+        EXPECT_EQ(einzelMinimum(*liga, halbserie(f.half)), f.erwartet);
+        EXPECT_EQ(doppelMinimum(*liga, halbserie(f.half)), f.erwartet);
     }
     EXPECT_EQ(einzelMinimumSatz(4), "Es wurden nur Spieler mit mindestens 4 Spielteilnahmen gewertet.");
 }
@@ -140,7 +140,7 @@ public:
 
 TEST_F(Varianten, NachPaarkreuz)
 {
-    const auto bloecke = einzelRangliste(stat, t.sitzung, EinzelVariante::Paarkreuz, 0);
+    const auto bloecke = einzelRangliste(stat, t.sitzung, EinzelVariante::Paarkreuz, Halbserie::Saison);
 
     ASSERT_EQ(bloecke.size(), 3u);
     EXPECT_EQ(
@@ -156,7 +156,7 @@ TEST_F(Varianten, VierPositionenAlsZweiKreuze)
     naechste[1] = 0;
     spiel(1, kViererPositionen, {1, 1, 1, 1, 1}, {1, 2, 3, 4, 0, 0}, {11, 12, 13, 14, 0, 0});
 
-    const auto bloecke = einzelRangliste(stat, t.sitzung, EinzelVariante::Paarkreuz, 0);
+    const auto bloecke = einzelRangliste(stat, t.sitzung, EinzelVariante::Paarkreuz, Halbserie::Saison);
 
     EXPECT_EQ(titel(bloecke), (std::vector<std::string>{"Oberes Paarkreuz", "Unteres Paarkreuz"}));
     EXPECT_EQ(bloecke[1].spieler, (Ids{3, 4, 13, 14}));
@@ -167,7 +167,7 @@ TEST_F(Varianten, OhnePaarkreuzMitHalbserienminimum)
     liga().MinEinzel = 3;  // a half needs 2 (1.5 rounded to even)
     spiel(1, kSechserKreuze, {1, 1}, {1, 2, 3, 4, 5, 6}, {11, 12, 13, 14, 15, 17});
 
-    const auto bloecke = einzelRangliste(stat, t.sitzung, EinzelVariante::OhnePaarkreuz, 1);
+    const auto bloecke = einzelRangliste(stat, t.sitzung, EinzelVariante::OhnePaarkreuz, Halbserie::Hinrunde);
 
     ASSERT_EQ(bloecke.size(), 1u);
     EXPECT_EQ(bloecke[0].titel, "Darstellung nicht nach Paarkreuz getrennt");
@@ -175,7 +175,7 @@ TEST_F(Varianten, OhnePaarkreuzMitHalbserienminimum)
     // lined up only once.
     EXPECT_EQ(bloecke[0].spieler, (Ids{1, 2, 3, 4, 5, 6, 11, 13, 14, 15, 12}));
 
-    EXPECT_EQ(einzelRangliste(stat, t.sitzung, EinzelVariante::OhnePaarkreuz, 2)[0].spieler, Ids{});
+    EXPECT_EQ(einzelRangliste(stat, t.sitzung, EinzelVariante::OhnePaarkreuz, Halbserie::Rueckrunde)[0].spieler, Ids{});
 }
 
 TEST_F(Varianten, NachQuotient)
@@ -183,7 +183,7 @@ TEST_F(Varianten, NachQuotient)
     liga().ExtraQuotient = 1;
     spiel(1, kSechserKreuze, {1, 1, 6}, {1, 2, 3, 4, 5, 6}, {11, 12, 13, 14, 15, 16});
 
-    const auto bloecke = einzelRangliste(stat, t.sitzung, EinzelVariante::Quotient, 0);
+    const auto bloecke = einzelRangliste(stat, t.sitzung, EinzelVariante::Quotient, Halbserie::Saison);
 
     ASSERT_EQ(bloecke.size(), 1u);
     EXPECT_EQ(bloecke[0].titel, "Darstellung nach Bilanzpunkten");

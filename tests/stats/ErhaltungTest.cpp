@@ -64,7 +64,7 @@ TEST_P(Erhaltung, SinglesBalance)
 {
     Statistik stat(t.sitzung);
     activateSystem(t.sitzung, t.sitzung.liga().SpielSystem);
-    stat.buildPlayerBalances(0, 0, t.sitzung.aktiv.AnzahlSpieler, std::nullopt, false, 1);
+    stat.buildPlayerBalances(Halbserie::Saison, 0, t.sitzung.aktiv.AnzahlSpieler, std::nullopt, false, 1);
     const auto gespielt = gespielteEinzel();
 
     long siege = 0, niederlagen = 0;
@@ -94,7 +94,7 @@ TEST_P(Erhaltung, SinglesBalance)
 TEST_P(Erhaltung, DoublesBalance)
 {
     Statistik stat(t.sitzung);
-    stat.buildDoublesBalances(0, 0, false, std::nullopt);
+    stat.buildDoublesBalances(Halbserie::Saison, 0, false, std::nullopt);
     long siege = 0, niederlagen = 0, paare = 0;
     for (const DoppelPaarEintrag& paar : stat.DoppelPaar) {
         if (paar.SpielerA == 0)
@@ -119,7 +119,7 @@ TEST_P(Erhaltung, DoublesBalance)
 TEST_P(Erhaltung, TableBalance)
 {
     Statistik stat(t.sitzung);
-    stat.buildLeagueTable(0, 0);
+    stat.buildLeagueTable(Halbserie::Saison, Spielort::Alle);
     long spieleGewonnen = 0, spieleVerloren = 0, siege = 0, niederlagen = 0, saetzeG = 0, saetzeV = 0;
     for (const TeamBilanzEintrag& b : stat.TeamBilanz) {
         spieleGewonnen += b.SpieleGewonnen;

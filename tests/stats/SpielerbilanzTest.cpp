@@ -275,13 +275,13 @@ TEST_F(Spielerbilanz, StichtagSchliesstSeinenTagAus)
     spiel(1, kSechserKreuze, {1, 1}).Datum.setzen("");  // no date: counted, as in the table
     spiel(2, kSechserKreuze, {1, 1}).Datum.setzen("02.11.2008");
 
-    stat.buildPlayerBalances(0, 0, 6, Datum::ausTag(2008, 11, 1), false, 1);
+    stat.buildPlayerBalances(Halbserie::Saison, 0, 6, Datum::ausTag(2008, 11, 1), false, 1);
     EXPECT_EQ(bilanz(1).Einsaetze[1], 2);
     EXPECT_EQ(bilanz(1).Siege[1], 2);
 
-    stat.buildPlayerBalances(2, 0, 6, std::nullopt, false, 1);
+    stat.buildPlayerBalances(Halbserie::Rueckrunde, 0, 6, std::nullopt, false, 1);
     EXPECT_EQ(bilanz(1).Einsaetze[1], 1);
-    stat.buildPlayerBalances(1, 0, 6, std::nullopt, false, 1);
+    stat.buildPlayerBalances(Halbserie::Hinrunde, 0, 6, std::nullopt, false, 1);
     EXPECT_EQ(bilanz(1).Einsaetze[1], 3);
 }
 

@@ -60,7 +60,7 @@ TEST_P(Buchungen, EinSpielZaehltFuerBeideSeiten)
     p.Status = static_cast<Byte>(b.status);
     p.Kampflos = static_cast<Byte>(b.kampflos);
 
-    stat.buildLeagueTable(0, 0);
+    stat.buildLeagueTable(Halbserie::Saison, Spielort::Alle);
 
     EXPECT_EQ(zahlen(bilanz(1)), b.heim);
     EXPECT_EQ(zahlen(bilanz(2)), b.gast);
@@ -78,7 +78,7 @@ TEST_F(Tabelle, SatzsummenFolgenDenErgebnissen)
     PaarungEintrag& p = spiel(1, 1, 2, 3, 1);
     codes(p, {1, 2, 3, 5});  // 3:0 3:1 3:2 1:3
 
-    stat.buildLeagueTable(0, 0);
+    stat.buildLeagueTable(Halbserie::Saison, Spielort::Alle);
 
     EXPECT_EQ(bilanz(1).SaetzeGewonnen, 10);
     EXPECT_EQ(bilanz(1).SaetzeVerloren, 6);
@@ -106,7 +106,7 @@ TEST_F(Tabelle, NurVollstaendigeMeldekopfUndKampflosSpieleZaehlen)
     unbekannt.Kampflos = 7;  // no walkover value: not counted as one
     liga().Teams[2].Zurueckgezogen = 1;  // withdrawn teams are booked all the same
 
-    stat.buildLeagueTable(0, 0);
+    stat.buildLeagueTable(Halbserie::Saison, Spielort::Alle);
 
     EXPECT_EQ(bilanz(1).Spiele, 3);
     EXPECT_EQ(bilanz(1).SpieleGewonnen, 1 + 32 + 9);
@@ -136,7 +136,7 @@ TEST_F(Tabelle, HalbserieUndHeimAuswaertsAuswahl)
     };
     for (const Auswahl& f : faelle) {
         SCOPED_TRACE("half " + std::to_string(f.half) + " kind " + std::to_string(f.kind));
-        stat.buildLeagueTable(f.half, f.kind);
+        stat.buildLeagueTable(halbserie(f.half), spielort(f.kind));
         EXPECT_EQ(bilanz(1).Spiele, f.spiele1);
         EXPECT_EQ(bilanz(1).SpieleGewonnen, f.gewonnen1);
         EXPECT_EQ(bilanz(2).Spiele, f.spiele2);
@@ -153,25 +153,26 @@ TEST_F(Tabelle, StichtagZaehltDenTagSelbstMit)
     const Datum ersterNovember = Datum::ausTag(2008, 11, 1);
 
     const auto gewonnen = [&] { return bilanz(1).SpieleGewonnen; };
-    stat.buildLeagueTable(0, 0);
+    stat.buildLeagueTable(Halbserie::Saison, Spielort::Alle);
     EXPECT_EQ(gewonnen(), 31);
-    stat.buildLeagueTable(0, 0, ersterNovember);
+    stat.buildLeagueTable(Halbserie::Saison, Spielort::Alle, ersterNovember);
     EXPECT_EQ(gewonnen(), 1 + 2 + 8 + 16);
-    stat.buildLeagueTable(0, 0, Datum{ersterNovember.tage + 0.75});  // a time of day changes nothing
+    stat.buildLeagueTable(
+        Halbserie::Saison, Spielort::Alle, Datum{ersterNovember.tage + 0.75});  // a time of day changes nothing
     EXPECT_EQ(gewonnen(), 1 + 2 + 8 + 16);
-    stat.buildLeagueTable(0, 0, Datum::ausTag(2008, 10, 31));
+    stat.buildLeagueTable(Halbserie::Saison, Spielort::Alle, Datum::ausTag(2008, 10, 31));
     EXPECT_EQ(gewonnen(), 1 + 8 + 16);
-    stat.buildLeagueTable(0, 0, std::string_view("01.11.2008"));
+    stat.buildLeagueTable(Halbserie::Saison, Spielort::Alle, std::string_view("01.11.2008"));
     EXPECT_EQ(gewonnen(), 1 + 2 + 8 + 16);
-    stat.buildLeagueTable(0, 0, std::string_view(""));
+    stat.buildLeagueTable(Halbserie::Saison, Spielort::Alle, std::string_view(""));
     EXPECT_EQ(gewonnen(), 31);
 }
 
 TEST_F(Tabelle, JederAufbauBeginntVonVorn)
 {
     spiel(1, 1, 2, 9, 7);
-    stat.buildLeagueTable(0, 0);
-    stat.buildLeagueTable(0, 0);
+    stat.buildLeagueTable(Halbserie::Saison, Spielort::Alle);
+    stat.buildLeagueTable(Halbserie::Saison, Spielort::Alle);
     EXPECT_EQ(zahlen(bilanz(1)), (Zahlen{1, 2, 0, 9, 7, 1, 0, 0, 27, 21}));
     EXPECT_EQ(stat.TabellenAnzahl, 4);
 }
@@ -180,7 +181,7 @@ TEST_F(Tabelle, AktiviertDasSystemDerLiga)
 {
     liga().SpielSystem = 2;
     activateSystem(t.sitzung, 1);
-    stat.buildLeagueTable(0, 0);
+    stat.buildLeagueTable(Halbserie::Saison, Spielort::Alle);
     EXPECT_EQ(t.sitzung.aktiv.Nummer, 2);
     EXPECT_EQ(t.sitzung.aktiv.KampflosPunkte, 6);
 }

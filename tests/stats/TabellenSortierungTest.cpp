@@ -116,7 +116,7 @@ TEST_P(Sortierung, JederModusWendetSeineKriterienAn)
     for (int modus = 0; modus <= 8; ++modus) {
         SCOPED_TRACE("TabSort " + std::to_string(modus));
         liga().TabSort = static_cast<Byte>(modus);
-        stat.buildLeagueTable(0, 0);
+        stat.buildLeagueTable(Halbserie::Saison, Spielort::Alle);
         ASSERT_EQ(stat.TabellenAnzahl, 3);
         const bool aVorne = platzVon(1) < platzVon(2);
         EXPECT_EQ(aVorne ? 'A' : 'B', s.sieger[modus]);
@@ -141,10 +141,10 @@ TEST_F(Tabellenordnung, DirekterVergleichZaehltAlleBegegnungen)
 
     // In the first-half table A and B are level on everything else.
     liga().TabSort = 7;
-    stat.buildLeagueTable(1, 0);
+    stat.buildLeagueTable(Halbserie::Hinrunde, Spielort::Alle);
     EXPECT_LT(platzVon(2), platzVon(1));
     liga().TabSort = 0;
-    stat.buildLeagueTable(1, 0);
+    stat.buildLeagueTable(Halbserie::Hinrunde, Spielort::Alle);
     EXPECT_LT(platzVon(1), platzVon(2));
 }
 
@@ -154,7 +154,7 @@ TEST_F(Tabellenordnung, NurTeamsMitNamenWerdenPlatziert)
     spiel(1, 4, 1, 9, 0);  // team 4 has no name
     spiel(1, 2, 3, 9, 0);
     liga().TabSort = 200;  // an unknown mode sorts like mode 0
-    stat.buildLeagueTable(0, 0);
+    stat.buildLeagueTable(Halbserie::Saison, Spielort::Alle);
     EXPECT_EQ(reihenfolge(), (std::vector<int>{2, 1, 3}));
     EXPECT_EQ(bilanz(4).Spiele, 1);
 }

@@ -26,7 +26,7 @@ std::vector<EinzelZeile> einzelZeilen(const Statistik& stat, const EinzelBlock& 
     return zeilen;
 }
 
-std::vector<DoppelRanglistenArt> doppelRanglistenBauen(Statistik& stat, Sitzung& sitzung, int half, bool getrennt)
+std::vector<DoppelRanglistenArt> doppelRanglistenBauen(Statistik& stat, Sitzung& sitzung, Halbserie half, bool getrennt)
 {
     stat.buildDoublesBalances(half, 0, false, std::nullopt);
     if (getrennt)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Auswahl.h"
+
 #include "stats/DoppelRanglisten.h"
 
 #include <string>
@@ -26,7 +28,8 @@ std::vector<EinzelZeile> einzelZeilen(const Statistik& stat, const EinzelBlock& 
 // Builds the doubles balances of `half` in the active game system and gives
 // the rankings to show: one over all doubles, or with `getrennt` one per
 // doubles number.
-std::vector<DoppelRanglistenArt> doppelRanglistenBauen(Statistik& stat, Sitzung& sitzung, int half, bool getrennt);
+std::vector<DoppelRanglistenArt> doppelRanglistenBauen(
+    Statistik& stat, Sitzung& sitzung, Halbserie half, bool getrennt);
 
 // A line of a doubles ranking with the figures of its doubles number.
 struct DoppelZeile {

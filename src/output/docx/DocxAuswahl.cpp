@@ -3,6 +3,7 @@
 #include "core/Dialoge.h"
 #include "core/LigaDaten.h"
 #include "core/Sitzung.h"
+#include "output/basis/StatistikAuftrag.h"
 #include "output/docx/DocxZiel.h"
 #include "output/docx/WordSchreiber.h"
 #include "stats/Statistik.h"
@@ -37,24 +38,18 @@ fs::path zielDatei(const Sitzung& sitzung, const std::string& stamm)
 
 void schreiben(WordKontext& k, Statistikart art, int zeile, const DocxOptionen& optionen)
 {
+    const StatistikAuftrag a = statistikAuftrag(art, zeile);
     switch (art) {
     case Statistikart::Tabelle:
-        if (zeile <= 9)
-            wordTabelle(k, (zeile - 1) / 3, (zeile - 1) % 3, false);
+        if (a.tabelle == Tabellenform::Tabelle)
+            wordTabelle(k, a.halbserie, a.ort, false);
         else
-            wordVierer(k, zeile == 10);
+            wordVierer(k, a.tabelle == Tabellenform::BesteVier);
         break;
-    case Statistikart::Spielplan: {
-        const WordPlanForm form = zeile <= 2   ? WordPlanForm::Plan
-                                  : zeile <= 5 ? WordPlanForm::Rahmenplan
-                                  : zeile <= 8 ? WordPlanForm::NachVereinen
-                                               : WordPlanForm::ProTeam;
-        wordSpielplan(k, zeile % 3 == 1 ? 1 : 2, form);
-        break;
-    }
+    case Statistikart::Spielplan: wordSpielplan(k, a.halbserie, a.plan); break;
     case Statistikart::Anschriften: wordAnschriften(k, zeile); break;
-    case Statistikart::Einzel: wordEinzel(k, (zeile - 1) % 3, zeile >= 7, zeile >= 4); break;
-    case Statistikart::Doppel: wordDoppel(k, (zeile - 1) % 3, zeile >= 4); break;
+    case Statistikart::Einzel: wordEinzel(k, a.halbserie, a.einzel); break;
+    case Statistikart::Doppel: wordDoppel(k, a.halbserie, a.nachDoppelnummer); break;
     case Statistikart::Bilanzen:
         if (zeile >= 2 && zeile <= 5)
             wordBilanzen(k, zeile);
@@ -67,16 +62,11 @@ void schreiben(WordKontext& k, Statistikart art, int zeile, const DocxOptionen& 
         else
             wordListe(k, zeile);
         break;
-    case Statistikart::Kreuz:
-        if (zeile == 4)
-            wordKreuzHR(k);
-        else
-            wordKreuz(k, zeile == 2);
-        break;
+    case Statistikart::Kreuz: wordKreuz(k, a.kreuz); break;
     case Statistikart::Bericht: {
         const BerichtZeitraum z = berichtZeitraum(k.sitzung.jetzt());
         if (zeile <= 3)
-            wordSaisonbericht(k, zeile - 1);
+            wordSaisonbericht(k, halbserie(zeile - 1));
         else if (zeile <= 5)
             wordMonatsbericht(k, zeile == 4 ? z.monat1 : z.monat2, optionen.mitBerichten);
         else

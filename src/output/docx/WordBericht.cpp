@@ -79,7 +79,7 @@ void zeitraum(WordKontext& k, const std::string& planTitel, const Liste& liste, 
     k.doc.absatz();
     wordPlanTabelle(k, liste, false);
     k.doc.absatz();
-    wordTabelle(k, 0, 0, true, ende);
+    wordTabelle(k, Halbserie::Saison, Spielort::Alle, true, ende);
     if (!details)
         return;
     wordTitel(k.doc, "Spielberichte");
@@ -122,30 +122,30 @@ void wordWochenbericht(WordKontext& k, Datum montag, bool details)
     zeitraum(k, "Spielplan in diesem Zeitabschnitt", liste, bis, details);
 }
 
-void wordSaisonbericht(WordKontext& k, int teil)
+void wordSaisonbericht(WordKontext& k, Halbserie teil)
 {
     const LigaDaten& liga = k.liga();
     static const char* const titel[]
         = {"Abschlussbericht Saison ", "Hinrundenbericht Saison ", "Rückrundenbericht Saison "};
-    wordTitel(k.doc, titel[teil] + std::to_string(liga.Saison) + "/" + std::to_string(liga.Saison + 1));
+    wordTitel(k.doc, titel[nummer(teil)] + std::to_string(liga.Saison) + "/" + std::to_string(liga.Saison + 1));
     k.doc.absatz();
-    wordTabelle(k, teil, 0, true);
+    wordTabelle(k, teil, Spielort::Alle, true);
     // each part on a page of its own
-    if (teil != 2) {
+    if (teil != Halbserie::Rueckrunde) {
         k.doc.seitenumbruch();
-        wordSpielplan(k, 1, WordPlanForm::Plan);
+        wordSpielplan(k, Halbserie::Hinrunde, Planform::Plan);
     }
-    if (teil != 1) {
+    if (teil != Halbserie::Hinrunde) {
         k.doc.seitenumbruch();
-        wordSpielplan(k, 2, WordPlanForm::Plan);
+        wordSpielplan(k, Halbserie::Rueckrunde, Planform::Plan);
     }
     k.doc.seitenumbruch();
-    wordBilanzen(k, teil + 2);
+    wordBilanzen(k, nummer(teil) + 2);
     k.doc.seitenumbruch();
-    wordEinzel(k, teil, false, false);
+    wordEinzel(k, teil, EinzelVariante::Paarkreuz);
     k.doc.seitenumbruch();
     wordDoppel(k, teil, false);
-    if (teil == 0) {
+    if (teil == Halbserie::Saison) {
         k.doc.seitenumbruch();
         wordVierer(k, true);
         wordVierer(k, false);

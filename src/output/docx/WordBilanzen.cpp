@@ -56,7 +56,7 @@ bool zeigen(const LigaDaten& liga, const KaderPlatz& k)
 
 class BilanzTabelle {
 public:
-    BilanzTabelle(WordKontext& k, int paarkreuze, int teil)
+    BilanzTabelle(WordKontext& k, int paarkreuze, Halbserie teil)
         : k_(k)
         , liga_(k.liga())
         , gruppen_(paarkreuze)
@@ -83,7 +83,7 @@ public:
         WordTabellenSchreiber tab(k_.doc, spalten, kopf);
         int siege = 0, niederlagen = 0;
         // The team's statistics list decides who appears and in which order.
-        for (const int id : pdfStatistikSpieler(liga_, team, teil_ + 1)) {
+        for (const int id : pdfStatistikSpieler(liga_, team, nummer(teil_) + 1)) {
             const int platz = pdfKaderPlatz(liga_, team, id);
             if (platz == 0)
                 continue;
@@ -185,7 +185,7 @@ private:
     WordKontext& k_;
     const LigaDaten& liga_;
     int gruppen_;
-    int teil_;
+    Halbserie teil_;
 };
 
 void geburtsdaten(WordKontext& k, int team)
@@ -211,7 +211,8 @@ void wordBilanzen(WordKontext& k, int art)
     const LigaDaten& liga = k.liga();
     const int paarkreuze = std::clamp<int>(k.sitzung.aktiv.Paarkreuze, 1, 4);
     const int positionen = k.sitzung.aktiv.AnzahlSpieler;
-    const int teil = art - 2;
+    // Rows 2..4 the season and its halves; row 5 the birth dates.
+    const Halbserie teil = art >= 2 && art <= 4 ? halbserie(art - 2) : Halbserie::Saison;
     wordTitel(k.doc, titel[art]);
     BilanzTabelle block(k, paarkreuze, teil);
     for (int t = 1; t <= kTeams; ++t) {

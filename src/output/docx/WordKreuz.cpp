@@ -24,17 +24,17 @@ public:
         , liga_(k.liga())
     {
         n_ = k.sitzung.aktiv.KampflosPunkte;
-        k.stat.buildLeagueTable(0, 0);
+        k.stat.buildLeagueTable(Halbserie::Saison, Spielort::Alle);
         teams_ = tabellenZeilen(liga_, k.stat);
     }
 
     void schreiben(Variante v)
     {
         if (v == Variante::HeimAuswaerts) {
-            summenMerken(1, zeilenSummen_);
-            summenMerken(2, spaltenSummen_);
+            summenMerken(Spielort::Heim, zeilenSummen_);
+            summenMerken(Spielort::Auswaerts, spaltenSummen_);
         } else {
-            summenMerken(0, zeilenSummen_);
+            summenMerken(Spielort::Alle, zeilenSummen_);
         }
         wordTitel(k_.doc, "Kastentabelle");
         k_.doc.absatz();
@@ -75,9 +75,9 @@ public:
     }
 
 private:
-    void summenMerken(int ort, std::array<KreuzSummen, kTeams + 1>& ziel)
+    void summenMerken(Spielort ort, std::array<KreuzSummen, kTeams + 1>& ziel)
     {
-        k_.stat.buildLeagueTable(0, ort);
+        k_.stat.buildLeagueTable(Halbserie::Saison, ort);
         for (const TabellenZeile& z : teams_)
             ziel[static_cast<std::size_t>(z.team)]
                 = kreuzSummen(liga_, k_.stat.TeamBilanz[static_cast<std::size_t>(z.team)]);
@@ -111,9 +111,13 @@ private:
 
 }  // namespace
 
-void wordKreuz(WordKontext& k, bool zusammen)
+void wordKreuz(WordKontext& k, Kreuzform form)
 {
-    WordKreuzTabelle(k).schreiben(zusammen ? Variante::Zusammen : Variante::HeimAuswaerts);
+    if (form == Kreuzform::Haelften) {
+        wordKreuzHR(k);
+        return;
+    }
+    WordKreuzTabelle(k).schreiben(form == Kreuzform::Zusammen ? Variante::Zusammen : Variante::HeimAuswaerts);
 }
 
 void wordKreuzHR(WordKontext& k)

@@ -50,14 +50,13 @@ std::string teamText(const LigaDaten& liga, int team)
 
 }  // namespace
 
-void wordEinzel(WordKontext& k, int teil, bool nachBilanzpunkten, bool ohnePaarkreuz, bool top10)
+void wordEinzel(WordKontext& k, Halbserie teil, EinzelVariante variante, Umfang umfang)
 {
     const LigaDaten& liga = k.liga();
-    const EinzelVariante variante = nachBilanzpunkten ? EinzelVariante::Quotient
-                                    : ohnePaarkreuz   ? EinzelVariante::OhnePaarkreuz
-                                                      : EinzelVariante::Paarkreuz;
+    const bool nachBilanzpunkten = variante == EinzelVariante::Quotient;
+    const bool top10 = umfang == Umfang::Top10;
     const std::vector<EinzelBlock> bloecke = einzelRangliste(k.stat, k.sitzung, variante, teil);
-    wordTitel(k.doc, std::string("Einzel-Rangliste") + (top10 ? " - Top 10" : "") + kTeile[teil]);
+    wordTitel(k.doc, std::string("Einzel-Rangliste") + (top10 ? " - Top 10" : "") + kTeile[nummer(teil)]);
     k.doc.absatz();
     for (const EinzelBlock& block : bloecke) {
         blockTitel(k.doc, block.titel);
@@ -86,12 +85,13 @@ void wordEinzel(WordKontext& k, int teil, bool nachBilanzpunkten, bool ohnePaark
         k.doc.zeile(einzelMinimumSatz(m));
 }
 
-void wordDoppel(WordKontext& k, int teil, bool getrennt, bool top10)
+void wordDoppel(WordKontext& k, Halbserie teil, bool getrennt, Umfang umfang)
 {
+    const bool top10 = umfang == Umfang::Top10;
     const LigaDaten& liga = k.liga();
     const std::vector<DoppelRanglistenArt> arten = doppelRanglistenBauen(k.stat, k.sitzung, teil, getrennt);
     const int n = doppelMinimum(liga, teil);
-    wordTitel(k.doc, std::string("Doppel-Rangliste") + (top10 ? " - Top 10" : "") + kTeile[teil]);
+    wordTitel(k.doc, std::string("Doppel-Rangliste") + (top10 ? " - Top 10" : "") + kTeile[nummer(teil)]);
     k.doc.absatz();
     for (const DoppelRanglistenArt& art : arten) {
         k.stat.rankDoubles(n, art.nummer);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "output/basis/StatistikAuftrag.h"
+
 // The document writers. Each appends to the document of its context; the
 // heading and the document itself are the caller's (see DocxAuswahl.h).
 
@@ -16,26 +18,26 @@ struct Anschrift;
 // League table of a part of the season (0 whole, 1 Hinrunde, 2 Rückrunde)
 // and a venue (0 all, 1 home, 2 away). `kompakt` is the short form of the
 // reports; with a date limit only fixtures up to that day count.
-void wordTabelle(WordKontext& k, int teil, int ort, bool kompakt, std::optional<Datum> grenze = std::nullopt);
+void wordTabelle(
+    WordKontext& k, Halbserie teil, Spielort ort, bool kompakt, std::optional<Datum> grenze = std::nullopt);
 
 // The table of the matches among the best (or last) four teams.
 void wordVierer(WordKontext& k, bool beste);
 
-enum class WordPlanForm { Plan = 0, Rahmenplan = 1, NachVereinen = 2, ProTeam = 3 };
-// Schedule of one half (1 Hinrunde, 2 Rückrunde).
-void wordSpielplan(WordKontext& k, int half, WordPlanForm form);
+// Schedule of the Hinrunde or the Rückrunde.
+void wordSpielplan(WordKontext& k, Halbserie half, Planform form);
 
 // A schedule table of the given fixtures (half, number) in that order; ends
 // with the walkover note when any of them was a walkover.
 void wordPlanTabelle(WordKontext& k, const std::vector<std::pair<int, int>>& paarungen, bool rahmenplan);
 
-// Singles ranking of a part of the season; `top10` lists the first ten only.
-void wordEinzel(WordKontext& k, int teil, bool nachBilanzpunkten, bool ohnePaarkreuz, bool top10 = false);
+// Singles ranking of a part of the season, all lines or the first ten.
+void wordEinzel(WordKontext& k, Halbserie teil, EinzelVariante variante, Umfang umfang = Umfang::Alle);
 // Doubles ranking, over all doubles or one block per doubles number.
-void wordDoppel(WordKontext& k, int teil, bool getrennt, bool top10 = false);
+void wordDoppel(WordKontext& k, Halbserie teil, bool getrennt, Umfang umfang = Umfang::Alle);
 
-// Cross tables: home and away apart or added up; by halves.
-void wordKreuz(WordKontext& k, bool zusammen);
+// Cross tables: home and away apart, added up, or by halves.
+void wordKreuz(WordKontext& k, Kreuzform form);
 void wordKreuzHR(WordKontext& k);
 
 // Address directory: row 1 every contact kind, row k + 2 contact kind k.
@@ -53,7 +55,7 @@ void wordAltersschnitt(WordKontext& k);
 void wordMonatsbericht(WordKontext& k, unsigned monat, bool details);
 void wordWochenbericht(WordKontext& k, Datum montag, bool details);
 // The season report of a part of the season.
-void wordSaisonbericht(WordKontext& k, int teil);
+void wordSaisonbericht(WordKontext& k, Halbserie teil);
 
 // Player balances per team: 2 whole season, 3 Hinrunde, 4 Rückrunde, 5 birth dates.
 void wordBilanzen(WordKontext& k, int art);

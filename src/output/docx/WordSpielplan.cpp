@@ -60,11 +60,12 @@ void wordPlanTabelle(WordKontext& k, const std::vector<std::pair<int, int>>& paa
         k.doc.zeile("* Das Spiel wurde vom Staffelleiter kampflos gewertet");
 }
 
-void wordSpielplan(WordKontext& k, int half, WordPlanForm form)
+void wordSpielplan(WordKontext& k, Halbserie halbserie, Planform form)
 {
+    const int half = halbserie == Halbserie::Rueckrunde ? 2 : 1;
     const LigaDaten& liga = k.liga();
     const std::string runde = half == 1 ? "Hinrunde" : "Rückrunde";
-    if (form == WordPlanForm::ProTeam) {
+    if (form == Planform::ProTeam) {
         bool erstes = true;
         for (int team = 1; team <= kTeams; ++team) {
             if (liga.Teams[static_cast<std::size_t>(team)].Name.leer())
@@ -87,7 +88,7 @@ void wordSpielplan(WordKontext& k, int half, WordPlanForm form)
         return;
     }
     std::vector<std::pair<int, int>> liste;
-    if (form == WordPlanForm::NachVereinen) {
+    if (form == Planform::NachVereinen) {
         for (int team = 1; team <= kTeams; ++team)
             for (int nr = 1; nr <= kPaarungen; ++nr)
                 if (paarung(liga, half, nr).Heim == team)
@@ -98,9 +99,9 @@ void wordSpielplan(WordKontext& k, int half, WordPlanForm form)
                 liste.emplace_back(half, nr);
     }
     wordTitel(k.doc,
-        runde + "nspielplan " + saison(liga) + (form == WordPlanForm::NachVereinen ? " nach Vereinen sortiert" : ""));
+        runde + "nspielplan " + saison(liga) + (form == Planform::NachVereinen ? " nach Vereinen sortiert" : ""));
     k.doc.absatz();
-    wordPlanTabelle(k, liste, form == WordPlanForm::Rahmenplan);
+    wordPlanTabelle(k, liste, form == Planform::Rahmenplan);
     k.doc.absatz();
 }
 

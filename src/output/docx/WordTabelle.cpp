@@ -75,13 +75,13 @@ std::vector<WordKopfZelle> kopf(bool kompakt)
 
 }  // namespace
 
-void wordTabelle(WordKontext& k, int teil, int ort, bool kompakt, std::optional<Datum> grenze)
+void wordTabelle(WordKontext& k, Halbserie teil, Spielort ort, bool kompakt, std::optional<Datum> grenze)
 {
     const LigaDaten& liga = k.liga();
     Statistik& stat = k.stat;
     stat.buildLeagueTable(teil, ort, grenze);
     static const char* const arten[] = {"Tabelle", "Heimtabelle", "Auswärtstabelle"};
-    wordTitel(k.doc, std::string(arten[ort]) + kTeile[teil]);
+    wordTitel(k.doc, std::string(arten[nummer(ort)]) + kTeile[nummer(teil)]);
     if (grenze)
         k.doc.zeile("Tabellenstand vom " + grenze->text());
     k.doc.absatz();

@@ -151,7 +151,7 @@ bool wochenSeite(const FrameworkInhalt& in, const std::vector<std::unique_ptr<Wo
 void tabellenBlock(HtmlSeite& s, const FrameworkLiga& l)
 {
     Statistik st(*l.sitzung);
-    st.buildLeagueTable(0, 0);
+    st.buildLeagueTable(Halbserie::Saison, Spielort::Alle);
     s.zeile("<br>");
     s.zeile("<div class=\"NormalFett\">" + frameworkLigaLink(l, "") + "</div>");
     s.zeile("<table border=\"1\" cellpadding=\"2\" cellspacing=\"0\">");

@@ -107,7 +107,7 @@ void htmlDoppelSeiten(HtmlKontext& k)
 {
     auto paare = std::make_unique<std::array<Paare, 3>>();  // Hinrunde, Rückrunde, Gesamt
     for (int half : {1, 2, 0}) {
-        k.statistik.buildDoublesBalances(half, 0, false, std::nullopt);
+        k.statistik.buildDoublesBalances(halbserie(half), 0, false, std::nullopt);
         (*paare)[static_cast<std::size_t>(half == 0 ? 2 : half - 1)] = k.statistik.DoppelPaar;
     }
     std::error_code fehler;

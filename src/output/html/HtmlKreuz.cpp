@@ -5,6 +5,7 @@
 #include "output/basis/KreuzZellen.h"
 #include "output/html/HtmlPaarung.h"
 #include "output/html/HtmlRahmen.h"
+#include "output/html/HtmlWahl.h"
 #include "stats/Statistik.h"
 #include "systems/SystemKatalog.h"
 
@@ -39,9 +40,9 @@ const char* const kNichtGespielt = "<font color=\"gray\">-:-</font>";
 bool gewaehlt(const HtmlKontext& k, Variante v)
 {
     switch (v) {
-    case Variante::HeimAuswaerts: return k.auswahl(6, 1) || !k.auswahl(6, 2);
-    case Variante::Haelften: return k.auswahl(6, 2);
-    case Variante::Zusammen: return k.auswahl(6, 3);
+    case Variante::HeimAuswaerts: return k.auswahl(html::kKreuz) || !k.auswahl(html::kKreuzHalbserien);
+    case Variante::Haelften: return k.auswahl(html::kKreuzHalbserien);
+    case Variante::Zusammen: return k.auswahl(html::kKreuzZusammen);
     }
     return false;
 }
@@ -210,7 +211,7 @@ void htmlKreuz(HtmlKontext& k)
             eintraege.emplace_back(seite.datei, seite.label);
 
     // The build activates the league's system, whose walkover score the grid shows.
-    k.statistik.buildLeagueTable(0, 0);
+    k.statistik.buildLeagueTable(Halbserie::Saison, Spielort::Alle);
     KreuzTabelle tabelle(k);
     tabelle.reihenfolgeBestimmen();
     for (const std::size_t i : kSchreibfolge) {
@@ -218,12 +219,12 @@ void htmlKreuz(HtmlKontext& k)
         if (!gewaehlt(k, seite.variante))
             continue;
         if (seite.variante == Variante::HeimAuswaerts) {
-            k.statistik.buildLeagueTable(0, 1);
+            k.statistik.buildLeagueTable(Halbserie::Saison, Spielort::Heim);
             tabelle.summenMerken(tabelle.zeilenSummen);
-            k.statistik.buildLeagueTable(0, 2);
+            k.statistik.buildLeagueTable(Halbserie::Saison, Spielort::Auswaerts);
             tabelle.summenMerken(tabelle.spaltenSummen);
         } else {
-            k.statistik.buildLeagueTable(0, 0);
+            k.statistik.buildLeagueTable(Halbserie::Saison, Spielort::Alle);
             tabelle.summenMerken(tabelle.zeilenSummen);
         }
         tabelle.schreiben(seite, eintraege);

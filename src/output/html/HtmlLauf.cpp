@@ -13,6 +13,7 @@
 #include "output/html/HtmlSpielplan.h"
 #include "output/html/HtmlTabelle.h"
 #include "output/html/HtmlTeam.h"
+#include "output/html/HtmlWahl.h"
 #include "stats/Statistik.h"
 
 namespace brax {
@@ -45,7 +46,7 @@ bool spielplanMitPaarungen(HtmlKontext& k)
         return false;
     htmlSpielplan(k);
     htmlPaarungsSeiten(k);
-    if (k.auswahl(1, 8))
+    if (k.auswahl(html::kBerichtUebersicht))
         htmlSpielBerichte(k);
     return true;
 }
@@ -55,7 +56,7 @@ bool spielplanMitPaarungen(HtmlKontext& k)
 bool bilanzen(HtmlKontext& k)
 {
     htmlTeams(k);
-    if (!k.auswahl(4, 11))
+    if (!k.auswahl(html::kSpielerSeiten))
         return true;
     if (!spielerSeitenFreigeben(k))
         return false;
@@ -162,19 +163,19 @@ HtmlLauf htmlAllesErstellen(Sitzung& sitzung, HtmlFortschritt fortschritt)
     statistikStarten(sitzung);
     Statistik statistik(sitzung);
     HtmlKontext k{sitzung, statistik, *site, std::move(fortschritt), {}};
-    if (k.auswahl(7, 2) || k.auswahl(7, 7) || k.auswahl(7, 8))
+    if (k.auswahl(html::kFrameTabelle) || k.auswahl(html::kFrameBesteVier) || k.auswahl(html::kFrameLetzteVier))
         htmlTabellen(k);
-    if (k.auswahl(7, 3))
+    if (k.auswahl(html::kFrameSpielplan))
         spielplanMitPaarungen(k);
-    if (k.auswahl(7, 4))
+    if (k.auswahl(html::kFrameBilanzen))
         bilanzen(k);
-    if (k.auswahl(7, 5))
+    if (k.auswahl(html::kFrameEinzel))
         htmlEinzel(k);
-    if (k.auswahl(7, 6))
+    if (k.auswahl(html::kFrameDoppel))
         htmlDoppel(k);
-    if (k.auswahl(7, 9))
+    if (k.auswahl(html::kFrameKreuz))
         htmlKreuz(k);
-    if (k.auswahl(7, 10))
+    if (k.auswahl(html::kFrameSonstiges))
         htmlSonstiges(k);
     htmlNavFrame(k);
     return {k.letzteSeite, std::move(k.fehler)};

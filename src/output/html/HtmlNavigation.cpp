@@ -4,6 +4,7 @@
 #include "core/Sitzung.h"
 #include "output/html/HtmlRahmen.h"
 #include "output/html/HtmlUbersicht.h"
+#include "output/html/HtmlWahl.h"
 
 #include <array>
 
@@ -189,14 +190,14 @@ void allgemein(HtmlKontext& k)
 void htmlNavFrame(HtmlKontext& k)
 {
     // Navi.htm links "Aufstellung" to Team/Ubersicht.htm.
-    if (k.auswahl(4, 8))
+    if (k.auswahl(html::kTeamUebersicht))
         for (int half = 0; half <= 2; ++half)
             htmlUbersicht(k, half);
     navi(k);
     top(k);
     start(k);
     index(k);
-    if (k.auswahl(7, 1))
+    if (k.auswahl(html::kFrameAllgemein))
         allgemein(k);
     k.letzteSeite = k.site / "index.htm";
 }

@@ -52,13 +52,13 @@ TeamZahlen zaehlen(Statistik& st, int team, int positionen)
 {
     TeamZahlen z;
     z.team = team;
-    st.buildPlayerBalances(0, team, positionen, std::nullopt, false, 1);
+    st.buildPlayerBalances(Halbserie::Saison, team, positionen, std::nullopt, false, 1);
     for (const SpielerBilanzEintrag& b : st.SpielerBilanz)
         for (int g = 1; g <= 3; ++g) {
             z.einzel[ix(g)].gewonnen += b.Siege[ix(g)];
             z.einzel[ix(g)].verloren += b.Niederlagen[ix(g)];
         }
-    st.buildDoublesBalances(0, team, false, std::nullopt);
+    st.buildDoublesBalances(Halbserie::Saison, team, false, std::nullopt);
     for (const DoppelPaarEintrag& p : st.DoppelPaar)
         for (int n = 1; n <= 3; ++n) {
             z.doppel[ix(n)].gewonnen += p.Siege[ix(n)];

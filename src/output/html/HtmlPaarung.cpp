@@ -6,6 +6,7 @@
 #include "output/html/HtmlRahmen.h"
 #include "output/html/HtmlSpielerText.h"
 #include "output/html/HtmlSpielplan.h"
+#include "output/html/HtmlWahl.h"
 #include "results/SpieldatenBericht.h"
 #include "results/Wertung.h"
 #include "stats/Statistik.h"
@@ -229,7 +230,8 @@ std::vector<std::pair<int, int>> faelligePaarungen(const HtmlKontext& k)
 
 bool paarungsSeiteFaellig(const HtmlKontext& k, int half, int m)
 {
-    if (!k.auswahl(1, 4) || m < 1 || m > kPaarungen || (half != 1 && !(half == 2 && k.auswahl(1, 2))))
+    if (!k.auswahl(html::kSpielberichte) || m < 1 || m > kPaarungen
+        || (half != 1 && !(half == 2 && k.auswahl(html::kPlanRueckrunde))))
         return false;
     const LigaDaten& liga = k.liga();
     const PaarungEintrag& p = paarung(liga, half, m);
@@ -252,7 +254,7 @@ std::string paarungsNummer(const HtmlKontext& k, int half, int m)
 
 bool paarungsSeitenFreigeben(HtmlKontext& k)
 {
-    const std::size_t n = k.auswahl(1, 4) ? faelligePaarungen(k).size() : 0;
+    const std::size_t n = k.auswahl(html::kSpielberichte) ? faelligePaarungen(k).size() : 0;
     return n == 0
            || k.sitzung.dialoge().frageOkAbbrechen(
                "Es werden jetzt " + std::to_string(n) + " Spielberichte generiert !");
@@ -260,7 +262,7 @@ bool paarungsSeitenFreigeben(HtmlKontext& k)
 
 void htmlPaarungsSeiten(HtmlKontext& k)
 {
-    if (!k.auswahl(1, 4))
+    if (!k.auswahl(html::kSpielberichte))
         return;
     const auto faellig = faelligePaarungen(k);
     if (faellig.empty())

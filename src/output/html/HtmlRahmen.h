@@ -2,6 +2,7 @@
 
 #include "core/Schreibbericht.h"
 #include "output/html/HtmlText.h"
+#include "output/html/HtmlWahl.h"
 
 #include <filesystem>
 #include <functional>
@@ -30,6 +31,7 @@ struct HtmlKontext {
 
     const LigaDaten& liga() const;
     bool auswahl(int art, int zeile) const;  // HTMLAuswahl[art][zeile] is on
+    bool auswahl(HtmlWahl wahl) const { return auswahl(wahl.satz, wahl.zeile); }
     void schritt(int position, int maximum) const;
     // Writes a page; a failure goes into `fehler` and the run goes on.
     void schreiben(const std::filesystem::path& pfad, const HtmlSeite& seite) const;

@@ -28,26 +28,28 @@ struct RanglistenSeite {
     const char* datei;
     const char* titel;
     const char* auswahlText;
-    int half;
+    Halbserie half;
 };
 
 constexpr std::array<RanglistenSeite, 9> kEinzelSeiten{{
-    {2, "EinzelH.htm", "Paarkreuzrangliste (Hinrunde)", "Hinrunde", 1},
-    {3, "EinzelR.htm", "Paarkreuzrangliste (Rückrunde)", "Rückrunde", 2},
-    {4, "EinzelNoPK.htm", "Einzelrangliste nicht nach Paarkreuz getrennt", "Kein Paarkreuz", 0},
-    {5, "EinzelNoPKH.htm", "Einzelrangliste nicht nach Paarkreuz getrennt (Hinrunde)", "Kein PK (Hin)", 1},
-    {6, "EinzelNoPKR.htm", "Einzelrangliste nicht nach Paarkreuz getrennt (Rückrunde)", "Kein PK (Rück)", 2},
-    {7, "EinzelQuot.htm", "Einzelrangliste nach Quotient", "Quotient", 0},
-    {8, "EinzelQuotH.htm", "Einzelrangliste nach Quotient (Hinrunde)", "Quotient (Hin)", 1},
-    {9, "EinzelQuotR.htm", "Einzelrangliste nach Quotient (Rückrunde)", "Quotient (Rück)", 2},
-    {1, "Einzel.htm", "Paarkreuzrangliste", "Gesamte Saison", 0},
+    {2, "EinzelH.htm", "Paarkreuzrangliste (Hinrunde)", "Hinrunde", Halbserie::Hinrunde},
+    {3, "EinzelR.htm", "Paarkreuzrangliste (Rückrunde)", "Rückrunde", Halbserie::Rueckrunde},
+    {4, "EinzelNoPK.htm", "Einzelrangliste nicht nach Paarkreuz getrennt", "Kein Paarkreuz", Halbserie::Saison},
+    {5, "EinzelNoPKH.htm", "Einzelrangliste nicht nach Paarkreuz getrennt (Hinrunde)", "Kein PK (Hin)",
+        Halbserie::Hinrunde},
+    {6, "EinzelNoPKR.htm", "Einzelrangliste nicht nach Paarkreuz getrennt (Rückrunde)", "Kein PK (Rück)",
+        Halbserie::Rueckrunde},
+    {7, "EinzelQuot.htm", "Einzelrangliste nach Quotient", "Quotient", Halbserie::Saison},
+    {8, "EinzelQuotH.htm", "Einzelrangliste nach Quotient (Hinrunde)", "Quotient (Hin)", Halbserie::Hinrunde},
+    {9, "EinzelQuotR.htm", "Einzelrangliste nach Quotient (Rückrunde)", "Quotient (Rück)", Halbserie::Rueckrunde},
+    {1, "Einzel.htm", "Paarkreuzrangliste", "Gesamte Saison", Halbserie::Saison},
 }};
 
 constexpr std::array<RanglistenSeite, 4> kDoppelSeiten{{
-    {2, "DoppelH.htm", "Doppelrangliste (Hinrunde)", "Hinrunde", 1},
-    {3, "DoppelR.htm", "Doppelrangliste (Rückrunde)", "Rückrunde", 2},
-    {5, "DoppelPK.htm", "Doppelrangliste nach Paarkreuz getrennt", "Nach Paarkreuz", 0},
-    {1, "Doppel.htm", "Doppelrangliste", "Gesamte Saison", 0},
+    {2, "DoppelH.htm", "Doppelrangliste (Hinrunde)", "Hinrunde", Halbserie::Hinrunde},
+    {3, "DoppelR.htm", "Doppelrangliste (Rückrunde)", "Rückrunde", Halbserie::Rueckrunde},
+    {5, "DoppelPK.htm", "Doppelrangliste nach Paarkreuz getrennt", "Nach Paarkreuz", Halbserie::Saison},
+    {1, "Doppel.htm", "Doppelrangliste", "Gesamte Saison", Halbserie::Saison},
 }};
 
 EinzelVariante varianteVon(int zeile)
@@ -222,7 +224,7 @@ void htmlDoppel(HtmlKontext& k)
 {
     const auto eintraege = gewaehlteSeiten(k, kDoppelArt, kDoppelSeiten);
     const LigaDaten& liga = k.liga();
-    k.statistik.buildDoublesBalances(0, 0, false, std::nullopt);
+    k.statistik.buildDoublesBalances(Halbserie::Saison, 0, false, std::nullopt);
     const auto saison = std::make_unique<Paare>(k.statistik.DoppelPaar);
     for (const RanglistenSeite& seite : kDoppelSeiten) {
         if (!gewaehlt(k, kDoppelArt, seite.zeile))

@@ -333,8 +333,8 @@ bool htmlSonstiges(HtmlKontext& k)
         return false;
     }
 
-    k.statistik.buildLeagueTable(0, 0);
-    k.statistik.buildPlayerBalances(0, 0, k.sitzung.aktiv.AnzahlSpieler, std::nullopt, false, 0);
+    k.statistik.buildLeagueTable(Halbserie::Saison, Spielort::Alle);
+    k.statistik.buildPlayerBalances(Halbserie::Saison, 0, k.sitzung.aktiv.AnzahlSpieler, std::nullopt, false, 0);
     for (int n : {1, 2, 3})
         if (gewaehlt(k, n))
             SpielerListe(k, n).schreiben(kaderListe(liga, n), auswahl);

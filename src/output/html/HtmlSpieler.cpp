@@ -183,7 +183,7 @@ void htmlSpielerSeiten(HtmlKontext& k)
     // The player of a page needs all three balances at once; keep copies.
     auto halbzeiten = std::make_unique<Halbzeiten>();
     for (int half : {1, 2, 0}) {
-        k.statistik.buildPlayerBalances(half, 0, k.sitzung.aktiv.AnzahlSpieler, std::nullopt, false, 0);
+        k.statistik.buildPlayerBalances(halbserie(half), 0, k.sitzung.aktiv.AnzahlSpieler, std::nullopt, false, 0);
         (*halbzeiten)[static_cast<std::size_t>(half == 0 ? 2 : half - 1)] = k.statistik.SpielerBilanz;
     }
     std::error_code fehler;

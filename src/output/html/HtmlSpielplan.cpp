@@ -6,6 +6,7 @@
 #include "output/basis/PaarungsZellen.h"
 #include "output/html/HtmlPaarung.h"
 #include "output/html/HtmlRahmen.h"
+#include "output/html/HtmlWahl.h"
 #include "results/SpieldatenBericht.h"
 #include "stats/Statistik.h"
 #include "systems/SystemKatalog.h"
@@ -209,9 +210,9 @@ namespace {
 // More than one of rows 1, 2, 8, 9 on, with a half among them.
 bool mehrereSeiten(const HtmlKontext& k)
 {
-    const bool a = k.auswahl(1, 1);
-    const bool b = k.auswahl(1, 2);
-    const int an = int(a) + int(b) + int(k.auswahl(1, 8)) + int(k.auswahl(1, 9));
+    const bool a = k.auswahl(html::kPlanHinrunde);
+    const bool b = k.auswahl(html::kPlanRueckrunde);
+    const int an = int(a) + int(b) + int(k.auswahl(html::kBerichtUebersicht)) + int(k.auswahl(html::kPlanNachTeams));
     return an > 1 && (a || b);
 }
 
@@ -219,9 +220,9 @@ bool mehrereSeiten(const HtmlKontext& k)
 
 std::vector<SpielplanSeite> spielplanSeiten(const HtmlKontext& k)
 {
-    const bool a = k.auswahl(1, 1);
-    const bool b = k.auswahl(1, 2);
-    const bool t = k.auswahl(1, 9);
+    const bool a = k.auswahl(html::kPlanHinrunde);
+    const bool b = k.auswahl(html::kPlanRueckrunde);
+    const bool t = k.auswahl(html::kPlanNachTeams);
     // One page: the chosen half (Hinrunde when neither half is asked for).
     if (!mehrereSeiten(k) || (!a && !b))
         return {{"Spielplan.htm", b && !a ? 2 : 1, false}};
@@ -247,7 +248,7 @@ std::vector<HtmlEintrag> spielplanEintraege(const HtmlKontext& k)
     std::vector<HtmlEintrag> eintraege;
     for (const SpielplanSeite& p : spielplanSeiten(k))
         eintraege.emplace_back(p.datei, std::string(halbName(p.half)) + (p.nachTeams ? " nach Teams" : ""));
-    if (k.auswahl(1, 8))
+    if (k.auswahl(html::kBerichtUebersicht))
         eintraege.emplace_back("SpielBerichte.htm", "Berichte");
     return eintraege;
 }

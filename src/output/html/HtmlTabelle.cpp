@@ -3,6 +3,7 @@
 #include "core/LigaDaten.h"
 #include "output/basis/TabellenZeilen.h"
 #include "output/html/HtmlRahmen.h"
+#include "output/html/HtmlWahl.h"
 #include "stats/Statistik.h"
 
 #include <array>
@@ -14,20 +15,20 @@ namespace {
 struct TabellenVariante {
     const char* datei;
     const char* titel;
-    int half;
-    int kind;
+    Halbserie half;
+    Spielort ort;
 };
 
 constexpr std::array<TabellenVariante, 9> kVarianten{{
-    {"Tabelle.htm", "Tabelle", 0, 0},
-    {"TabelleHe.htm", "Tabelle (Heimspiele)", 0, 1},
-    {"TabelleAu.htm", "Tabelle (Auswärtsspiele)", 0, 2},
-    {"TabelleHi.htm", "Hinrundentabelle", 1, 0},
-    {"TabelleHiHe.htm", "Hinrundentabelle (Heimspiele)", 1, 1},
-    {"TabelleHiAu.htm", "Hinrundentabelle (Auswärtsspiele)", 1, 2},
-    {"TabelleRu.htm", "Rückrundentabelle", 2, 0},
-    {"TabelleRuHe.htm", "Rückrundentabelle (Heimspiele)", 2, 1},
-    {"TabelleRuAu.htm", "Rückrundentabelle (Auswärtsspiele)", 2, 2},
+    {"Tabelle.htm", "Tabelle", Halbserie::Saison, Spielort::Alle},
+    {"TabelleHe.htm", "Tabelle (Heimspiele)", Halbserie::Saison, Spielort::Heim},
+    {"TabelleAu.htm", "Tabelle (Auswärtsspiele)", Halbserie::Saison, Spielort::Auswaerts},
+    {"TabelleHi.htm", "Hinrundentabelle", Halbserie::Hinrunde, Spielort::Alle},
+    {"TabelleHiHe.htm", "Hinrundentabelle (Heimspiele)", Halbserie::Hinrunde, Spielort::Heim},
+    {"TabelleHiAu.htm", "Hinrundentabelle (Auswärtsspiele)", Halbserie::Hinrunde, Spielort::Auswaerts},
+    {"TabelleRu.htm", "Rückrundentabelle", Halbserie::Rueckrunde, Spielort::Alle},
+    {"TabelleRuHe.htm", "Rückrundentabelle (Heimspiele)", Halbserie::Rueckrunde, Spielort::Heim},
+    {"TabelleRuAu.htm", "Rückrundentabelle (Auswärtsspiele)", Halbserie::Rueckrunde, Spielort::Auswaerts},
 }};
 
 bool gewaehlt(const HtmlKontext& k, int zeile)
@@ -196,15 +197,15 @@ void htmlTabellen(HtmlKontext& k)
     for (std::size_t v = 0; v < kVarianten.size(); ++v) {
         if (!gewaehlt(k, static_cast<int>(v) + 1))
             continue;
-        k.statistik.buildLeagueTable(kVarianten[v].half, kVarianten[v].kind);
+        k.statistik.buildLeagueTable(kVarianten[v].half, kVarianten[v].ort);
         tabellenSeite(k, kVarianten[v].datei, kVarianten[v].titel, true, nullptr);
     }
-    if (k.auswahl(7, 7)) {
+    if (k.auswahl(html::kFrameBesteVier)) {
         const auto vier = k.statistik.besteVier();
         k.statistik.buildFourTeamTable(vier);
         tabellenSeite(k, "Besten4.htm", "Vergleich der besten 4", false, &vier);
     }
-    if (k.auswahl(7, 8)) {
+    if (k.auswahl(html::kFrameLetzteVier)) {
         const auto vier = k.statistik.letzteVier();
         k.statistik.buildFourTeamTable(vier);
         tabellenSeite(k, "Letzten4.htm", "Vergleich der letzten 4", false, &vier);

@@ -13,6 +13,7 @@
 #include "output/html/HtmlTeamExtras.h"
 #include "output/html/HtmlTeamMenue.h"
 #include "output/html/HtmlUbersicht.h"
+#include "output/html/HtmlWahl.h"
 #include "output/text/TextAnschriften.h"
 #include "stats/Quotienten.h"
 #include "stats/Statistik.h"
@@ -57,9 +58,9 @@ public:
         seitenAnfang(k_, s, "../", titel, true, eintraege.empty() ? nullptr : &eintraege, datei);
         s.zeile("<div align=\"center\" class=\"Uberschrift\">" + titel + "</div>");
         kopfangaben();
-        if (k_.auswahl(4, 2))
+        if (k_.auswahl(html::kTeamAdressen))
             kontakte();
-        if (k_.auswahl(4, 3))
+        if (k_.auswahl(html::kTeamBilanzen))
             spieler();
         paarungen();
         if (half_ == 0)
@@ -131,7 +132,7 @@ private:
     void spieler()
     {
         Statistik& st = k_.statistik;
-        st.buildPlayerBalances(half_, team_, k_.sitzung.aktiv.AnzahlSpieler, std::nullopt, false, 0);
+        st.buildPlayerBalances(halbserie(half_), team_, k_.sitzung.aktiv.AnzahlSpieler, std::nullopt, false, 0);
         const bool quot = liga_.ExtraQuotient != 0;
         if (quot)
             st.computeQuotients(team_);
@@ -300,10 +301,10 @@ void htmlVereine(HtmlKontext& k)
     s.zeile("<div align=\"center\">");
     s.zeile("<table border=\"5\" cellpadding=\"8\" class=\"TabelleGros\"><tr><td>");
     s.zeile("<ul>");
-    if (k.auswahl(4, 8))
+    if (k.auswahl(html::kTeamUebersicht))
         s.zeile("<li><a href=\"Team/Ubersicht.htm\">Mannschaftsaufstellungen</a></li>");
     // Only kinds with a caption get a page; a record may have none for kind 1.
-    if (const int art = ersteAnschriftenArt(liga); k.auswahl(4, 9) && art != 0)
+    if (const int art = ersteAnschriftenArt(liga); k.auswahl(html::kTeamAnschriften) && art != 0)
         s.zeile("<li><a href=\"Team/Anschriften" + std::to_string(art) + ".htm\">Anschriften und Adressen</a></li>");
     for (int t = 1; t <= kTeams; ++t)
         if (teamBenutzt(liga, t))
@@ -336,20 +337,20 @@ void htmlTeams(HtmlKontext& k)
         if (!teamBenutzt(liga, t))
             continue;
         htmlTeamSeite(k, t, 0);
-        if (k.auswahl(4, 4)) {
+        if (k.auswahl(html::kTeamHalbserien)) {
             htmlTeamSeite(k, t, 1);
             htmlTeamSeite(k, t, 2);
         }
-        if (k.auswahl(4, 5))
+        if (k.auswahl(html::kTeamBesonderes))
             htmlTeamSonst(k, t);
-        if (k.auswahl(4, 6))
+        if (k.auswahl(html::kTeamGegner))
             htmlTeamVergleich(k, t);
         k.schritt(++position, anzahl);
     }
-    if (k.auswahl(4, 8))
+    if (k.auswahl(html::kTeamUebersicht))
         for (int half = 0; half <= 2; ++half)
             htmlUbersicht(k, half);
-    if (k.auswahl(4, 9))
+    if (k.auswahl(html::kTeamAnschriften))
         htmlAnschriften(k);
 }
 

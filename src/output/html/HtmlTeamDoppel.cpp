@@ -146,9 +146,9 @@ void htmlTeamDoppel(const HtmlKontext& k, HtmlSeite& s, int team, int half)
 {
     // An engine of its own: later pages of the run read what the shared one holds.
     const auto st = std::make_unique<Statistik>(k.sitzung);
-    st->buildDoublesBalances(0, 0, false, std::nullopt);
+    st->buildDoublesBalances(Halbserie::Saison, 0, false, std::nullopt);
     const auto saison = std::make_unique<Paare>(st->DoppelPaar);
-    st->buildDoublesBalances(half, team, false, std::nullopt);
+    st->buildDoublesBalances(halbserie(half), team, false, std::nullopt);
     // Built for the team only, every pair here is one of its own.
     TeamDoppel(k, s).schreiben(*saison, st->DoppelPaar, st->TeamDoppelKampflos[ix(team)]);
 }

@@ -74,9 +74,9 @@ void teamEnde(const HtmlKontext& k, HtmlSeite& s, bool form)
 
 // ---- NNSonst.htm ----
 
-TeamBilanzEintrag saisonBilanz(HtmlKontext& k, int team, int half, int kind)
+TeamBilanzEintrag saisonBilanz(HtmlKontext& k, int team, Halbserie half, Spielort ort)
 {
-    k.statistik.buildLeagueTable(half, kind);
+    k.statistik.buildLeagueTable(half, ort);
     return k.statistik.TeamBilanz[ix(team)];
 }
 
@@ -84,15 +84,18 @@ void bilanzTabelle(HtmlKontext& k, HtmlSeite& s, int team)
 {
     struct Teil {
         const char* name;
-        int half;
-        int kind;
+        Halbserie half;
+        Spielort ort;
     };
-    static constexpr Teil teile[] = {{"Bilanz gesamte Saison", 0, 0}, {"Bilanz Hinrunde", 1, 0},
-        {"Bilanz Rückrunde", 2, 0}, {"Bilanz Heimspiele", 0, 1}, {"Bilanz Auswärtsspiele", 0, 2}};
+    static constexpr Teil teile[] = {{"Bilanz gesamte Saison", Halbserie::Saison, Spielort::Alle},
+        {"Bilanz Hinrunde", Halbserie::Hinrunde, Spielort::Alle},
+        {"Bilanz Rückrunde", Halbserie::Rueckrunde, Spielort::Alle},
+        {"Bilanz Heimspiele", Halbserie::Saison, Spielort::Heim},
+        {"Bilanz Auswärtsspiele", Halbserie::Saison, Spielort::Auswaerts}};
     tabelleAuf(s, "Bilanz");
     zeile(s, {"&nbsp;", "Sieg", "Unentsch.", "Niederlage", "Spiele"}, "TabelleTop");
     for (const Teil& t : teile) {
-        const TeamBilanzEintrag b = saisonBilanz(k, team, t.half, t.kind);
+        const TeamBilanzEintrag b = saisonBilanz(k, team, t.half, t.ort);
         zeile(s, {t.name, std::to_string(b.Siege), std::to_string(b.Unentschieden), std::to_string(b.Niederlagen),
                      std::to_string(b.Spiele)});
     }
@@ -469,7 +472,7 @@ void htmlTeamSonst(HtmlKontext& k, int team)
     const bool form = teamKopf(k, s, team, titel, datei);
     s.zeile("  <div align=\"center\">");
     bilanzTabelle(k, s, team);
-    quoten(s, saisonBilanz(k, team, 0, 0));
+    quoten(s, saisonBilanz(k, team, Halbserie::Saison, Spielort::Alle));
     besondereErgebnisse(k, s, team);
     s.zeile("  </div>");
     teamEnde(k, s, form);

@@ -14,9 +14,9 @@ namespace brax {
 // could never fire its change event.
 inline std::vector<HtmlEintrag> teamMenue(const HtmlKontext& k, int team)
 {
-    const bool halbzeiten = k.auswahl(4, 4);
-    const bool sonst = k.auswahl(4, 5);
-    const bool vergleich = k.auswahl(4, 6);
+    const bool halbzeiten = k.auswahl(html::kTeamHalbserien);
+    const bool sonst = k.auswahl(html::kTeamBesonderes);
+    const bool vergleich = k.auswahl(html::kTeamGegner);
     if (!halbzeiten && !sonst && !vergleich)
         return {};
     const std::string nn = htmlNummer2(team);

@@ -2,6 +2,7 @@
 
 #include "core/Dialoge.h"
 #include "core/Sitzung.h"
+#include "output/basis/StatistikAuftrag.h"
 #include "output/pdf/PdfDokument.h"
 #include "output/pdf/PdfRahmen.h"
 #include "output/pdf/PdfStatistiken.h"
@@ -17,23 +18,17 @@ namespace {
 
 fs::path schreiben(Sitzung& sitzung, Statistikart art, int zeile)
 {
-    const int teil = (zeile - 1) % 3;
+    const StatistikAuftrag a = statistikAuftrag(art, zeile);
     switch (art) {
     case Statistikart::Tabelle:
-        if (zeile <= 9)
-            return PDFTabelle(sitzung, (zeile - 1) / 3, (zeile - 1) % 3);
-        return PDFVierer(sitzung, zeile == 10 ? 1 : 2);
-    case Statistikart::Spielplan: {
-        const int form = zeile <= 2 ? 0 : zeile <= 5 ? 1 : zeile <= 8 ? 2 : 3;
-        return PDFSpielplan(sitzung, zeile % 3 == 1 ? 1 : 2, form);
-    }
+        if (a.tabelle == Tabellenform::Tabelle)
+            return PDFTabelle(sitzung, a.halbserie, a.ort);
+        return PDFVierer(sitzung, a.tabelle);
+    case Statistikart::Spielplan: return PDFSpielplan(sitzung, a.halbserie, a.plan);
     case Statistikart::Anschriften: return PDFAnschriften(sitzung, zeile);
-    case Statistikart::Einzel: return PDFEinzel(sitzung, teil, zeile >= 4, zeile >= 7);
-    case Statistikart::Doppel: return PDFDoppel(sitzung, teil, zeile >= 4);
-    case Statistikart::Kreuz:
-        if (zeile == 4)
-            return PDFKreuzHR(sitzung);
-        return PDFKreuz(sitzung, zeile == 2);
+    case Statistikart::Einzel: return PDFEinzel(sitzung, a.halbserie, a.einzel);
+    case Statistikart::Doppel: return PDFDoppel(sitzung, a.halbserie, a.nachDoppelnummer);
+    case Statistikart::Kreuz: return PDFKreuz(sitzung, a.kreuz);
     case Statistikart::Bilanzen: return PDFBilanzen(sitzung, zeile);
     case Statistikart::Sonstiges:
     case Statistikart::Bericht: break;

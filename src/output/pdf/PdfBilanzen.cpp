@@ -51,7 +51,7 @@ std::string paar(const Stand& s)
 
 class Bilanzen {
 public:
-    Bilanzen(Sitzung& sitzung, PdfRahmen& r, int teil)
+    Bilanzen(Sitzung& sitzung, PdfRahmen& r, Halbserie teil)
         : sitzung_(sitzung)
         , liga_(sitzung.liga())
         , r_(r)
@@ -69,7 +69,7 @@ public:
         if (quotient_)
             stat_.computeQuotients(team);
         stat_.buildDoublesBalances(teil_, team, true, std::nullopt);
-        const std::vector<int> spieler = pdfStatistikSpieler(liga_, team, teil_ + 1);
+        const std::vector<int> spieler = pdfStatistikSpieler(liga_, team, nummer(teil_) + 1);
         std::vector<int> paare;
         for (std::size_t i = 1; i <= kSpieler && stat_.DoppelPaar[i].SpielerA != 0; ++i)
             if (stat_.DoppelPaar[i].Team == team)
@@ -204,7 +204,7 @@ private:
     Sitzung& sitzung_;
     const LigaDaten& liga_;
     PdfRahmen& r_;
-    int teil_;
+    Halbserie teil_;
     Statistik stat_;
     std::vector<std::string> koepfe_;
     int gruppen_ = 1;
@@ -246,7 +246,7 @@ std::filesystem::path PDFBilanzen(Sitzung& sitzung, int zeile)
     const int art = zeile >= 2 && zeile <= 5 ? zeile - 2 : 0;
     r.titel(titel[art]);
     r.vorschub(40);
-    Bilanzen bilanzen(sitzung, r, art == 3 ? 0 : art);
+    Bilanzen bilanzen(sitzung, r, art == 3 ? Halbserie::Saison : halbserie(art));
     for (int team = 1; team <= kTeams; ++team) {
         if (!pdfTeamDa(liga, team))
             continue;

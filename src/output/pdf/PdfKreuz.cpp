@@ -41,13 +41,13 @@ public:
         , stat_(sitzung)
     {
         n_ = sitzung.aktiv.KampflosPunkte;
-        stat_.buildLeagueTable(0, 0);
+        stat_.buildLeagueTable(Halbserie::Saison, Spielort::Alle);
         teams_ = tabellenZeilen(liga_, stat_);
         if (variante == Variante::HeimAuswaerts) {
-            zeilenSummen_ = summen(0, 1);
-            spaltenSummen_ = summen(0, 2);
+            zeilenSummen_ = summen(Spielort::Heim);
+            spaltenSummen_ = summen(Spielort::Auswaerts);
         } else {
-            zeilenSummen_ = summen(0, 0);
+            zeilenSummen_ = summen(Spielort::Alle);
         }
         const double anzahl = std::max<double>(1, static_cast<double>(teams_.size()));
         spalte_ = std::min(40.0, (kRand - kErsteSpalte - 2 * kSummenBreite) / anzahl);
@@ -79,9 +79,10 @@ public:
 private:
     using Tabelle = std::array<KreuzSummen, kTeams + 1>;
 
-    Tabelle summen(int teil, int ort)
+    // The season's totals over the matches of a venue.
+    Tabelle summen(Spielort ort)
     {
-        stat_.buildLeagueTable(teil, ort);
+        stat_.buildLeagueTable(Halbserie::Saison, ort);
         Tabelle t{};
         for (const TabellenZeile& z : teams_) {
             const auto team = static_cast<std::size_t>(z.team);
@@ -169,9 +170,11 @@ private:
 
 }  // namespace
 
-std::filesystem::path PDFKreuz(Sitzung& sitzung, bool zusammen)
+std::filesystem::path PDFKreuz(Sitzung& sitzung, Kreuzform form)
 {
-    return Kreuz(sitzung, zusammen ? Variante::Zusammen : Variante::HeimAuswaerts).schreiben();
+    if (form == Kreuzform::Haelften)
+        return PDFKreuzHR(sitzung);
+    return Kreuz(sitzung, form == Kreuzform::Zusammen ? Variante::Zusammen : Variante::HeimAuswaerts).schreiben();
 }
 
 std::filesystem::path PDFKreuzHR(Sitzung& sitzung)

@@ -71,29 +71,25 @@ void zeile(PdfRahmen& r, const std::string& platz, const std::string& namen, con
 
 }  // namespace
 
-std::filesystem::path PDFEinzel(Sitzung& sitzung, int teil, bool ohnePaarkreuz, bool nachBilanzpunkten)
+std::filesystem::path PDFEinzel(Sitzung& sitzung, Halbserie teil, EinzelVariante variante)
 {
-    teil = teil >= 0 && teil <= 2 ? teil : 0;
     const LigaDaten& liga = sitzung.liga();
     Statistik stat(sitzung);
-    const EinzelVariante variante = nachBilanzpunkten ? EinzelVariante::Quotient
-                                    : ohnePaarkreuz   ? EinzelVariante::OhnePaarkreuz
-                                                      : EinzelVariante::Paarkreuz;
     const std::vector<EinzelBlock> bloecke = einzelRangliste(stat, sitzung, variante, teil);
 
     PdfRahmen r(sitzung, PdfDatei::Einzel);
-    r.titel(std::string("Einzel-Rangliste") + kTeile[teil]);
+    r.titel(std::string("Einzel-Rangliste") + kTeile[nummer(teil)]);
     r.vorschub(40);
     for (const EinzelBlock& block : bloecke) {
         blockTitel(r, block.titel);
-        kopf(r, nachBilanzpunkten);
+        kopf(r, variante == EinzelVariante::Quotient);
         const std::size_t g = static_cast<std::size_t>(block.gruppe == 0 ? 1 : block.gruppe);
         for (const EinzelZeile& z : einzelZeilen(stat, block)) {
             const SpielerBilanzEintrag& b = stat.SpielerBilanz[static_cast<std::size_t>(z.spieler)];
             const std::string platz = rangText(z.platz, z.gleich);
             const std::string name = ranglistenName(liga, z.spieler);
             const std::string verein = pdfTeam(liga, ranglistenTeam(liga, z.spieler));
-            if (nachBilanzpunkten) {
+            if (variante == EinzelVariante::Quotient) {
                 zeilenAnfang(r, platz, name, verein, einsaetzeGesamt(b));
                 r.text(quotientText(liga.ExtraQuotient, liga.QuotientBasis, b.Quotient), 460, 80, kStil, kRechts);
             } else {
@@ -108,16 +104,15 @@ std::filesystem::path PDFEinzel(Sitzung& sitzung, int teil, bool ohnePaarkreuz, 
     return r.schreiben();
 }
 
-std::filesystem::path PDFDoppel(Sitzung& sitzung, int teil, bool nachDoppelPaarkreuz)
+std::filesystem::path PDFDoppel(Sitzung& sitzung, Halbserie teil, bool nachDoppelPaarkreuz)
 {
-    teil = teil >= 0 && teil <= 2 ? teil : 0;
     const LigaDaten& liga = sitzung.liga();
     Statistik stat(sitzung);
     const std::vector<DoppelRanglistenArt> arten = doppelRanglistenBauen(stat, sitzung, teil, nachDoppelPaarkreuz);
     const int n = doppelMinimum(liga, teil);
 
     PdfRahmen r(sitzung, PdfDatei::Doppel);
-    r.titel(std::string("Doppel-Rangliste") + kTeile[teil]);
+    r.titel(std::string("Doppel-Rangliste") + kTeile[nummer(teil)]);
     r.vorschub(40);
     for (const DoppelRanglistenArt& art : arten) {
         stat.rankDoubles(n, art.nummer);

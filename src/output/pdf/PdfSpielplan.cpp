@@ -36,12 +36,12 @@ constexpr double kHinErgebnis = 540;
 
 class Plan {
 public:
-    Plan(Sitzung& sitzung, PdfRahmen& r, int half, int form)
+    Plan(Sitzung& sitzung, PdfRahmen& r, int half, Planform form)
         : sitzung_(sitzung)
         , liga_(sitzung.liga())
         , r_(r)
         , half_(half)
-        , rahmen_(form == 1)
+        , rahmen_(form == Planform::Rahmenplan)
     {
     }
 
@@ -149,15 +149,15 @@ std::string halbName(int half)
 
 }  // namespace
 
-std::filesystem::path PDFSpielplan(Sitzung& sitzung, int half, int form)
+std::filesystem::path PDFSpielplan(Sitzung& sitzung, Halbserie halbserie, Planform form)
 {
-    half = half == 2 ? 2 : 1;
+    const int half = halbserie == Halbserie::Rueckrunde ? 2 : 1;
     const LigaDaten& liga = sitzung.liga();
     const auto& paarungen = liga.Paarungen[static_cast<std::size_t>(half)];
     PdfRahmen r(sitzung, PdfDatei::Spielplan);
     Plan plan(sitzung, r, half, form);
 
-    if (form == 3) {
+    if (form == Planform::ProTeam) {
         bool erste = true;
         for (int team = 1; team <= kTeams; ++team) {
             if (!pdfTeamDa(liga, team))
@@ -180,10 +180,11 @@ std::filesystem::path PDFSpielplan(Sitzung& sitzung, int half, int form)
         return r.schreiben();
     }
 
-    r.titel(halbName(half) + "nspielplan " + saisonText(liga) + (form == 2 ? " nach Vereinen sortiert" : ""));
+    r.titel(halbName(half) + "nspielplan " + saisonText(liga)
+            + (form == Planform::NachVereinen ? " nach Vereinen sortiert" : ""));
     r.vorschub(40);
     plan.kopf();
-    if (form == 2) {
+    if (form == Planform::NachVereinen) {
         bool erste = true;
         for (int team = 1; team <= kTeams; ++team) {
             bool gruppe = false;
@@ -200,7 +201,7 @@ std::filesystem::path PDFSpielplan(Sitzung& sitzung, int half, int form)
     } else {
         for (int nr = 1; nr <= kPaarungen; ++nr)
             if (paarungen[static_cast<std::size_t>(nr)].Heim != 0)
-                plan.zeile(nr, form == 0);
+                plan.zeile(nr, form == Planform::Plan);
     }
     plan.schluss();
     return r.schreiben();

@@ -91,19 +91,18 @@ private:
     bool mitPlatz_;
 };
 
-std::string tabellenTitel(int teil, int ort)
+std::string tabellenTitel(Halbserie teil, Spielort ort)
 {
     static const char* const arten[] = {"Tabelle", "Heimtabelle", "Auswärtstabelle"};
     static const char* const teile[] = {"", " (Hinrunde)", " (Rückrunde)"};
-    return std::string(arten[ort]) + teile[teil];
+    return std::string(arten[nummer(ort)]) + teile[nummer(teil)];
 }
 
 }  // namespace
 
-std::filesystem::path PDFTabelle(Sitzung& sitzung, int teil, int ort, bool kompakt, std::optional<Datum> stand)
+std::filesystem::path PDFTabelle(
+    Sitzung& sitzung, Halbserie teil, Spielort ort, bool kompakt, std::optional<Datum> stand)
 {
-    teil = teil >= 0 && teil <= 2 ? teil : 0;
-    ort = ort >= 0 && ort <= 2 ? ort : 0;
     const LigaDaten& liga = sitzung.liga();
     Statistik stat(sitzung);
     stat.buildLeagueTable(teil, ort, stand);
@@ -130,10 +129,10 @@ std::filesystem::path PDFTabelle(Sitzung& sitzung, int teil, int ort, bool kompa
     return r.schreiben();
 }
 
-std::filesystem::path PDFVierer(Sitzung& sitzung, int welche)
+std::filesystem::path PDFVierer(Sitzung& sitzung, Tabellenform welche)
 {
     const LigaDaten& liga = sitzung.liga();
-    const bool beste = welche != 2;
+    const bool beste = welche != Tabellenform::LetzteVier;
     Statistik stat(sitzung);
     stat.buildFourTeamTable(beste ? stat.besteVier() : stat.letzteVier());
 

@@ -45,9 +45,11 @@ const char* statistikName(PresseStatistik s)
     return "Statistik";
 }
 
-int teil(const PresseZeitraum& z)
+Halbserie teil(const PresseZeitraum& z)
 {
-    return z.art == Art::Hinrunde ? 1 : z.art == Art::Rueckrunde ? 2 : 0;
+    return z.art == Art::Hinrunde     ? Halbserie::Hinrunde
+           : z.art == Art::Rueckrunde ? Halbserie::Rueckrunde
+                                      : Halbserie::Saison;
 }
 
 // Line-ups: the roster for the season, else the list of the half (a month
@@ -56,7 +58,7 @@ int aufstellungsListe(const PresseZeitraum& z)
 {
     if (z.mitDaten())
         return z.von.monat() <= 6 ? 2 : 1;
-    return teil(z);
+    return nummer(teil(z));
 }
 
 void statistikSchreiben(WordKontext& k, PresseStatistik s, const PresseZeitraum& z, PresseDetails d)
@@ -64,11 +66,14 @@ void statistikSchreiben(WordKontext& k, PresseStatistik s, const PresseZeitraum&
     const bool reduziert = d != PresseDetails::WieStaffelleiter;
     switch (s) {
     case PresseStatistik::Tabelle:
-        wordTabelle(k, teil(z), 0, reduziert, z.mitDaten() ? std::optional(z.bis) : std::nullopt);
+        wordTabelle(k, teil(z), Spielort::Alle, reduziert, z.mitDaten() ? std::optional(z.bis) : std::nullopt);
         break;
     case PresseStatistik::Spielplan: presseSpielplan(k, z, d); break;
-    case PresseStatistik::Einzel: wordEinzel(k, teil(z), false, d == PresseDetails::Minimal, true); break;
-    case PresseStatistik::Doppel: wordDoppel(k, teil(z), false, true); break;
+    case PresseStatistik::Einzel:
+        wordEinzel(k, teil(z), d == PresseDetails::Minimal ? EinzelVariante::OhnePaarkreuz : EinzelVariante::Paarkreuz,
+            Umfang::Top10);
+        break;
+    case PresseStatistik::Doppel: wordDoppel(k, teil(z), false, Umfang::Top10); break;
     case PresseStatistik::Adressen: wordAnschriften(k, d == PresseDetails::Minimal ? 3 : 1); break;
     case PresseStatistik::Aufstellungen: wordAufstellungen(k, aufstellungsListe(z)); break;
     }

@@ -2,6 +2,7 @@
 
 #include "core/Dialoge.h"
 #include "core/Sitzung.h"
+#include "output/basis/StatistikAuftrag.h"
 #include "output/text/TextAnschriften.h"
 #include "output/text/TextAufstellungen.h"
 #include "output/text/TextBilanzen.h"
@@ -21,34 +22,32 @@ std::optional<std::vector<TextZeile>> textStatistik(Sitzung& sitzung, Statistika
     TextBlatt blatt;
     statistikStarten(sitzung);
     Statistik stat(sitzung);
+    const StatistikAuftrag a = statistikAuftrag(art, zeile);
     switch (art) {
     case Statistikart::Tabelle:
         if (!zeigt)
             return std::nullopt;
-        if (zeile <= 9)
-            textTabelle(blatt, sitzung, stat, (zeile - 1) / 3, (zeile - 1) % 3);
+        if (a.tabelle == Tabellenform::Tabelle)
+            textTabelle(blatt, sitzung, stat, a.halbserie, a.ort);
         else
-            textViererwertung(blatt, sitzung, stat, zeile == 10);
+            textViererwertung(blatt, sitzung, stat, a.tabelle == Tabellenform::BesteVier);
         break;
-    case Statistikart::Spielplan: {
+    case Statistikart::Spielplan:
         if (!zeigt) {
             sitzung.dialoge().information("Es wurde keine Auswahl getroffen !");
             return std::nullopt;
         }
-        const int half = zeile % 3 == 1 ? 1 : 2;
-        const PlanForm form = zeile <= 2 ? PlanForm::Plan : zeile <= 5 ? PlanForm::Rahmenplan : PlanForm::NachTeams;
-        textSpielplan(blatt, sitzung, half, form);
+        textSpielplan(blatt, sitzung, a.halbserie, a.plan);
         break;
-    }
     case Statistikart::Einzel:
         if (!zeigt)
             return std::nullopt;
-        textEinzelRangliste(blatt, sitzung, stat, (zeile - 1) % 3, zeile >= 4, zeile >= 7);
+        textEinzelRangliste(blatt, sitzung, stat, a.halbserie, a.einzel);
         break;
     case Statistikart::Doppel:
         if (!zeigt)
             return std::nullopt;
-        textDoppelRangliste(blatt, sitzung, stat, (zeile - 1) % 3, zeile >= 4);
+        textDoppelRangliste(blatt, sitzung, stat, a.halbserie, a.nachDoppelnummer);
         break;
     case Statistikart::Anschriften:
         if (!zeigt)
@@ -63,7 +62,7 @@ std::optional<std::vector<TextZeile>> textStatistik(Sitzung& sitzung, Statistika
         else if (zeile == 5)
             textKaderMitGeburtsdaten(blatt, sitzung);
         else
-            textSpielerBilanzen(blatt, sitzung, stat, zeile - 2);
+            textSpielerBilanzen(blatt, sitzung, stat, a.halbserie);
         break;
     case Statistikart::Sonstiges:
         if (!zeigt)

@@ -216,7 +216,7 @@ std::string kaderPosition(const TeamEintrag& team, int platz)
     return k.Position.text();
 }
 
-void textSpielerBilanzen(TextBlatt& blatt, Sitzung& sitzung, Statistik& stat, int teil)
+void textSpielerBilanzen(TextBlatt& blatt, Sitzung& sitzung, Statistik& stat, Halbserie teil)
 {
     static const char* const kTitel[]
         = {"Spielerbilanzen", "Spielerbilanzen (Hinrunde)", "Spielerbilanzen (Rückrunde)"};
@@ -225,7 +225,7 @@ void textSpielerBilanzen(TextBlatt& blatt, Sitzung& sitzung, Statistik& stat, in
     const int positionen = sitzung.aktiv.AnzahlSpieler;
     const std::string kopf = bilanzKopf(paarkreuze, liga.ExtraQuotient != 0);
     ligaKopf(blatt, liga);
-    titel(blatt, kTitel[teil]);
+    titel(blatt, kTitel[nummer(teil)]);
     BilanzBlock block(blatt, liga, stat, paarkreuze);
     for (int t = 1; t <= kTeams; ++t) {
         if (liga.Teams[idx(t)].Name.leer())

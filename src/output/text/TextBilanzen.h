@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Auswahl.h"
+
 #include "output/basis/TextZeilen.h"
 
 #include <cstddef>
@@ -15,7 +17,7 @@ struct TeamEintrag;
 
 // Player balances per team, one block per team in slot order; teil 0 whole
 // season, 1 Hinrunde, 2 Rückrunde.
-void textSpielerBilanzen(TextBlatt& blatt, Sitzung& sitzung, Statistik& stat, int teil);
+void textSpielerBilanzen(TextBlatt& blatt, Sitzung& sitzung, Statistik& stat, Halbserie teil);
 
 // The same team blocks with the birth dates in place of the balances.
 void textKaderMitGeburtsdaten(TextBlatt& blatt, Sitzung& sitzung);

@@ -61,23 +61,19 @@ int ranglistenTeam(const LigaDaten& liga, int spielerId)
     return 0;
 }
 
-void textEinzelRangliste(
-    TextBlatt& blatt, Sitzung& sitzung, Statistik& stat, int teil, bool ohnePaarkreuz, bool nachBilanzpunkten)
+void textEinzelRangliste(TextBlatt& blatt, Sitzung& sitzung, Statistik& stat, Halbserie teil, EinzelVariante variante)
 {
     const LigaDaten& liga = sitzung.liga();
-    const EinzelVariante variante = nachBilanzpunkten ? EinzelVariante::Quotient
-                                    : ohnePaarkreuz   ? EinzelVariante::OhnePaarkreuz
-                                                      : EinzelVariante::Paarkreuz;
     const std::vector<EinzelBlock> bloecke = einzelRangliste(stat, sitzung, variante, teil);
     ligaKopf(blatt, liga);
-    titel(blatt, std::string("    Einzel-Rangliste") + kTeile[teil]);
+    titel(blatt, std::string("    Einzel-Rangliste") + kTeile[nummer(teil)]);
 
     for (const EinzelBlock& block : bloecke) {
         blatt.schrift("Arial", 10, true);
         blatt.zeile("        " + block.titel);
         blatt.leer();
         blatt.schrift("Courier New", 11);
-        blatt.zeile(nachBilanzpunkten
+        blatt.zeile(variante == EinzelVariante::Quotient
                         ? "     Platz  Spieler                     Verein                   Sp    Quotient"
                         : "     Platz  Spieler                     Verein                   Sp  Spiele  Diff.");
         blatt.zeile("    " + std::string(77, '-'));
@@ -88,7 +84,7 @@ void textEinzelRangliste(
             std::string z = "    " + platzText(zeile.platz, zeile.gleich) + "   "
                             + auffuellen(ranglistenName(liga, id), 28)
                             + auffuellen(teamText(liga, ranglistenTeam(liga, id)), 26);
-            if (nachBilanzpunkten) {
+            if (variante == EinzelVariante::Quotient) {
                 z += mitBlankUnter10(einsaetzeGesamt(b)) + "  "
                      + rechtsBuendig(quotientText(liga.ExtraQuotient, liga.QuotientBasis, b.Quotient), 10);
             } else {
@@ -109,13 +105,13 @@ void textEinzelRangliste(
     }
 }
 
-void textDoppelRangliste(TextBlatt& blatt, Sitzung& sitzung, Statistik& stat, int teil, bool getrennt)
+void textDoppelRangliste(TextBlatt& blatt, Sitzung& sitzung, Statistik& stat, Halbserie teil, bool getrennt)
 {
     const LigaDaten& liga = sitzung.liga();
     const std::vector<DoppelRanglistenArt> arten = doppelRanglistenBauen(stat, sitzung, teil, getrennt);
     const int n = doppelMinimum(liga, teil);
     ligaKopf(blatt, liga);
-    titel(blatt, std::string("    Doppel-Rangliste") + kTeile[teil]);
+    titel(blatt, std::string("    Doppel-Rangliste") + kTeile[nummer(teil)]);
 
     for (const DoppelRanglistenArt& art : arten) {
         stat.rankDoubles(n, art.nummer);

@@ -59,7 +59,7 @@ public:
         const int pk = sitzung.aktiv.Paarkreuze;
         gruppen_ = pk == 4 ? 2 : std::clamp(pk, 1, 3);
         if (!teamweise_)
-            stat.buildPlayerBalances(0, 0, sitzung.aktiv.AnzahlSpieler, std::nullopt, false, 1);
+            stat.buildPlayerBalances(Halbserie::Saison, 0, sitzung.aktiv.AnzahlSpieler, std::nullopt, false, 1);
     }
 
     std::string kopf() const
@@ -184,7 +184,7 @@ void textDurchschnittsalter(TextBlatt& blatt, Sitzung& sitzung, Statistik& stat,
 {
     const LigaDaten& liga = sitzung.liga();
     const Feld<TeamAlter, kTeams> alter = teamAgeStatistics(sitzung);
-    stat.buildLeagueTable(0, 0);
+    stat.buildLeagueTable(Halbserie::Saison, Spielort::Alle);
 
     // Only the player lists go without the league heading; the age table is a statistic of its own.
     if (mitLigaKopf)

@@ -44,10 +44,11 @@ std::string teamName(const LigaDaten& liga, int team)
 
 }  // namespace
 
-void textSpielplan(TextBlatt& blatt, Sitzung& sitzung, int half, PlanForm form)
+void textSpielplan(TextBlatt& blatt, Sitzung& sitzung, Halbserie halbserie, Planform form)
 {
+    const int half = halbserie == Halbserie::Rueckrunde ? 2 : 1;
     const LigaDaten& liga = sitzung.liga();
-    const bool mitErgebnis = form != PlanForm::Rahmenplan;
+    const bool mitErgebnis = form != Planform::Rahmenplan;
     const bool nummern = liga.SpielNummern != 0;
     ligaKopf(blatt, liga);
     blatt.schrift("Arial", 12, true);
@@ -56,7 +57,7 @@ void textSpielplan(TextBlatt& blatt, Sitzung& sitzung, int half, PlanForm form)
                 + std::to_string(liga.Saison) + "/" + std::to_string(liga.Saison + 1));
     blatt.leer();
 
-    const int groesse = form == PlanForm::Rahmenplan ? 13 : 10;
+    const int groesse = form == Planform::Rahmenplan ? 13 : 10;
     blatt.schrift("Courier New", groesse, true);
     std::string kopf = nummern ? "Nr      Tag Datum    Zeit  Heimverein               Gastverein             "
                                : " Nr Tag Datum    Zeit  Heimverein               Gastverein             ";
@@ -67,7 +68,7 @@ void textSpielplan(TextBlatt& blatt, Sitzung& sitzung, int half, PlanForm form)
     blatt.schrift("Courier New", groesse);
 
     std::vector<int> folge;  // fixture numbers; 0 marks a gap between home teams
-    if (form == PlanForm::NachTeams) {
+    if (form == Planform::NachVereinen) {
         for (int team = 1; team <= kTeams; ++team) {
             bool erste = true;
             for (int nr = 1; nr <= kPaarungen; ++nr) {
@@ -94,7 +95,7 @@ void textSpielplan(TextBlatt& blatt, Sitzung& sitzung, int half, PlanForm form)
         }
         const PaarungEintrag& p = paarung(liga, half, nr);
         const std::optional<Datum> datum = Datum::lesen(p.Datum.text());
-        if (form == PlanForm::Plan && datum && vorher) {
+        if (form == Planform::Plan && datum && vorher) {
             const bool woche = datum->wochentag() < vorher->wochentag() || datum->tage - vorher->tage >= 7;
             if ((liga.Trennlinie == 1 && woche) || (liga.Trennlinie == 2 && datum->monat() != vorher->monat()))
                 blatt.leer();
@@ -110,7 +111,7 @@ void textSpielplan(TextBlatt& blatt, Sitzung& sitzung, int half, PlanForm form)
         const std::string zeit = p.Zeit.text();
         z += std::string(zeit.size() < 6 ? 6 - zeit.size() : 0, ' ');
         std::string block;
-        if (form == PlanForm::Rahmenplan) {
+        if (form == Planform::Rahmenplan) {
             block = " __. __.__." + zweiZiffern(half == 1 ? liga.Saison : liga.Saison + 1) + " __:__ ";
         } else if (datum) {
             block = std::string(wochentagKurz(datum->wochentag())) + ". "

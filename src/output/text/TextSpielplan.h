@@ -1,14 +1,15 @@
 #pragma once
 
+#include "output/basis/StatistikAuftrag.h"
+
 #include "output/basis/TextZeilen.h"
 
 namespace brax {
 
 class Sitzung;
 
-enum class PlanForm { Plan = 0, Rahmenplan = 1, NachTeams = 2 };
-
-// The fixtures of one half (1 Hinrunde, 2 Rückrunde) after the league heading.
-void textSpielplan(TextBlatt& blatt, Sitzung& sitzung, int half, PlanForm form);
+// The fixtures of the Hinrunde or the Rückrunde after the league heading; the
+// text view has no schedule per team.
+void textSpielplan(TextBlatt& blatt, Sitzung& sitzung, Halbserie half, Planform form);
 
 }  // namespace brax

@@ -42,14 +42,14 @@ void titel(TextBlatt& blatt, const std::string& text)
 
 }  // namespace
 
-void textTabelle(TextBlatt& blatt, Sitzung& sitzung, Statistik& stat, int teil, int ort)
+void textTabelle(TextBlatt& blatt, Sitzung& sitzung, Statistik& stat, Halbserie teil, Spielort ort)
 {
     const LigaDaten& liga = sitzung.liga();
     stat.buildLeagueTable(teil, ort);
     ligaKopf(blatt, liga);
     static const char* const arten[] = {"Tabelle", "Heimtabelle", "Auswärtstabelle"};
     static const char* const teile[] = {"", " (Hinrunde)", " (Rückrunde)"};
-    titel(blatt, std::string(arten[ort]) + teile[teil]);
+    titel(blatt, std::string(arten[nummer(ort)]) + teile[nummer(teil)]);
     blatt.schrift("Courier New", 10, true);
     blatt.zeile("    Pl. Verein/Mannschaft         SP   S  U  N   Sätze  Spiele   Diff.  Punkte");
     blatt.zeile("    " + std::string(75, '-'));
