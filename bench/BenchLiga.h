@@ -8,7 +8,12 @@ namespace brax {
 // Benchmarks set their leagues up by writing the record directly, as the tests
 // do: no edit, no history.
 struct LigaDokumentTestzugang {
-    static LigaDaten& liga(LigaDokument& dokument) { return *dokument.liga_; }
+    static LigaDaten& liga(LigaDokument& dokument)
+    {
+        // The next edit takes the record as it then is for its starting point.
+        dokument.standVeraltet_ = true;
+        return *dokument.liga_;
+    }
 };
 
 inline LigaDaten& ligaEinrichten(Sitzung& sitzung)

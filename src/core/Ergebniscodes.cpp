@@ -10,9 +10,6 @@ namespace brax {
 namespace {
 
 constexpr std::array<std::string_view, kErgebnisCodes + 1> kTexte{"", "3:0", "3:1", "3:2", "2:3", "1:3", "0:3"};
-constexpr std::array<int, kErgebnisCodes + 1> kSaetzeHeim{0, 3, 3, 3, 2, 1, 0};
-constexpr std::array<int, kErgebnisCodes + 1> kSaetzeGast{0, 0, 1, 2, 3, 3, 3};
-
 bool gueltigerCode(int code)
 {
     return code >= 1 && code <= kErgebnisCodes;
@@ -31,16 +28,6 @@ int ergebnisCode(std::string_view text)
 std::string_view ergebnisText(int code)
 {
     return gueltigerCode(code) ? kTexte[static_cast<std::size_t>(code)] : std::string_view{};
-}
-
-int saetzeHeim(int code)
-{
-    return gueltigerCode(code) ? kSaetzeHeim[static_cast<std::size_t>(code)] : 0;
-}
-
-int saetzeGast(int code)
-{
-    return gueltigerCode(code) ? kSaetzeGast[static_cast<std::size_t>(code)] : 0;
 }
 
 std::int8_t satzWert(std::string_view text)

@@ -26,8 +26,17 @@ inline bool gastSieg(int code)
     return code >= 4 && code <= kErgebnisCodes;
 }
 // Sets won by each side in a game with this code (0 for codes outside 1..6).
-int saetzeHeim(int code);
-int saetzeGast(int code);
+// Inline: the tables add them up for every fixture and side.
+constexpr int saetzeHeim(int code)
+{
+    constexpr int kSaetze[] = {0, 3, 3, 3, 2, 1, 0};
+    return code >= 1 && code <= kErgebnisCodes ? kSaetze[code] : 0;
+}
+constexpr int saetzeGast(int code)
+{
+    constexpr int kSaetze[] = {0, 0, 1, 2, 3, 3, 3};
+    return code >= 1 && code <= kErgebnisCodes ? kSaetze[code] : 0;
+}
 
 // A set box as stored: "+n" -> n + 1, "-n" -> -(n + 1), so "+0" is 1 and
 // "-9" is -10; empty, unsigned or other text -> 0.

@@ -34,7 +34,7 @@ Abo::~Abo()
 
 LigaDokument::LigaDokument()
     : liga_(std::make_unique<LigaDaten>())  // value-initialised: all bytes zero
-    , vorher_(std::make_unique<LigaDaten>())
+    , stand_(std::make_unique<LigaDaten>())
 {
 }
 
@@ -64,7 +64,10 @@ void LigaDokument::beginnen(std::string_view name, const Aenderung& aenderung)
         aenderung_.erweitern(aenderung);
         return;
     }
-    std::memcpy(vorher_.get(), liga_.get(), kLigaGroesse);
+    if (standVeraltet_) {
+        std::memcpy(stand_.get(), liga_.get(), kLigaGroesse);
+        standVeraltet_ = false;
+    }
     name_.assign(name);
     aenderung_ = aenderung;
 }
@@ -76,12 +79,13 @@ void LigaDokument::beenden(bool erfolgreich)
         return;
     if (!erfolgreich) {
         // An edit that failed half-way leaves nothing behind.
-        std::memcpy(liga_.get(), vorher_.get(), kLigaGroesse);
+        std::memcpy(liga_.get(), stand_.get(), kLigaGroesse);
         return;
     }
-    Bytedifferenz differenz = Bytedifferenz::zwischen(bytes(*vorher_), bytes(*liga_));
+    Bytedifferenz differenz = Bytedifferenz::zwischen(bytes(*stand_), bytes(*liga_));
     if (differenz.leer())
         return;
+    differenz.wiederholen(bytes(*stand_));
     verlauf_.hinzufuegen({name_, aenderung_, std::move(differenz)});
     gesichert_ = false;
     mitteilen({Anlass::Bearbeitung, name_, aenderung_, gesichert_});
@@ -90,6 +94,8 @@ void LigaDokument::beenden(bool erfolgreich)
 void LigaDokument::neuBegonnen()
 {
     assert(tiefe_ == 0);
+    std::memcpy(stand_.get(), liga_.get(), kLigaGroesse);
+    standVeraltet_ = false;
     verlauf_.leeren();
     mitteilen({Anlass::NeueDaten, {}, Aenderung::alles(), gesichert_});
 }
@@ -101,6 +107,7 @@ bool LigaDokument::rueckgaengig()
     if (!schritt)
         return false;
     schritt->differenz.rueckgaengig(bytes(*liga_));
+    schritt->differenz.rueckgaengig(bytes(*stand_));
     gesichert_ = false;
     mitteilen({Anlass::Rueckgaengig, schritt->name, schritt->aenderung, gesichert_});
     return true;
@@ -113,6 +120,7 @@ bool LigaDokument::wiederholen()
     if (!schritt)
         return false;
     schritt->differenz.wiederholen(bytes(*liga_));
+    schritt->differenz.wiederholen(bytes(*stand_));
     gesichert_ = false;
     mitteilen({Anlass::Wiederholung, schritt->name, schritt->aenderung, gesichert_});
     return true;

@@ -166,7 +166,10 @@ private:
     void abmelden(int nummer);
 
     std::unique_ptr<LigaDaten> liga_;
-    std::unique_ptr<LigaDaten> vorher_;  // the league when the outermost edit began
+    // The league as of the last step: an edit is the difference to it, and a
+    // failed edit goes back to it. Kept in step by applying each difference.
+    std::unique_ptr<LigaDaten> stand_;
+    bool standVeraltet_ = false;  // the record was written outside an edit (test set-up)
     int tiefe_ = 0;
     std::string name_;
     Aenderung aenderung_;

@@ -10,6 +10,21 @@ namespace {
 
 // Changed ranges closer than this are kept as one: fewer ranges, a few more bytes.
 constexpr std::size_t kLuecke = 16;
+// Equal stretches are skipped a block at a time (memcmp is vectorised).
+constexpr std::size_t kBlock = 256;
+
+// The first position from `i` on where the two differ; n when none.
+std::size_t naechsterUnterschied(const std::byte* a, const std::byte* b, std::size_t i, std::size_t n)
+{
+    for (; i < n && i % kBlock != 0; ++i)
+        if (a[i] != b[i])
+            return i;
+    while (i + kBlock <= n && std::memcmp(a + i, b + i, kBlock) == 0)
+        i += kBlock;
+    while (i < n && a[i] == b[i])
+        ++i;
+    return i;
+}
 
 }  // namespace
 
@@ -20,11 +35,7 @@ Bytedifferenz Bytedifferenz::zwischen(std::span<const std::byte> vorher, std::sp
     const std::size_t n = vorher.size();
     std::size_t i = 0;
     while (i < n) {
-        // Skip equal bytes in 8-byte steps where possible.
-        while (i + 8 <= n && std::memcmp(vorher.data() + i, nachher.data() + i, 8) == 0)
-            i += 8;
-        while (i < n && vorher[i] == nachher[i])
-            ++i;
+        i = naechsterUnterschied(vorher.data(), nachher.data(), i, n);
         if (i >= n)
             break;
         const std::size_t anfang = i;

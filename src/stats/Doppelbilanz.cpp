@@ -1,6 +1,7 @@
 #include "stats/Statistik.h"
 
 #include "core/Ergebniscodes.h"
+#include "core/Kampflos.h"
 #include "core/LigaDaten.h"
 #include "core/Sitzung.h"
 #include "systems/SystemKatalog.h"
@@ -22,11 +23,6 @@ bool istTeam(int t)
 bool istSpieler(int s)
 {
     return s >= 1 && s <= kSpieler;
-}
-
-bool ganzKampflos(const PaarungEintrag& p)
-{
-    return p.Kampflos >= 1 && p.Kampflos <= 3;
 }
 
 // Doubles number 1..3 of a game code; 0 for singles and for codes no system defines.
@@ -119,7 +115,7 @@ public:
     // first SiegPunkte games of the home order go to the team as walkovers.
     void ganzesSpielKampflos(const PaarungEintrag& p, int team)
     {
-        const bool verloren = p.Kampflos == 3 || p.Kampflos == (p.Heim == team ? 1 : 2);
+        const bool verloren = kampflosVerloren(p, p.Heim == team);
         const int spiele = std::min<int>(kSpieleJePaarung, aktiv_.SiegPunkte);
         for (int k = 1; k <= spiele; ++k)
             if (doppelNummer(aktiv_.ReihenfolgeHeim[static_cast<std::size_t>(k)]) != 0)

@@ -1,6 +1,7 @@
 #include "stats/Statistik.h"
 
 #include "core/Ergebniscodes.h"
+#include "core/Kampflos.h"
 #include "core/LigaDaten.h"
 #include "core/Sitzung.h"
 #include "systems/SystemKatalog.h"
@@ -162,7 +163,7 @@ struct BilanzLauf {
     void matchKampflosBuchen(const PaarungEintrag& p, bool heim) const
     {
         const int team = heim ? p.Heim : p.Gast;
-        const bool verloren = p.Kampflos == 3 || p.Kampflos == (heim ? 1 : 2);
+        const bool verloren = kampflosVerloren(p, heim);
         const int spiele = std::min<int>(kMaxSpiele, aktiv.KampflosPunkte);
         for (int k = 1; k <= spiele; ++k) {
             const auto ks = static_cast<std::size_t>(k);

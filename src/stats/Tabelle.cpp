@@ -1,5 +1,6 @@
 #include "stats/Statistik.h"
 
+#include "core/Kampflos.h"
 #include "core/LigaDaten.h"
 #include "core/Sitzung.h"
 #include "results/Wertung.h"
@@ -31,11 +32,6 @@ PunkteSchema punkteSchema(int punkte)
 bool istTeam(int t)
 {
     return t >= 1 && t <= kTeams;
-}
-
-bool ganzKampflos(const PaarungEintrag& p)
-{
-    return p.Kampflos >= 1 && p.Kampflos <= 3;
 }
 
 // Complete and header results count, whole-match walkovers whatever the status.
@@ -104,7 +100,7 @@ void bucheSeite(TeamBilanzEintrag& b, const PaarungEintrag& p, bool heim, const 
 {
     b.Spiele += 1;
     if (ganzKampflos(p)) {
-        bucheKampflos(b, p.Kampflos == 3 || p.Kampflos == (heim ? 1 : 2), s, n);
+        bucheKampflos(b, kampflosVerloren(p, heim), s, n);
         return;
     }
     const int m = heim ? p.PunkteHeim : p.PunkteGast;

@@ -15,10 +15,16 @@ namespace brax {
 // Tests set their leagues up by writing the record directly: such writes are no
 // edits, so they leave the history and the saved state alone.
 struct LigaDokumentTestzugang {
-    static LigaDaten& liga(LigaDokument& dokument) { return *dokument.liga_; }
+    static LigaDaten& liga(LigaDokument& dokument)
+    {
+        // The next edit takes the record as it then is for its starting point.
+        dokument.standVeraltet_ = true;
+        return *dokument.liga_;
+    }
 };
 
-// The record of a session to set a test case up with.
+// The record of a session to set a test case up with. A reference kept and
+// written after a later edit makes those writes part of the next edit's step.
 inline LigaDaten& ligaEinrichten(Sitzung& sitzung)
 {
     return LigaDokumentTestzugang::liga(sitzung.dokument());

@@ -1,6 +1,7 @@
 #include "output/basis/PaarungsZellen.h"
 
 #include "core/Datum.h"
+#include "core/Kampflos.h"
 #include "core/LigaDaten.h"
 
 #include <cstdio>
@@ -12,11 +13,11 @@ std::string paarungsErgebnis(const PaarungEintrag& p, int kampflosPunkte, bool k
     const std::string n = std::to_string(kampflosPunkte);
     const std::string trenner = kompakt ? ":" : " : ";
     const std::string stern = kompakt ? "*" : " *";
-    switch (p.Kampflos) {
-    case 1: return "0" + trenner + n + stern;
-    case 2: return n + trenner + "0" + stern;
-    case 3: return "0" + trenner + "0" + stern;
-    default: break;
+    switch (kampflos(p)) {
+    case KampflosCode::HeimFehlt: return "0" + trenner + n + stern;
+    case KampflosCode::GastFehlt: return n + trenner + "0" + stern;
+    case KampflosCode::BeideFehlen: return "0" + trenner + "0" + stern;
+    case KampflosCode::Keiner: break;
     }
     if (p.Kampflos == 0 && (p.Status == 0 || p.Status == 5))
         return std::to_string(p.PunkteHeim) + trenner + std::to_string(p.PunkteGast);

@@ -1,6 +1,7 @@
 #include "output/html/HtmlSpielerBlock.h"
 
 #include "core/Ergebniscodes.h"
+#include "core/Kampflos.h"
 #include "core/LigaDaten.h"
 #include "core/Sitzung.h"
 #include "output/html/HtmlPaarung.h"
@@ -22,14 +23,14 @@ int sichtCode(int code, bool heim)
 std::string spielstand(const AktivesSystem& system, const PaarungEintrag& p)
 {
     const std::string n = std::to_string(system.KampflosPunkte);
-    switch (p.Kampflos) {
-    case 1: return "0 : " + n + " *";
-    case 2: return n + " : 0 *";
-    case 3: return "0 : 0 *";
-    default:
-        return p.Status == 0 || p.Status == 5 ? std::to_string(p.PunkteHeim) + " : " + std::to_string(p.PunkteGast)
-                                              : std::string{};
+    switch (kampflos(p)) {
+    case KampflosCode::HeimFehlt: return "0 : " + n + " *";
+    case KampflosCode::GastFehlt: return n + " : 0 *";
+    case KampflosCode::BeideFehlen: return "0 : 0 *";
+    case KampflosCode::Keiner: break;
     }
+    return p.Status == 0 || p.Status == 5 ? std::to_string(p.PunkteHeim) + " : " + std::to_string(p.PunkteGast)
+                                          : std::string{};
 }
 
 void kopfZeile(const HtmlKontext& k, const AktivesSystem& system, HtmlSeite& s, int half, int m)
