@@ -61,7 +61,8 @@ void FtpTransfer::listen()
         zeilen_.push_back({std::move(eintrag.name), eintrag.groesse, eintrag.istOrdner, false});
 }
 
-bool FtpTransfer::ordnerWechseln(std::string ziel)
+// By value: callers pass the start folder, which a successful change replaces.
+bool FtpTransfer::ordnerWechseln(std::string ziel)  // NOLINT(performance-unnecessary-value-param)
 {
     if (!client_.wechseln(ziel)) {
         protokollieren("Verzeichnis nicht gewechselt : " + ziel);
@@ -101,8 +102,7 @@ void FtpTransfer::dateienLoeschen(const std::vector<std::size_t>& auswahl)
         return;
     std::vector<std::size_t> reihe = auswahl;
     std::ranges::sort(reihe);
-    const auto [ende, _] = std::ranges::unique(reihe);
-    reihe.erase(ende, reihe.end());
+    reihe.erase(std::unique(reihe.begin(), reihe.end()), reihe.end());
 
     bool geloescht = false;
     for (const std::size_t i : reihe) {

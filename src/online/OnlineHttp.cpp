@@ -61,8 +61,8 @@ public:
             if (!liste)
                 throw OnlineFehler("Die Verbindung konnte nicht vorbereitet werden.");
             // The list keeps its head; only the first append creates it.
-            kopf_.release();
-            kopf_.reset(liste);
+            if (!kopf_)
+                kopf_.reset(liste);
         }
         curl_easy_setopt(curl_.get(), CURLOPT_HTTPHEADER, kopf_.get());
     }

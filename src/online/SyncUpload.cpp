@@ -36,8 +36,10 @@ bool dateiLesen(const std::filesystem::path& pfad, std::string& inhalt)
         return false;
     std::ostringstream puffer;
     puffer << datei.rdbuf();
+    if (datei.bad() || puffer.fail())
+        return false;
     inhalt = std::move(puffer).str();
-    return !datei.bad() && !puffer.fail();
+    return true;
 }
 
 // The file name inside its quotes, as browsers write it: a quote or a line

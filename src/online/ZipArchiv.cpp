@@ -35,7 +35,7 @@ bool zipPacken(const std::filesystem::path& archiv, const std::vector<std::files
     // zip_close writes the archive; on success the handle is gone.
     if (zip_close(z.get()) != 0)
         return false;
-    z.release();
+    (void)z.release();
     return true;
 }
 

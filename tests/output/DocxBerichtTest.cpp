@@ -210,6 +210,7 @@ TEST_F(DocxGebuehrenbrief, BriefInDerReihenfolgeOhneVorlage)
     EXPECT_EQ(
         folge, (std::vector<std::string>{"<Tabelle>", "Staffelleiter Kreisliga A / Bezirk Süd", "Max Kapitän", "Ring 2",
                    "54321 Stadt", "Spielverlegungsgebühr", "Sehr geehrte(r) Max Kapitän,",
+                   // NOLINTNEXTLINE(bugprone-suspicious-missing-comma): one paragraph in three pieces
                    "gemäß Gebührenverordnung möchte ich Sie bitten den Betrag von 15,00 Euro für die Verlegung von "
                    "nachfolgend angegebenem Spiel innerhalb von 2 Wochen zu überweisen. Die Kontodaten sind unten "
                    "angegeben.",

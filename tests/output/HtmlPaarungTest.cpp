@@ -130,7 +130,7 @@ TEST(HtmlPaarung, GameRowsAndSetsFollowTheRecord)
     ASSERT_EQ(satzZeilen.size(), std::size_t(sys.AnzahlSpiele));
     for (int g = 1; g <= sys.AnzahlSpiele; ++g)
         for (int s = 1; s <= 5; ++s) {
-            const int v = p.Saetze[static_cast<std::size_t>(g)][static_cast<std::size_t>(s)];
+            const std::int8_t v = p.Saetze[static_cast<std::size_t>(g)][static_cast<std::size_t>(s)];
             const std::string& zelle = satzZeilen[static_cast<std::size_t>(g - 1)][static_cast<std::size_t>(2 + s)];
             if (v == 0)
                 EXPECT_EQ(zelle, "&nbsp;");

@@ -25,8 +25,8 @@ PresseZeitraum zeitraum(const std::string& text)
 }
 
 // The schedule numbers of the fixtures of one league in the period, first half first.
-std::vector<std::string> nummern(
-    const LigaDaten& liga, std::vector<int> haelften, std::optional<Datum> von = {}, std::optional<Datum> bis = {})
+std::vector<std::string> nummern(const LigaDaten& liga, const std::vector<int>& haelften, std::optional<Datum> von = {},
+    std::optional<Datum> bis = {})
 {
     std::vector<std::string> n;
     for (const int half : haelften)

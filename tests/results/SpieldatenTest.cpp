@@ -313,7 +313,7 @@ TEST_F(Heimrecht, MitRueckspiel)
     EXPECT_EQ(rueck.Zeit.text(), "20:00");
 
     EXPECT_EQ(t.dialoge.texte(),
-        (std::vector<std::string>{
+        (std::vector<std::string>{// NOLINTNEXTLINE(bugprone-suspicious-missing-comma): one question in two pieces
             "Wollen Sie wirklich das Heimrecht tauschen ?\rHierbei werden die Aufstellung und das Ergebnis "
             "dieses Spieles zurück gesetzt !",
             "Soll der Wochentag an das neue Heimteam angepasst werden ?",

@@ -266,7 +266,7 @@ TEST_F(ImportTest, UnsinnFuehrtNieZumAbsturz)
     t.dialoge.immer(Antwort::Ja);
     std::mt19937 zufall(11);
     const std::string bausteine[] = {"\t", ",", ".", "-", "#", " ", "\r", "\n", "\r\n", "\xff\xfe", "\xc3", "SV Grün",
-        "31.12.99", "999999999999", "\0", "1.9.2026", "Ä", ";"};
+        "31.12.99", "999999999999", std::string(1, '\0'), "1.9.2026", "Ä", ";"};
     for (int fall = 0; fall < 300; ++fall) {
         std::string text;
         const int teile = static_cast<int>(zufall() % 60);

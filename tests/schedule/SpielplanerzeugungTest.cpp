@@ -263,12 +263,11 @@ TEST_F(Erzeugung, HeimrechtFrage)
 
     struct Fall {
         std::vector<Antwort> antworten;
-        std::vector<bool> getauscht;
+        std::string getauscht;  // per fixture: 1 = home and away swapped
     };
-    for (const Fall& f : {Fall{{Antwort::Ja, Antwort::Nein, Antwort::JaFuerAlle}, {1, 0, 1, 1, 1, 1}},
-             Fall{{Antwort::NeinFuerAlle}, {0, 0, 0, 0, 0, 0}},
-             Fall{{Antwort::Nein, Antwort::Ja, Antwort::Nein, Antwort::Nein, Antwort::Ja, Antwort::Nein},
-                 {0, 1, 0, 0, 1, 0}}}) {
+    for (const Fall& f :
+        {Fall{{Antwort::Ja, Antwort::Nein, Antwort::JaFuerAlle}, "101111"}, Fall{{Antwort::NeinFuerAlle}, "000000"},
+            Fall{{Antwort::Nein, Antwort::Ja, Antwort::Nein, Antwort::Nein, Antwort::Ja, Antwort::Nein}, "010010"}}) {
         t.dialoge.meldungen.clear();
         t.dialoge.antworte(Antwort::Ja);  // delete the half
         for (Antwort a : f.antworten)
@@ -282,7 +281,8 @@ TEST_F(Erzeugung, HeimrechtFrage)
         const auto plan = spiele(2);
         ASSERT_EQ(plan.size(), 6u);
         for (std::size_t i = 0; i < 6; ++i) {
-            const Spiel erwartet = f.getauscht[i] ? Spiel{vorher[i].tag, vorher[i].gast, vorher[i].heim} : vorher[i];
+            const Spiel erwartet
+                = f.getauscht[i] == '1' ? Spiel{vorher[i].tag, vorher[i].gast, vorher[i].heim} : vorher[i];
             EXPECT_EQ(plan[i], erwartet) << i;
         }
         ASSERT_GE(t.dialoge.meldungen.size(), 2u);

@@ -59,8 +59,8 @@ protected:
     }
 
     // A complete fixture of the two teams with the players given per side.
-    PaarungEintrag& spiel(
-        std::size_t half, std::size_t nr, int heim, int gast, const char* datum, Seite h = {}, Seite g = {})
+    PaarungEintrag& spiel(std::size_t half, std::size_t nr, int heim, int gast, const char* datum, const Seite& h = {},
+        const Seite& g = {})
     {
         PaarungEintrag& f = liga.Paarungen[half][nr];
         f.Heim = static_cast<Byte>(heim);

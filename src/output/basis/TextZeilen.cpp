@@ -22,7 +22,7 @@ std::string auffuellen(std::string text, std::size_t w)
     return text;
 }
 
-std::string rechtsBuendig(std::string text, std::size_t w)
+std::string rechtsBuendig(const std::string& text, std::size_t w)
 {
     const std::size_t n = zeichenZahl(text);
     return n < w ? std::string(w - n, ' ') + text : text;

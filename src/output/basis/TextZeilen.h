@@ -47,7 +47,7 @@ std::size_t zeichenZahl(std::string_view utf8);
 // Text followed by blanks up to w characters; longer text stays whole.
 std::string auffuellen(std::string text, std::size_t w);
 // Blanks in front up to w characters.
-std::string rechtsBuendig(std::string text, std::size_t w);
+std::string rechtsBuendig(const std::string& text, std::size_t w);
 // The number with one leading blank below 10.
 std::string mitBlankUnter10(int n);
 // "+" before a positive value, a blank before zero, nothing before a negative one.

@@ -103,7 +103,7 @@ bool fortfahrenErlaubt(Sitzung& sitzung, const FrameworkAuftrag& auftrag, bool& 
 
 }  // namespace
 
-FrameworkErgebnis frameErstellen(Sitzung& sitzung, const FrameworkAuftrag& auftrag, HtmlFortschritt fortschritt)
+FrameworkErgebnis frameErstellen(Sitzung& sitzung, const FrameworkAuftrag& auftrag, const HtmlFortschritt& fortschritt)
 {
     bool regenerieren = false;
     if (!fortfahrenErlaubt(sitzung, auftrag, regenerieren))

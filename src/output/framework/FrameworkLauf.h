@@ -38,6 +38,7 @@ struct FrameworkErgebnis {
 // Writes the frame into HTMLPfad. Storing the settings to Frame.wrk is the
 // caller's step before. Regenerating replaces the open league: it ends as the
 // last league produced. Progress: one step per included league, one for the pages.
-FrameworkErgebnis frameErstellen(Sitzung& sitzung, const FrameworkAuftrag& auftrag, HtmlFortschritt fortschritt = {});
+FrameworkErgebnis frameErstellen(
+    Sitzung& sitzung, const FrameworkAuftrag& auftrag, const HtmlFortschritt& fortschritt = {});
 
 }  // namespace brax

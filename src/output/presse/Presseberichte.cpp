@@ -172,7 +172,7 @@ std::vector<fs::path> presseberichte(Sitzung& sitzung, const PresseAuftrag& auft
     Dialoge& dialoge = sitzung.dialoge();
     std::vector<PresseStatistik> arten = auftrag.statistiken;
     std::ranges::sort(arten);
-    arten.erase(std::ranges::unique(arten).begin(), arten.end());
+    arten.erase(std::unique(arten.begin(), arten.end()), arten.end());
     if (arten.empty()) {
         dialoge.information("Bitte wählen Sie mindestens eine Statistik aus !");
         return {};
