@@ -5,8 +5,8 @@
 #include <QPainter>
 #include <QSvgRenderer>
 
-// The pictures are linked from a static library: register them before first use.
-static void bilderEinbinden()
+// The resources are linked from a static library: registered before first use.
+static void bilderEinbindenGlobal()
 {
     static const bool eingebunden = [] {
         Q_INIT_RESOURCE(bilder);
@@ -17,11 +17,16 @@ static void bilderEinbinden()
 
 namespace brax {
 
+void ressourcenEinbinden()
+{
+    bilderEinbindenGlobal();
+}
+
 namespace {
 
 QByteArray svgText(const QString& name, bool hover)
 {
-    bilderEinbinden();
+    ressourcenEinbinden();
     QFile datei(QStringLiteral(":/bilder/%1.svg").arg(name));
     if (!datei.open(QIODevice::ReadOnly))
         return {};
@@ -53,7 +58,7 @@ QPixmap svgBild(const QString& name, int kante, bool hover, qreal pixelVerhaeltn
 
 QIcon symbol(const QString& name)
 {
-    bilderEinbinden();
+    ressourcenEinbinden();
     return QIcon(QStringLiteral(":/bilder/%1.svg").arg(name));
 }
 

@@ -6,6 +6,9 @@
 
 namespace brax {
 
+// Registers the resources (pictures, style sheet); called before the first use.
+void ressourcenEinbinden();
+
 // Our pictures live as SVG in the resource ":/bilder/<name>.svg": a light tile
 // with dark-blue strokes; the hover picture swaps tile and stroke colours.
 QPixmap svgBild(const QString& name, int kante, bool hover, qreal pixelVerhaeltnis);

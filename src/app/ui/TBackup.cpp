@@ -3,6 +3,7 @@
 #include "app/Backup.h"
 #include "app/ui/Bilder.h"
 #include "app/ui/Fensterhilfen.h"
+#include "app/ui/Stil.h"
 #include "core/Dialoge.h"
 #include "core/Sitzung.h"
 
@@ -27,15 +28,12 @@ TBackup::TBackup(Sitzung& sitzung, QWidget* eltern)
 {
     setObjectName(QStringLiteral("Backup"));
     setWindowTitle(QStringLiteral("Daten-Backup"));
-    setStyleSheet(QStringLiteral("#Backup { background: #f4f7fb; }"
-                                 "QLabel#Titel { font-size: 14pt; font-weight: bold; color: #1d4e89; }"
-                                 "QLineEdit { padding: 4px 6px; border: 1px solid #9fb6d3; border-radius: 4px;"
-                                 "  background: #eef2f7; }"));
     auto* spalte = new QVBoxLayout(this);
     spalte->setContentsMargins(22, 18, 22, 16);
     spalte->setSpacing(10);
     auto* titel = new QLabel(QStringLiteral("Sicherheitskopie der Liga-Dateien"), this);
     titel->setObjectName(QStringLiteral("Titel"));
+    rolleSetzen(titel, "titel");
     spalte->addWidget(titel);
 
     laufwerke_ = new QComboBox(this);

@@ -16,7 +16,6 @@ TCredits::TCredits(QWidget* eltern)
 {
     setObjectName(QStringLiteral("Credits"));
     setWindowTitle(QStringLiteral("Credits"));
-    setStyleSheet(QStringLiteral("#Credits { background: #f4f7fb; }"));
     auto* spalte = new QVBoxLayout(this);
     spalte->setContentsMargins(26, 22, 26, 18);
     spalte->setSpacing(14);

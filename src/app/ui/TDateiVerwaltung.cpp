@@ -3,6 +3,7 @@
 #include "app/Startablauf.h"
 #include "app/ui/Bilder.h"
 #include "app/ui/Fensterhilfen.h"
+#include "app/ui/Stil.h"
 #include "app/ui/TBackup.h"
 #include "app/ui/TCredits.h"
 #include "app/ui/TEinstellungen.h"
@@ -41,23 +42,16 @@ TDateiVerwaltung::TDateiVerwaltung(Sitzung& sitzung, THauptmenue& hauptmenue)
 {
     setObjectName(QStringLiteral("DateiVerwaltung"));
     setWindowTitle(QStringLiteral("Braxmoor - Datei Verwaltung"));
-    setStyleSheet(QStringLiteral(
-        "#DateiVerwaltung { background: #f4f7fb; }"
-        "#Titel { font-size: 16pt; font-weight: bold; color: #1d4e89; }"
-        "#Untertitel { color: #5b6b7f; }"
-        "QToolButton { background: #ffffff; border: 1px solid #c9d6e6; border-radius: 8px; padding: 6px 10px;"
-        "  color: #1f2a37; font-size: 10pt; text-align: left; }"
-        "QToolButton:hover { color: #1a5fb4; border-color: #1a5fb4; background: #f2f7fd; }"
-        "QToolButton:pressed { background: #e2ecf8; }"
-        "QToolButton:disabled { color: #9aa5b1; background: #f1f3f6; border-color: #dde3ea; }"));
 
     auto* spalte = new QVBoxLayout(this);
     spalte->setContentsMargins(24, 20, 24, 18);
     spalte->setSpacing(14);
     auto* titel = new QLabel(QStringLiteral("Datei Verwaltung"), this);
     titel->setObjectName(QStringLiteral("Titel"));
+    rolleSetzen(titel, "seitentitel");
     auto* untertitel = new QLabel(QStringLiteral("Ligen anlegen, laden und sichern"), this);
     untertitel->setObjectName(QStringLiteral("Untertitel"));
+    rolleSetzen(untertitel, "untertitel");
     spalte->addWidget(titel);
     spalte->addWidget(untertitel);
 
@@ -123,6 +117,7 @@ QToolButton* TDateiVerwaltung::knopf(
 {
     auto* k = new QToolButton(this);
     k->setObjectName(name);
+    rolleSetzen(k, "karte");
     k->setText(text);
     k->setToolTip(hinweis);
     k->setIcon(symbol(bild));

@@ -2,6 +2,7 @@
 
 #include "app/ui/Bilder.h"
 #include "app/ui/Fensterhilfen.h"
+#include "app/ui/Stil.h"
 #include "app/ui/TOrdnerWahl.h"
 #include "core/Dialoge.h"
 #include "core/Ordner.h"
@@ -41,15 +42,12 @@ TEinstellungen::TEinstellungen(Sitzung& sitzung, QWidget* eltern)
 {
     setObjectName(QStringLiteral("Einstellungen"));
     setWindowTitle(QStringLiteral("Allgemeine Einstellungen"));
-    setStyleSheet(QStringLiteral("#Einstellungen { background: #f4f7fb; }"
-                                 "QLabel#Titel { font-size: 14pt; font-weight: bold; color: #1d4e89; }"
-                                 "QLineEdit { padding: 4px 6px; border: 1px solid #9fb6d3; border-radius: 4px;"
-                                 "  background: white; }"));
     auto* spalte = new QVBoxLayout(this);
     spalte->setContentsMargins(22, 18, 22, 16);
     spalte->setSpacing(12);
     auto* titel = new QLabel(QStringLiteral("Speicherorte"), this);
     titel->setObjectName(QStringLiteral("Titel"));
+    rolleSetzen(titel, "titel");
     spalte->addWidget(titel);
 
     auto* raster = new QGridLayout;

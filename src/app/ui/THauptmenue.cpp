@@ -33,10 +33,11 @@ namespace {
 constexpr int kKopfHoehe = 116;
 constexpr int kFussHoehe = 64;
 
-QLabel* textLabel(const QString& text, const QString& stil, QWidget* eltern)
+// A label the style sheet knows by its name.
+QLabel* textLabel(const QString& text, const QString& name, QWidget* eltern)
 {
     auto* label = new QLabel(text, eltern);
-    label->setStyleSheet(stil);
+    label->setObjectName(name);
     return label;
 }
 
@@ -88,18 +89,16 @@ QWidget* THauptmenue::kopfBauen()
 
     auto* titel = new QVBoxLayout;
     titel->setSpacing(0);
-    titel->addWidget(textLabel(QStringLiteral("BRAX"),
-        QStringLiteral("color: white; font-size: 30pt; font-weight: 800; letter-spacing: 2px;"), kopf));
-    titel->addWidget(textLabel(
-        QStringLiteral("Staffelverwaltung für Tischtennis"), QStringLiteral("color: #d6e4f5; font-size: 11pt;"), kopf));
+    titel->addWidget(textLabel(QStringLiteral("BRAX"), QStringLiteral("Marke"), kopf));
+    titel->addWidget(
+        textLabel(QStringLiteral("Staffelverwaltung für Tischtennis"), QStringLiteral("Untermarke"), kopf));
     titel->addStretch();
     zeile->addLayout(titel);
     zeile->addStretch();
 
     auto* liga = new QVBoxLayout;
     liga->setSpacing(2);
-    auto* ueber = textLabel(QStringLiteral("AKTUELLE LIGA"),
-        QStringLiteral("color: #b9cfea; font-size: 8pt; font-weight: bold; letter-spacing: 1px;"), kopf);
+    auto* ueber = textLabel(QStringLiteral("AKTUELLE LIGA"), QStringLiteral("LigaUeberschrift"), kopf);
     ueber->setAlignment(Qt::AlignRight);
     liga->addWidget(ueber);
     ligaLabel_ = new QPushButton(kopf);
@@ -107,9 +106,6 @@ QWidget* THauptmenue::kopfBauen()
     ligaLabel_->setFlat(true);
     ligaLabel_->setCursor(Qt::PointingHandCursor);
     ligaLabel_->setToolTip(QStringLiteral("Dateiverzeichnis öffnen"));
-    ligaLabel_->setStyleSheet(QStringLiteral(
-        "QPushButton { color: white; font-size: 20pt; font-weight: bold; border: none; text-align: right;"
-        " padding: 0; background: transparent; } QPushButton:hover { color: #ffd39a; }"));
     connect(ligaLabel_, &QPushButton::clicked, this, &THauptmenue::LigaLabelClick);
     liga->addWidget(ligaLabel_);
     liga->addStretch();
@@ -168,12 +164,9 @@ QWidget* THauptmenue::menueBauen()
     onlineSperre_->setObjectName(QStringLiteral("OnlineSperre"));
     onlineSperre_->setFlat(true);
     onlineSperre_->setCursor(Qt::PointingHandCursor);
-    onlineSperre_->setStyleSheet(QStringLiteral(
-        "QPushButton { color: #c62828; font-weight: bold; font-size: 11pt; border: none; background: transparent; }"));
     connect(onlineSperre_, &QPushButton::clicked, this, &THauptmenue::OnlineSperreClick);
     onlineSperre_->hide();
-    liveLabel_ = textLabel(QString::fromUtf8(kLiveText), QStringLiteral("color: #1d4e89; font-style: italic;"), menue);
-    liveLabel_->setObjectName(QStringLiteral("LiveLabel"));
+    liveLabel_ = textLabel(QString::fromUtf8(kLiveText), QStringLiteral("LiveLabel"), menue);
     liveLabel_->hide();
     isAdmin_ = new QCheckBox(QStringLiteral("IsAdmin"), menue);
     isAdmin_->setObjectName(QStringLiteral("IsAdmin"));

@@ -2,6 +2,7 @@
 
 #include "app/ui/Fensterhilfen.h"
 #include "app/ui/QtDialoge.h"
+#include "app/ui/Stil.h"
 #include "core/Dialoge.h"
 #include "core/NeueLiga.h"
 #include "core/Sitzung.h"
@@ -20,22 +21,17 @@ TProjektname::TProjektname(Sitzung& sitzung, QWidget* eltern)
 {
     setObjectName(QStringLiteral("Projektname"));
     setWindowTitle(QStringLiteral("Projektname definieren"));
-    setStyleSheet(
-        QStringLiteral("#Projektname { background: #f4f7fb; }"
-                       "QLineEdit { font-size: 13pt; padding: 6px 8px; border: 1px solid #9fb6d3; border-radius: 6px;"
-                       "  background: white; }"
-                       "QLineEdit:focus { border-color: #1a5fb4; }"));
-
     auto* spalte = new QVBoxLayout(this);
     spalte->setContentsMargins(22, 20, 22, 18);
     spalte->setSpacing(12);
     auto* text = new QLabel(
         meldungsText("Bitte geben Sie Ihrer Liga einen kurzen\rund eindeutigen Namen (z.B. BezLiga2001) :"), this);
-    text->setStyleSheet(QStringLiteral("font-size: 10.5pt; color: #1f2a37;"));
+    rolleSetzen(text, "text");
     spalte->addWidget(text);
 
     name_ = new QLineEdit(this);
     name_->setObjectName(QStringLiteral("Name"));
+    rolleSetzen(name_, "gross");
     name_->setMaxLength(20);
     name_->setMinimumWidth(320);
     spalte->addWidget(name_);

@@ -21,13 +21,6 @@ TServicemenue::TServicemenue(QWidget* eltern)
     setObjectName(QStringLiteral("Servicemenue"));
     setAttribute(Qt::WA_NoMousePropagation);
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral(
-        "#Servicemenue { background: #ffffff; border: 1px solid #9fb6d3; border-radius: 8px; }"
-        "#ServiceTitel { color: #ffffff; background: #1d4e89; border-top-left-radius: 7px;"
-        "  border-top-right-radius: 7px; font-weight: bold; padding-left: 10px; }"
-        "QPushButton { border: none; text-align: left; padding: 6px 14px; color: #1f2a37; background: transparent; }"
-        "QPushButton:hover { color: #1e8a3c; }"
-        "QPushButton:disabled { color: #9aa5b1; }"));
 
     // The entries sit at their full height; the frame's size uncovers them.
     auto* inhalt = new QWidget(this);

@@ -2,6 +2,7 @@
 
 #include "app/ui/Bilder.h"
 #include "app/ui/Fensterhilfen.h"
+#include "app/ui/Stil.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -14,13 +15,11 @@ TStaffeluebergreifend::TStaffeluebergreifend(QWidget* eltern)
 {
     setObjectName(QStringLiteral("Staffeluebergreifend"));
     setWindowTitle(QStringLiteral("Staffelübergreifend"));
-    setStyleSheet(QStringLiteral("#Staffeluebergreifend { background: #f4f7fb; }"
-                                 "QPushButton { min-height: 34px; padding: 4px 14px; text-align: left; }"));
     auto* spalte = new QVBoxLayout(this);
     spalte->setContentsMargins(22, 18, 22, 16);
     spalte->setSpacing(10);
     auto* titel = new QLabel(QStringLiteral("Mehrere Staffeln zusammenfassen"), this);
-    titel->setStyleSheet(QStringLiteral("font-size: 13pt; font-weight: bold; color: #1d4e89;"));
+    rolleSetzen(titel, "titel");
     spalte->addWidget(titel);
     const struct {
         const char* text;
@@ -34,6 +33,7 @@ TStaffeluebergreifend::TStaffeluebergreifend(QWidget* eltern)
     for (const auto& k : knoepfe) {
         auto* knopf = new QPushButton(symbol(QStringLiteral("staffel")), QString::fromUtf8(k.text), this);
         knopf->setObjectName(QString::fromUtf8(k.name));
+        rolleSetzen(knopf, "eintrag");
         spaeterFreigeben(knopf, QString::fromUtf8(k.hinweis));
         spalte->addWidget(knopf);
     }

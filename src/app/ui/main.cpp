@@ -2,6 +2,7 @@
 #include "app/ui/Fensterhilfen.h"
 #include "app/ui/Programm.h"
 #include "app/ui/QtDialoge.h"
+#include "app/ui/Stil.h"
 #include "core/Installation.h"
 
 #include <QApplication>
@@ -25,6 +26,7 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("Braxmoor"));
     QApplication::setDesktopFileName(QStringLiteral("brax"));
     QApplication::setWindowIcon(brax::programmSymbol());
+    brax::stilAnwenden(app);
     // The exit sequence alone ends the program, not the last window closing.
     QApplication::setQuitOnLastWindowClosed(false);
     QTranslator uebersetzung;
