@@ -94,8 +94,8 @@ void LigaDokument::beenden(bool erfolgreich)
 void LigaDokument::neuBegonnen()
 {
     assert(tiefe_ == 0);
-    std::memcpy(stand_.get(), liga_.get(), kLigaGroesse);
-    standVeraltet_ = false;
+    // The first edit takes the copy: loading stays a single read.
+    standVeraltet_ = true;
     verlauf_.leeren();
     mitteilen({Anlass::NeueDaten, {}, Aenderung::alles(), gesichert_});
 }

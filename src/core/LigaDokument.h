@@ -169,7 +169,7 @@ private:
     // The league as of the last step: an edit is the difference to it, and a
     // failed edit goes back to it. Kept in step by applying each difference.
     std::unique_ptr<LigaDaten> stand_;
-    bool standVeraltet_ = false;  // the record was written outside an edit (test set-up)
+    bool standVeraltet_ = false;  // the record was replaced or written outside an edit
     int tiefe_ = 0;
     std::string name_;
     Aenderung aenderung_;
