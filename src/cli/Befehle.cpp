@@ -27,12 +27,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const std::set<std::string> kWertOptionen
-    = {"--teams", "--seed", "--season", "--katalog", "--basis", "--half", "--kind", "--until", "--four", "--variant",
-        "--min", "--number", "--state", "--out", "--staffel-id", "--start", "--derby", "--matrix", "--system",
-        "--min-stamm", "--min-ersatz", "--name", "--nr", "--lang", "--extra", "--to", "--vorname", "--nachname",
-        "--geb", "--file", "--rollen", "--trenner", "--files", "--von", "--bis", "--gruppe", "--benutzer", "--staffel",
-        "--zeitraum", "--statistik", "--darstellung", "--details", "--sortierung", "--server", "--port"};
+const std::set<std::string> kWertOptionen = {"--teams", "--seed", "--season", "--katalog", "--basis", "--half",
+    "--kind", "--until", "--four", "--variant", "--min", "--number", "--state", "--out", "--staffel-id", "--start",
+    "--derby", "--matrix", "--system", "--min-stamm", "--min-ersatz", "--name", "--nr", "--lang", "--extra", "--to",
+    "--vorname", "--nachname", "--geb", "--file", "--rollen", "--trenner", "--files", "--von", "--bis", "--gruppe",
+    "--benutzer", "--staffel", "--zeitraum", "--statistik", "--darstellung", "--details", "--sortierung", "--server",
+    "--port", "--art", "--land", "--saison"};
 const std::set<std::string> kSchalter
     = {"--ja", "--nein", "--all", "--doppelrunde", "--regenerate", "--woche", "--gruppen", "--passiv", "--verlauf"};
 
@@ -136,6 +136,8 @@ const std::map<std::string, Befehl>& befehle()
         {"ftp", befehlFtp},
         {"presse", befehlPresse},
         {"kontrolle", befehlKontrolle},
+        {"optionen", befehlOptionen},
+        {"kalender", befehlKalender},
     };
     return alle;
 }
@@ -146,7 +148,13 @@ bool aufrufLesen(int argc, const char* const* argv, Aufruf& aufruf, std::string&
 {
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
-        if (kSchalter.count(arg)) {
+        if (arg == "--set") {
+            if (i + 1 >= argc) {
+                fehler = "Der Option --set fehlt ihr Wert (FELD=WERT).";
+                return false;
+            }
+            aufruf.setzen.emplace_back(argv[++i]);
+        } else if (kSchalter.count(arg)) {
             aufruf.optionen[arg] = "";
             if (arg == "--ja")
                 aufruf.ja = true;
@@ -224,6 +232,11 @@ std::string nutzungText()
            "  kontrolle --files ORDNER --out ORDNER spieler|adressen|ergebnisse|teamstatistiken|vereinsplaene|\n"
            "         hallenplaene [--sortierung N] --ja   Kontroll- und Übersichtslisten\n"
            "  schedule LIGA.Lga --half 1|2 --start TT.MM.JJJJ [--derby A,B] [--doppelrunde] [--matrix DATEI]\n"
+           "  optionen LIGA.Lga [--set FELD=WERT ...]                Stammdaten und Optionen als JSON, ändern\n"
+           "  kalender LIGA.Lga                                      Termine als JSON\n"
+           "  kalender add LIGA.Lga --name N --von TT.MM.JJJJ [--bis TT.MM.JJJJ] [--art 0|1|2]\n"
+           "  kalender delete LIGA.Lga NR | kalender delete LIGA.Lga --all\n"
+           "  kalender generate LIGA.Lga --land 0..16 [--saison JAHR] | kalender import LIGA.Lga ANDERE.Lga\n"
            "Gemeinsame Optionen: --katalog DATEI, --basis ORDNER, --ja / --nein,\n"
            "  --verlauf (jede Änderung der Liga mit ihrem Namen auf der Fehlerausgabe)\n";
 }

@@ -20,5 +20,8 @@ int befehlSpielerliste(const Aufruf& aufruf, std::ostream& aus, std::ostream& fe
 int befehlText(const Aufruf& aufruf, std::ostream& aus, std::ostream& fehlerAus);
 int befehlHtml(const Aufruf& aufruf, std::ostream& aus, std::ostream& fehlerAus);
 int befehlFramework(const Aufruf& aufruf, std::ostream& aus, std::ostream& fehlerAus);
+// Base data and options of a league, and its calendar.
+int befehlOptionen(const Aufruf& aufruf, std::ostream& aus, std::ostream& fehlerAus);
+int befehlKalender(const Aufruf& aufruf, std::ostream& aus, std::ostream& fehlerAus);
 
 }  // namespace brax

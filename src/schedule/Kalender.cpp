@@ -124,6 +124,12 @@ int terminSpeichern(LigaDaten& liga, int index, const TerminEingabe& eingabe)
     return 0;
 }
 
+int TerminSpeichern(Sitzung& sitzung, int index, const TerminEingabe& eingabe)
+{
+    return sitzung.bearbeiten("Termin gespeichert", Aenderung::von(Ligateil::Kalender),
+        [&](LigaDaten& liga) { return terminSpeichern(liga, index, eingabe); });
+}
+
 bool terminLoeschen(Sitzung& sitzung, int index)
 {
     return sitzung.bearbeiten("Termin gelöscht", Aenderung::von(Ligateil::Kalender), [&](LigaDaten& liga) -> bool {

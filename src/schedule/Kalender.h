@@ -55,6 +55,9 @@ bool terminSpeichernMoeglich(const LigaDaten& liga, int index, std::string_view 
 // calendar. Returns where the saved entry ended up, 0 when nothing was saved.
 int terminSpeichern(LigaDaten& liga, int index, const TerminEingabe& eingabe);
 
+// "Speichern" as an edit of the league.
+int TerminSpeichern(Sitzung& sitzung, int index, const TerminEingabe& eingabe);
+
 // "Löschen": asks, then closes the gap. True when deleted.
 bool terminLoeschen(Sitzung& sitzung, int index);
 
