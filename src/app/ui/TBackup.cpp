@@ -42,6 +42,7 @@ TBackup::TBackup(Sitzung& sitzung, QWidget* eltern)
     modell_->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot);
     ordnerListe_ = new QTreeView(this);
     ordnerListe_->setObjectName(QStringLiteral("Ordnerliste"));
+    ordnerListe_->setAccessibleName(QStringLiteral("Ordner"));  // item views do not read their form label
     ordnerListe_->setModel(modell_);
     for (int nr = 1; nr < modell_->columnCount(); ++nr)
         ordnerListe_->hideColumn(nr);
@@ -60,6 +61,7 @@ TBackup::TBackup(Sitzung& sitzung, QWidget* eltern)
     auto* zeile = new QHBoxLayout;
     auto* hilfe = new QPushButton(QStringLiteral("?"), this);
     hilfe->setFixedWidth(36);
+    hilfe->setAccessibleName(QStringLiteral("Hilfe"));
     auto* starten = new QPushButton(symbol(QStringLiteral("backup")), QStringLiteral("Backup starten"), this);
     starten->setObjectName(QStringLiteral("BackupStarten"));
     auto* zurueck = new QPushButton(symbol(QStringLiteral("zurueck")), QStringLiteral("Zurück"), this);

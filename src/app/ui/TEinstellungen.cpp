@@ -54,13 +54,16 @@ TEinstellungen::TEinstellungen(Sitzung& sitzung, QWidget* eltern)
     raster->setHorizontalSpacing(10);
     raster->setVerticalSpacing(8);
     for (int nr = 0; nr < 5; ++nr) {
-        raster->addWidget(new QLabel(QString::fromUtf8(kFelder[nr].beschriftung), this), nr, 0);
+        auto* beschriftung = new QLabel(QString::fromUtf8(kFelder[nr].beschriftung), this);
+        raster->addWidget(beschriftung, nr, 0);
         felder_[nr] = new QLineEdit(this);
+        beschriftung->setBuddy(felder_[nr]);
         felder_[nr]->setObjectName(QString::fromUtf8(kFelder[nr].name));
         felder_[nr]->setMinimumWidth(360);
         raster->addWidget(felder_[nr], nr, 1);
         auto* durchsuchen = new QPushButton(QStringLiteral("Durchsuchen"), this);
         durchsuchen->setObjectName(QStringLiteral("Durchsuchen%1").arg(nr));
+        durchsuchen->setAccessibleName(QStringLiteral("Durchsuchen: ") + beschriftung->text());
         durchsuchen->setAutoDefault(false);
         connect(durchsuchen, &QPushButton::clicked, this, [this, nr] { DurchsuchenClick(nr); });
         raster->addWidget(durchsuchen, nr, 2);

@@ -85,6 +85,7 @@ QWidget* THauptmenue::kopfBauen()
     hilfeKnopf_ = new TBildKnopf(QStringLiteral("hilfe"), QString(), 36, kopf);
     hilfeKnopf_->setObjectName(QStringLiteral("HilfeBild"));
     hilfeKnopf_->setToolTip(QStringLiteral("Servicemenü"));
+    hilfeKnopf_->setAccessibleName(QStringLiteral("Servicemenü"));
     zeile->addWidget(hilfeKnopf_, 0, Qt::AlignTop);
 
     auto* titel = new QVBoxLayout;
@@ -190,17 +191,19 @@ QWidget* THauptmenue::fussBauen()
     auto* hersteller = new TBildKnopf(QStringLiteral("hersteller"), QString(), 40, fuss);
     hersteller->setObjectName(QStringLiteral("HerstellerBild"));
     hersteller->setToolTip(QStringLiteral("Vardel Software Homepage besuchen"));
+    hersteller->setAccessibleName(hersteller->toolTip());
     connect(hersteller, &TBildKnopf::clicked, this, &THauptmenue::HerstellerClick);
     zeile->addWidget(hersteller);
-    zeile->addWidget(textLabel(QStringLiteral("Vardel Software"), QStringLiteral("color: #4a5a6e;"), fuss));
+    zeile->addWidget(textLabel(QStringLiteral("Vardel Software"), QStringLiteral("HerstellerName"), fuss));
     zeile->addStretch();
     zeile->addWidget(
-        textLabel(QStringLiteral("Version %1").arg(QLatin1String(kVersion)), QStringLiteral("color: #7a8899;"), fuss));
+        textLabel(QStringLiteral("Version %1").arg(QLatin1String(kVersion)), QStringLiteral("Version"), fuss));
     zeile->addStretch();
-    zeile->addWidget(textLabel(QStringLiteral("Scorbex"), QStringLiteral("color: #4a5a6e;"), fuss));
+    zeile->addWidget(textLabel(QStringLiteral("Scorbex"), QStringLiteral("DienstName"), fuss));
     auto* abgleich = new TBildKnopf(QStringLiteral("sync"), QString(), 40, fuss);
     abgleich->setObjectName(QStringLiteral("AbgleichBild"));
     abgleich->setToolTip(QStringLiteral("Datenabgleich mit Scorbex"));
+    abgleich->setAccessibleName(abgleich->toolTip());
     connect(abgleich, &TBildKnopf::clicked, this, &THauptmenue::AbgleichClick);
     spaeterFreigeben(abgleich, abgleich->toolTip());
     knoepfe_[static_cast<int>(Menuepunkt::Abgleich)] = abgleich;

@@ -31,6 +31,7 @@ TProjektname::TProjektname(Sitzung& sitzung, QWidget* eltern)
 
     name_ = new QLineEdit(this);
     name_->setObjectName(QStringLiteral("Name"));
+    text->setBuddy(name_);
     rolleSetzen(name_, "gross");
     name_->setMaxLength(20);
     name_->setMinimumWidth(320);
@@ -39,6 +40,7 @@ TProjektname::TProjektname(Sitzung& sitzung, QWidget* eltern)
     auto* zeile = new QHBoxLayout;
     auto* hilfe = new QPushButton(QStringLiteral("?"), this);
     hilfe->setObjectName(QStringLiteral("Hilfe"));
+    hilfe->setAccessibleName(QStringLiteral("Hilfe"));
     hilfe->setFixedWidth(36);
     auto* abbrechen = new QPushButton(QStringLiteral("Abbrechen"), this);
     abbrechen->setObjectName(QStringLiteral("Abbrechen"));
