@@ -2,11 +2,11 @@
 
 #include "app/Hauptmenueregeln.h"
 #include "app/Startablauf.h"
-#include "app/ui/Fensterhilfen.h"
 #include "app/ui/TDateiVerwaltung.h"
 #include "app/ui/THauptmenue.h"
 #include "app/ui/TIntro.h"
 #include "core/Dialoge.h"
+#include "ui/Fensterhilfen.h"
 
 #include <QScreen>
 #include <QTimer>

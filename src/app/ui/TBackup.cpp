@@ -1,11 +1,11 @@
 #include "app/ui/TBackup.h"
 
 #include "app/Backup.h"
-#include "app/ui/Bilder.h"
-#include "app/ui/Fensterhilfen.h"
-#include "app/ui/Stil.h"
 #include "core/Dialoge.h"
 #include "core/Sitzung.h"
+#include "ui/Bilder.h"
+#include "ui/Fensterhilfen.h"
+#include "ui/Stil.h"
 
 #include <QComboBox>
 #include <QDir>

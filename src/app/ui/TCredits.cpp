@@ -1,8 +1,8 @@
 #include "app/ui/TCredits.h"
 
-#include "app/ui/Bilder.h"
-#include "app/ui/Fensterhilfen.h"
 #include "core/Version.h"
+#include "ui/Bilder.h"
+#include "ui/Fensterhilfen.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,9 +1,6 @@
 #include "app/ui/TDateiVerwaltung.h"
 
 #include "app/Startablauf.h"
-#include "app/ui/Bilder.h"
-#include "app/ui/Fensterhilfen.h"
-#include "app/ui/Stil.h"
 #include "app/ui/TBackup.h"
 #include "app/ui/TCredits.h"
 #include "app/ui/TEinstellungen.h"
@@ -13,6 +10,9 @@
 #include "core/LigaDatei.h"
 #include "core/Sitzung.h"
 #include "systems/SystemKatalog.h"
+#include "ui/Bilder.h"
+#include "ui/Fensterhilfen.h"
+#include "ui/Stil.h"
 
 #include <QCloseEvent>
 #include <QFileDialog>

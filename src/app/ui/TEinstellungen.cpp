@@ -1,12 +1,12 @@
 #include "app/ui/TEinstellungen.h"
 
-#include "app/ui/Bilder.h"
-#include "app/ui/Fensterhilfen.h"
-#include "app/ui/Stil.h"
 #include "app/ui/TOrdnerWahl.h"
 #include "core/Dialoge.h"
 #include "core/Ordner.h"
 #include "core/Sitzung.h"
+#include "ui/Bilder.h"
+#include "ui/Fensterhilfen.h"
+#include "ui/Stil.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

@@ -1,9 +1,6 @@
 #include "app/ui/THauptmenue.h"
 
 #include "app/Hauptmenueregeln.h"
-#include "app/ui/Bilder.h"
-#include "app/ui/Fensterhilfen.h"
-#include "app/ui/TBildKnopf.h"
 #include "app/ui/TCredits.h"
 #include "app/ui/TDateiVerwaltung.h"
 #include "app/ui/TServicemenue.h"
@@ -12,6 +9,9 @@
 #include "core/Sitzung.h"
 #include "core/Version.h"
 #include "teams/KaderAnzeige.h"
+#include "ui/Bilder.h"
+#include "ui/Fensterhilfen.h"
+#include "ui/TBildKnopf.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>

@@ -1,7 +1,7 @@
 #include "app/ui/TIntro.h"
 
-#include "app/ui/Bilder.h"
 #include "core/Version.h"
+#include "ui/Bilder.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -1,11 +1,11 @@
 #include "app/ui/TProjektname.h"
 
-#include "app/ui/Fensterhilfen.h"
-#include "app/ui/QtDialoge.h"
-#include "app/ui/Stil.h"
 #include "core/Dialoge.h"
 #include "core/NeueLiga.h"
 #include "core/Sitzung.h"
+#include "ui/Fensterhilfen.h"
+#include "ui/QtDialoge.h"
+#include "ui/Stil.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

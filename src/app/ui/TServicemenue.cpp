@@ -1,6 +1,6 @@
 #include "app/ui/TServicemenue.h"
 
-#include "app/ui/Fensterhilfen.h"
+#include "ui/Fensterhilfen.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -1,8 +1,8 @@
 #include "app/ui/TStaffeluebergreifend.h"
 
-#include "app/ui/Bilder.h"
-#include "app/ui/Fensterhilfen.h"
-#include "app/ui/Stil.h"
+#include "ui/Bilder.h"
+#include "ui/Fensterhilfen.h"
+#include "ui/Stil.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -1,9 +1,9 @@
-#include "app/ui/Bilder.h"
-#include "app/ui/Fensterhilfen.h"
 #include "app/ui/Programm.h"
-#include "app/ui/QtDialoge.h"
-#include "app/ui/Stil.h"
 #include "core/Installation.h"
+#include "ui/Bilder.h"
+#include "ui/Fensterhilfen.h"
+#include "ui/QtDialoge.h"
+#include "ui/Stil.h"
 
 #include <QApplication>
 #include <QLibraryInfo>

@@ -1,10 +1,10 @@
 #include "GuiFixture.h"
-#include "app/ui/TBildKnopf.h"
 #include "app/ui/TCredits.h"
 #include "app/ui/TDateiVerwaltung.h"
 #include "app/ui/THauptmenue.h"
 #include "app/ui/TServicemenue.h"
 #include "core/Sitzung.h"
+#include "ui/TBildKnopf.h"
 
 #include <QCheckBox>
 #include <QEnterEvent>

@@ -1,4 +1,4 @@
-#include "app/ui/QtDialoge.h"
+#include "ui/QtDialoge.h"
 
 #include <QAbstractButton>
 #include <QPushButton>

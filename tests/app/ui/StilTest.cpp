@@ -1,4 +1,4 @@
-#include "app/ui/Stil.h"
+#include "ui/Stil.h"
 
 #include <QCheckBox>
 #include <QComboBox>

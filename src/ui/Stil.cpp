@@ -1,6 +1,6 @@
-#include "app/ui/Stil.h"
+#include "ui/Stil.h"
 
-#include "app/ui/Bilder.h"
+#include "ui/Bilder.h"
 
 #include <QApplication>
 #include <QFile>

@@ -1,6 +1,6 @@
-#include "app/ui/TBildKnopf.h"
+#include "ui/TBildKnopf.h"
 
-#include "app/ui/Bilder.h"
+#include "ui/Bilder.h"
 
 #include <QPainter>
 

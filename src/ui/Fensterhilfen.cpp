@@ -1,4 +1,4 @@
-#include "app/ui/Fensterhilfen.h"
+#include "ui/Fensterhilfen.h"
 
 #include <QDialog>
 

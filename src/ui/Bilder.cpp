@@ -1,4 +1,4 @@
-#include "app/ui/Bilder.h"
+#include "ui/Bilder.h"
 
 #include <QFile>
 #include <QImage>
