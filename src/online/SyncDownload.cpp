@@ -2,6 +2,7 @@
 
 #include "core/DateiSchreiben.h"
 #include "core/Dialoge.h"
+#include "core/Grunddaten.h"
 #include "core/LigaDatei.h"
 #include "core/Sitzung.h"
 #include "online/OnlineEinstellungen.h"
@@ -97,37 +98,7 @@ void CopyValuesToLga(LigaDaten& liga, const LigaDaten& s)
     liga.Spieler = s.Spieler;
     liga.Paarungen = s.Paarungen;
 
-    liga.Staffelleiter = s.Staffelleiter;
-    liga.Region = s.Region;
-    liga.Liga = s.Liga;
-    liga.Saison = s.Saison;
-    liga.MinEinzel = s.MinEinzel;
-    liga.MinDoppel = s.MinDoppel;
-    liga.SpielSystem = s.SpielSystem;
-    liga.LigaByte228079 = s.LigaByte228079;
-    liga.SystemVariabel = s.SystemVariabel;
-    liga.VarSysteme = s.VarSysteme;
-    liga.AutoVollStandard = s.AutoVollStandard;
-    liga.FreiReihenfolgeStandard = s.FreiReihenfolgeStandard;
-    liga.Homepage = s.Homepage;
-    liga.GebDatPflicht = s.GebDatPflicht;
-    liga.Paarungsmatrix = s.Paarungsmatrix;
-    liga.PersHTML = s.PersHTML;
-    liga.Nummerierung = s.Nummerierung;
-    liga.ExtraQuotient = s.ExtraQuotient;
-    liga.LigaByte229921 = s.LigaByte229921;
-    liga.Punkte = s.Punkte;
-    liga.Trennlinie = s.Trennlinie;
-    liga.TabSort = s.TabSort;
-    liga.QuotientBasis = s.QuotientBasis;
-    liga.SplNummern = s.SplNummern;
-    liga.HTMLLoeschen = s.HTMLLoeschen;
-    liga.NachnameZuerst = s.NachnameZuerst;
-    liga.EinzelErgebWerten = s.EinzelErgebWerten;
-    liga.SpielNummern = s.SpielNummern;
-    liga.SplNummerPrefix = s.SplNummerPrefix;
-    liga.SpielNrPrefix = s.SpielNrPrefix;
-    liga.Gebuehr = s.Gebuehr;
+    grunddatenUebernehmen(liga, s);
     liga.MySQLStaffelId = s.MySQLStaffelId;
     liga.IstLive = s.IstLive;
     liga.LiveStaffelId = s.LiveStaffelId;
