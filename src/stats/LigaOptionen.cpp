@@ -348,13 +348,12 @@ Ergebnis<OptionWert> wertLesen(const LigaOption& option, std::string_view text)
     return Fehler{option.name + ": unbekannte Art."};
 }
 
-// The first fixture slot of either half holds a fixture.
+}  // namespace
+
 bool paarungenVorhanden(const LigaDaten& liga)
 {
     return paarung(liga, 1, 1).Heim != 0 || paarung(liga, 2, 1).Heim != 0;
 }
-
-}  // namespace
 
 const std::vector<LigaOption>& ligaOptionen()
 {
@@ -384,7 +383,8 @@ Ergebnis<OptionWert> optionLesen(
     return wert;
 }
 
-Ergebnis<void> OptionenSetzen(Sitzung& sitzung, const std::vector<std::pair<std::string, std::string>>& werte)
+Ergebnis<void> OptionenSetzen(
+    Sitzung& sitzung, const std::vector<std::pair<std::string, std::string>>& werte, Warnungen warnungen)
 {
     // A refused value throws, so that the document puts back what was set before it.
     struct Abgelehnt {
@@ -407,13 +407,13 @@ Ergebnis<void> OptionenSetzen(Sitzung& sitzung, const std::vector<std::pair<std:
     } catch (const Abgelehnt& a) {
         return Fehler{a.grund};
     }
+    if (warnungen == Warnungen::Nicht)
+        return {};
     const LigaDaten& liga = sitzung.liga();
     if (liga.Saison != saison)
-        sitzung.dialoge().warnung("Achtung ! Durch das Ändern des Saisonjahres müssen sie auch\r"
-                                  "das Datum bei allen Paarungen anpassen !");
+        sitzung.dialoge().warnung(kSaisonWarnung);
     if (liga.SpielSystem != system && paarungenVorhanden(liga))
-        sitzung.dialoge().warnung(
-            "Achtung ! Bei Änderung des Spielsystems kommt es zu Fehlern bei vorhandenen Paarungen !");
+        sitzung.dialoge().warnung(kSystemWarnung);
     return {};
 }
 

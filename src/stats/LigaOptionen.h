@@ -58,6 +58,17 @@ Ergebnis<OptionWert> optionLesen(
 // geändert". The first refused value leaves the league unchanged. Changing
 // the season or, with fixtures present, the game system shows the screens'
 // warning.
-Ergebnis<void> OptionenSetzen(Sitzung& sitzung, const std::vector<std::pair<std::string, std::string>>& werte);
+inline constexpr const char* kSaisonWarnung
+    = "Achtung ! Durch das Ändern des Saisonjahres müssen sie auch\rdas Datum bei allen Paarungen anpassen !";
+inline constexpr const char* kSystemWarnung
+    = "Achtung ! Bei Änderung des Spielsystems kommt es zu Fehlern bei vorhandenen Paarungen !";
+
+// The first fixture slot of either half holds a fixture: changing the system then harms them.
+bool paarungenVorhanden(const LigaDaten& liga);
+
+// The screens give these warnings when the arrow or the box is used, not on closing.
+enum class Warnungen { Zeigen, Nicht };
+Ergebnis<void> OptionenSetzen(Sitzung& sitzung, const std::vector<std::pair<std::string, std::string>>& werte,
+    Warnungen warnungen = Warnungen::Zeigen);
 
 }  // namespace brax

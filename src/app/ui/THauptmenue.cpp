@@ -8,6 +8,7 @@
 #include "core/LigaDatei.h"
 #include "core/Sitzung.h"
 #include "core/Version.h"
+#include "stats/ui/TGrunddaten.h"
 #include "teams/KaderAnzeige.h"
 #include "ui/Bilder.h"
 #include "ui/Fensterhilfen.h"
@@ -68,6 +69,8 @@ THauptmenue::THauptmenue(Sitzung& sitzung)
     connect(service_->updateSuchen(), &QPushButton::clicked, this, &THauptmenue::UpdateClick);
 
     credits_ = new TCredits(this);
+    grunddaten_ = new TGrunddaten(sitzung_, this);
+    bildschirmAnmelden(Menuepunkt::Grunddaten, [this](int) { grunddaten_->zeigen(); });
     datei_ = new TDateiVerwaltung(sitzung_, *this);
 }
 

@@ -11,6 +11,7 @@ class QPushButton;
 
 namespace brax {
 
+class TGrunddaten;
 class Sitzung;
 class TBildKnopf;
 class TCredits;
@@ -30,6 +31,7 @@ public:
     TDateiVerwaltung& dateiVerwaltung() const { return *datei_; }
     TCredits& credits() const { return *credits_; }
     TServicemenue& servicemenue() const { return *service_; }
+    TGrunddaten& grunddaten() const { return *grunddaten_; }
 
     // Opens a later screen; `runde` is the preselected results half (the
     // results screen) and 0 otherwise. Enables the menu button.
@@ -80,6 +82,7 @@ private:
     Sitzung& sitzung_;
     TDateiVerwaltung* datei_;
     TCredits* credits_;
+    TGrunddaten* grunddaten_;
     TServicemenue* service_ = nullptr;
     TBildKnopf* hilfeKnopf_ = nullptr;
     TBildKnopf* knoepfe_[5] = {};  // by Menuepunkt

@@ -4,11 +4,13 @@
 #include "app/ui/THauptmenue.h"
 #include "app/ui/TServicemenue.h"
 #include "core/Sitzung.h"
+#include "stats/ui/TGrunddaten.h"
 #include "ui/TBildKnopf.h"
 
 #include <QCheckBox>
 #include <QEnterEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
 
@@ -56,9 +58,28 @@ TEST_F(MitLiga, ResultsHalfFollowsTheMonth)
     }
 }
 
+// The base-data screen opens over the main window, which takes no input meanwhile; leaving it
+// stores the change and writes the safety copy.
+TEST_F(MitLiga, BaseDataScreenOpensFromTheMenuAndLeavesASafetyCopy)
+{
+    ASSERT_TRUE(bild("GrunddatenBild")->isEnabled());
+    QTest::mouseClick(bild("GrunddatenBild"), Qt::LeftButton);
+    TGrunddaten& grunddaten = haupt->grunddaten();
+    ASSERT_TRUE(grunddaten.isVisible());
+    EXPECT_NE(grunddaten.windowModality(), Qt::NonModal);
+    grunddaten.findChild<QLineEdit*>("Region")->setText(QStringLiteral("Bezirk Nord"));
+    const auto kopie = sitzung().ordner.FilesPfad / (sitzung().liga().Kurzname.text() + ".Tmp");
+    std::filesystem::remove(kopie);
+    QTest::mouseClick(grunddaten.findChild<QPushButton*>("Zurueck"), Qt::LeftButton);
+    EXPECT_FALSE(grunddaten.isVisible());
+    EXPECT_EQ(sitzung().liga().Region.text(), "Bezirk Nord");
+    EXPECT_TRUE(std::filesystem::exists(kopie));
+    EXPECT_TRUE(g.dialoge.texte().empty());
+}
+
 TEST_F(MitLiga, LaterScreensAreShownButDisabled)
 {
-    for (const char* name : {"GrunddatenBild", "TeamsBild", "StatistikBild", "AbgleichBild"}) {
+    for (const char* name : {"TeamsBild", "StatistikBild", "AbgleichBild"}) {
         EXPECT_TRUE(bild(name)->isVisibleTo(haupt)) << name;
         EXPECT_FALSE(bild(name)->isEnabled()) << name;
         EXPECT_TRUE(bild(name)->toolTip().endsWith("(Folgt in einer späteren Version)")) << name;
