@@ -69,8 +69,7 @@ THauptmenue::THauptmenue(Sitzung& sitzung)
     connect(service_->updateSuchen(), &QPushButton::clicked, this, &THauptmenue::UpdateClick);
 
     credits_ = new TCredits(this);
-    grunddaten_ = new TGrunddaten(sitzung_, this);
-    bildschirmAnmelden(Menuepunkt::Grunddaten, [this](int) { grunddaten_->zeigen(); });
+    bildschirmAnmelden(Menuepunkt::Grunddaten, [this](int) { grunddaten().zeigen(); });
     datei_ = new TDateiVerwaltung(sitzung_, *this);
 }
 
@@ -228,6 +227,14 @@ void THauptmenue::paintEvent(QPaintEvent*)
     maler.fillRect(0, kKopfHoehe, width(), 4, QColor(0xf2, 0x8c, 0x28));
     maler.setPen(QColor(0xc9, 0xd6, 0xe6));
     maler.drawLine(0, height() - kFussHoehe, width(), height() - kFussHoehe);
+}
+
+// Built when first opened: the start of the program does not wait for it.
+TGrunddaten& THauptmenue::grunddaten()
+{
+    if (!grunddaten_)
+        grunddaten_ = new TGrunddaten(sitzung_, this);
+    return *grunddaten_;
 }
 
 TBildKnopf* THauptmenue::knopf(Menuepunkt punkt) const

@@ -31,7 +31,7 @@ public:
     TDateiVerwaltung& dateiVerwaltung() const { return *datei_; }
     TCredits& credits() const { return *credits_; }
     TServicemenue& servicemenue() const { return *service_; }
-    TGrunddaten& grunddaten() const { return *grunddaten_; }
+    TGrunddaten& grunddaten();
 
     // Opens a later screen; `runde` is the preselected results half (the
     // results screen) and 0 otherwise. Enables the menu button.
@@ -82,7 +82,7 @@ private:
     Sitzung& sitzung_;
     TDateiVerwaltung* datei_;
     TCredits* credits_;
-    TGrunddaten* grunddaten_;
+    TGrunddaten* grunddaten_ = nullptr;
     TServicemenue* service_ = nullptr;
     TBildKnopf* hilfeKnopf_ = nullptr;
     TBildKnopf* knoepfe_[5] = {};  // by Menuepunkt
