@@ -11,7 +11,7 @@ namespace brax {
 void stilAnwenden(QApplication& app);
 
 // The part a widget plays in the style sheet: "titel", "seitentitel",
-// "untertitel", "text", "karte", "eintrag", "gross", "fenster".
+// "untertitel", "text", "warnung", "karte", "eintrag", "gross", "fenster".
 void rolleSetzen(QWidget* widget, const char* rolle);
 
 }  // namespace brax

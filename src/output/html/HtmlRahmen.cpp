@@ -1,5 +1,6 @@
 #include "output/html/HtmlRahmen.h"
 
+#include "core/EigenesSkript.h"
 #include "core/LigaDaten.h"
 #include "core/Sitzung.h"
 #include "core/TeamAnzeige.h"
@@ -48,20 +49,9 @@ namespace {
 std::vector<std::string> scriptZeilen(const HtmlKontext& k)
 {
     const LigaDaten& liga = k.liga();
-    const std::string kurzname = liga.Kurzname.text();
-    if (liga.HTMLScript != 1 || !taugtAlsDateiname(kurzname))
+    if (liga.HTMLScript != 1)
         return {};
-    std::ifstream datei(k.sitzung.ordner.FilesPfad / (kurzname + ".inc"), std::ios::binary);
-    if (!datei)
-        return {};
-    std::vector<std::string> zeilen;
-    std::string z;
-    while (std::getline(datei, z)) {
-        if (!z.empty() && z.back() == '\r')
-            z.pop_back();
-        zeilen.push_back(z);
-    }
-    return zeilen;
+    return eigenesSkriptLesen(k.sitzung.ordner.FilesPfad, liga.Kurzname.text()).value_or(std::vector<std::string>{});
 }
 
 }  // namespace
@@ -73,7 +63,7 @@ void kopfMitScript(const HtmlKontext& k, HtmlSeite& seite, const std::string& pr
     if (liga.HTMLScript != 1)
         return;
     const std::string kurzname = liga.Kurzname.text();
-    const auto pfad = k.sitzung.ordner.FilesPfad / (kurzname + ".inc");
+    const auto pfad = eigenesSkriptPfad(k.sitzung.ordner.FilesPfad, kurzname);
     std::error_code fehler;
     if (!taugtAlsDateiname(kurzname) || !std::filesystem::is_regular_file(pfad, fehler))
         return;
