@@ -1,6 +1,7 @@
 #include "ui/Fensterhilfen.h"
 
 #include <QDialog>
+#include <QFileDialog>
 
 namespace brax {
 
@@ -48,6 +49,13 @@ QString qtPfad(const std::filesystem::path& p)
 {
     const std::u8string text = p.u8string();
     return QString::fromUtf8(reinterpret_cast<const char*>(text.data()), static_cast<qsizetype>(text.size()));
+}
+
+std::optional<std::filesystem::path> dateiWaehlen(
+    QWidget* eltern, const QString& titel, const std::filesystem::path& start, const QString& filter)
+{
+    const QString datei = QFileDialog::getOpenFileName(eltern, titel, qtPfad(start), filter);
+    return datei.isEmpty() ? std::nullopt : std::optional(pfad(datei));
 }
 
 }  // namespace brax

@@ -25,11 +25,16 @@ void ueberOeffnen(QDialog* dialog);
 }  // namespace brax
 
 #include <filesystem>
+#include <optional>
 
 namespace brax {
 
 // Paths between Qt and the core (the core speaks UTF-8).
 std::filesystem::path pfad(const QString& text);
 QString qtPfad(const std::filesystem::path& p);
+
+// A file picked with Qt's dialog, starting in `start`; nothing when cancelled.
+std::optional<std::filesystem::path> dateiWaehlen(
+    QWidget* eltern, const QString& titel, const std::filesystem::path& start, const QString& filter);
 
 }  // namespace brax

@@ -9,7 +9,6 @@
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QDateEdit>
-#include <QFileDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -54,10 +53,8 @@ QDateEdit* datumFeld(const char* name, QWidget* eltern)
 
 TKalender::TKalender(Sitzung& sitzung, QWidget* eltern)
     : QDialog(eltern)
-    , dateiWahl([](QWidget* e, const std::filesystem::path& start) -> std::optional<std::filesystem::path> {
-        const QString datei = QFileDialog::getOpenFileName(
-            e, QStringLiteral("Liga Datei"), qtPfad(start), QStringLiteral("Liga Datei (*.Lga)"));
-        return datei.isEmpty() ? std::nullopt : std::optional(pfad(datei));
+    , dateiWahl([](QWidget* e, const std::filesystem::path& start) {
+        return dateiWaehlen(e, QStringLiteral("Liga Datei"), start, QStringLiteral("Liga Datei (*.Lga)"));
     })
     , sitzung_(sitzung)
 {

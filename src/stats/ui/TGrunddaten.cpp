@@ -14,7 +14,6 @@
 
 #include <QComboBox>
 #include <QEvent>
-#include <QFileDialog>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QIntValidator>
@@ -62,10 +61,8 @@ QString dezimalText(double wert)
 
 TGrunddaten::TGrunddaten(Sitzung& sitzung, QWidget* eltern)
     : QDialog(eltern)
-    , dateiWahl([](QWidget* e, const std::filesystem::path& start) -> std::optional<std::filesystem::path> {
-        const QString datei = QFileDialog::getOpenFileName(
-            e, QStringLiteral("Liga Datei"), qtPfad(start), QStringLiteral("Liga Datei (*.Lga)"));
-        return datei.isEmpty() ? std::nullopt : std::optional(pfad(datei));
+    , dateiWahl([](QWidget* e, const std::filesystem::path& start) {
+        return dateiWaehlen(e, QStringLiteral("Liga Datei"), start, QStringLiteral("Liga Datei (*.Lga)"));
     })
     , sitzung_(sitzung)
 {

@@ -10,7 +10,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFileDialog>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -70,10 +69,9 @@ std::string text(const LigaDaten& liga, const std::string& feld)
 
 TStatistikOptionen::TStatistikOptionen(Sitzung& sitzung, QWidget* eltern)
     : QDialog(eltern)
-    , dateiWahl([](QWidget* e, const std::filesystem::path& start) -> std::optional<std::filesystem::path> {
-        const QString datei = QFileDialog::getOpenFileName(
-            e, QStringLiteral("Word-Template"), qtPfad(start), QStringLiteral("Word Dokumente (*.doc *.dot *.docx)"));
-        return datei.isEmpty() ? std::nullopt : std::optional(pfad(datei));
+    , dateiWahl([](QWidget* e, const std::filesystem::path& start) {
+        return dateiWaehlen(
+            e, QStringLiteral("Word-Template"), start, QStringLiteral("Word Dokumente (*.doc *.dot *.docx)"));
     })
     , sitzung_(sitzung)
 {
