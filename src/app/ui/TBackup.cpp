@@ -38,6 +38,7 @@ TBackup::TBackup(Sitzung& sitzung, QWidget* eltern)
 
     laufwerke_ = new QComboBox(this);
     laufwerke_->setObjectName(QStringLiteral("Laufwerk"));
+    laufwerke_->setAccessibleName(QStringLiteral("Laufwerk"));
     modell_ = new QFileSystemModel(this);
     modell_->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot);
     ordnerListe_ = new QTreeView(this);

@@ -39,7 +39,11 @@ constexpr int kQuotientMitFaktoren = 11;
 // league manager's fields moves on.
 void zeile(QFormLayout* form, const char* beschriftung, QWidget* feld)
 {
-    form->addRow(QString::fromUtf8(beschriftung), feld);
+    const QString text = QString::fromUtf8(beschriftung);
+    // A list box would otherwise be read out by its current entry only.
+    if (qobject_cast<QComboBox*>(feld))
+        feld->setAccessibleName(QString(text).remove(QLatin1Char('&')));
+    form->addRow(text, feld);
 }
 
 std::string optionText(const LigaDaten& liga, const char* feld)
@@ -165,6 +169,7 @@ QWidget* TGrunddaten::ligadatenTab()
     nummern->addWidget(prefixFeld);
     auto* nummernLabel = new QLabel(QStringLiteral("Spielernummern"), this);
     nummernLabel->setBuddy(listen_["SplNummern"]);
+    listen_["SplNummern"]->setAccessibleName(nummernLabel->text());
     form->addRow(nummernLabel, nummern);
     return seite;
 }
@@ -253,6 +258,7 @@ QWidget* TGrunddaten::optionenTab()
     spielNr->addWidget(spielNrFeld);
     auto* spielNrLabel = new QLabel(QStringLiteral("Spielnummern"), this);
     spielNrLabel->setBuddy(listen_["SpielNummern"]);
+    listen_["SpielNummern"]->setAccessibleName(spielNrLabel->text());
     form->addRow(spielNrLabel, spielNr);
     zeile(form, "Trennlinie ...",
         liste(

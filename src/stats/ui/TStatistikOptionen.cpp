@@ -136,9 +136,10 @@ QWidget* TStatistikOptionen::allgemeinTab()
         QComboBox* box = minimumBox(b.feld, b.bis);
         auto* label = new QLabel(QString::fromUtf8(b.text), gruppe);
         label->setBuddy(box);
-        // The per-half boxes say which kind they are to a screen reader.
-        if (b.zeile >= 5)
-            box->setAccessibleName(QString::fromUtf8(b.spalte == 0 ? "Einzel " : "Doppel ") + label->text());
+        // Read out by kind and part of the season, not by the current entry.
+        const QString art = QString::fromUtf8(b.spalte == 0 ? "Einzel" : "Doppel");
+        box->setAccessibleName(b.zeile >= 5 ? art + QLatin1Char(' ') + label->text().remove(QLatin1Char(':')).trimmed()
+                                            : art + QStringLiteral(" gesamte Saison"));
         raster->addWidget(label, b.zeile, b.spalte);
         raster->addWidget(box, b.zeile, b.spalte + 1);
     }

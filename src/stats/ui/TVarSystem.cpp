@@ -25,6 +25,7 @@ TVarSystem::TVarSystem(Sitzung& sitzung, QWidget* eltern)
     spalte->setContentsMargins(18, 16, 18, 14);
     master_ = new QComboBox(this);
     master_->setObjectName(QStringLiteral("MasterBox"));
+    master_->setAccessibleName(QStringLiteral("Master-System"));
     connect(master_, &QComboBox::currentIndexChanged, this, &TVarSystem::MasterChange);
     auswahl_ = new QListWidget(this);
     auswahl_->setObjectName(QStringLiteral("AuswahlBox"));

@@ -47,7 +47,9 @@ QStringList unbenannteSteuerelemente(const QWidget& fenster)
         // What assistive technology reads: the accessible name, else the caption, else the buddy label.
         QAccessibleInterface* zugang = QAccessible::queryAccessibleInterface(w);
         const QString name = zugang ? zugang->text(QAccessible::Name).trimmed() : QString();
-        if (name.isEmpty())
+        // A list box that only reads out its current entry has no name of its own.
+        const auto* liste = qobject_cast<const QComboBox*>(w);
+        if (name.isEmpty() || (liste && name == liste->currentText().trimmed() && w->accessibleName().isEmpty()))
             ohneNamen << QStringLiteral("%1 \"%2\"").arg(QLatin1String(w->metaObject()->className()), w->objectName());
     }
     return ohneNamen;
