@@ -2,6 +2,8 @@
 
 #include "../stats/TabellenLiga.h"
 #include "LigaFixtures.h"
+#include "PdfLesen.h"
+#include "TempOrdner.h"
 #include "core/Sitzung.h"
 #include "output/pdf/PdfBriefkopf.h"
 
@@ -219,6 +221,37 @@ TEST_F(Kopf, TestVorschauSchreibtDieGesamttabelle)
     EXPECT_EQ(*pfad, t.sitzung.ordner.ExportPfad / "PDF_Vorschau" / "Tabelle.pdf");
     EXPECT_EQ(dateiLesen(*pfad).rfind("%PDF-", 0), 0u);
     EXPECT_EQ(t.dialoge.texte(), std::vector<std::string>{});
+}
+
+TEST_F(Kopf, VorschauZeigtDasLayoutDesDesignersAuchBeimStandardkopf)
+{
+    if (!werkzeugDa("pdftotext"))
+        GTEST_SKIP() << "poppler-utils missing";
+    liga().Liga.setzen("Kreisliga Süd");
+    liga().Staffelleiter.Strasse.setzen("Hauptstraße 1");
+    liga().Staffelleiter.PlzOrt.setzen("12345 Köln");
+    liga().PDFKopfIndividuell = 0;
+    kopfStandardwerte(liga());
+    for (int nr = 1; nr <= 12; ++nr)
+        k(nr).Sichtbar = 0;
+    k(1).Sichtbar = 1;
+    k(4).Sichtbar = 1;
+    k(4).Links = 300;
+    k(4).Oben = 40;
+    k(5).Sichtbar = 0;
+    const auto daten = kopfVorschau(liga());
+
+    TempOrdner ordner;
+    const auto pdf = ordner / "kopf.pdf";
+    dateiSchreiben(pdf, std::string(reinterpret_cast<const char*>(daten.data()), daten.size()));
+    const auto seiten = pdfSeiten(pdf);
+    ASSERT_EQ(seiten.size(), 1u);
+    const PdfWort* strasse = wortSuchen(seiten[0], "Hauptstraße");
+    ASSERT_NE(strasse, nullptr);
+    EXPECT_NEAR(strasse->x, 300, 1.5);
+    EXPECT_NEAR(strasse->y, 40, 2.5);
+    EXPECT_NE(wortSuchen(seiten[0], "Süd"), nullptr);
+    EXPECT_EQ(wortSuchen(seiten[0], "Köln"), nullptr) << "hidden components stay out of the preview";
 }
 
 }  // namespace

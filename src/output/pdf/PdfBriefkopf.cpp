@@ -76,10 +76,10 @@ std::vector<KopfElement> kopfElemente(const LigaDaten& liga, bool individuell)
     return elemente;
 }
 
-std::optional<KopfBild> kopfBild(const LigaDaten& liga)
+std::optional<KopfBild> kopfBild(const LigaDaten& liga, bool individuell)
 {
     const PDFKopfElement& k = liga.PDFKopf[kKopfBild];
-    if (liga.PDFKopfIndividuell == 0 || k.Sichtbar == 0 || liga.PDFKopf2.leer())
+    if (!individuell || k.Sichtbar == 0 || liga.PDFKopf2.leer())
         return std::nullopt;
     const std::filesystem::path pfad = std::filesystem::u8path(liga.PDFKopf2.text());
     std::error_code ec;
@@ -88,13 +88,18 @@ std::optional<KopfBild> kopfBild(const LigaDaten& liga)
     return KopfBild{pfad, static_cast<double>(k.Links), static_cast<double>(k.Oben)};
 }
 
-void briefkopfSchreiben(PdfDokument& dokument, const LigaDaten& liga)
+void briefkopfSchreiben(PdfDokument& dokument, const LigaDaten& liga, bool individuell)
 {
-    for (const KopfElement& e : kopfElemente(liga, liga.PDFKopfIndividuell != 0))
+    for (const KopfElement& e : kopfElemente(liga, individuell))
         if (e.sichtbar)
             dokument.text(e.text, e.links, e.oben, e.breite, e.schrift, e.ausrichtung);
-    if (const auto bild = kopfBild(liga))
+    if (const auto bild = kopfBild(liga, individuell))
         dokument.bild(bild->pfad, bild->links, bild->oben);
+}
+
+void briefkopfSchreiben(PdfDokument& dokument, const LigaDaten& liga)
+{
+    briefkopfSchreiben(dokument, liga, liga.PDFKopfIndividuell != 0);
 }
 
 }  // namespace brax

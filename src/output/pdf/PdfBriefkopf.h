@@ -41,9 +41,12 @@ struct KopfBild {
 };
 
 // The picture of the individual layout when it is to be shown and its file exists.
-std::optional<KopfBild> kopfBild(const LigaDaten& liga);
+std::optional<KopfBild> kopfBild(const LigaDaten& liga, bool individuell);
 
-// The letterhead of the first page, by PDFKopfIndividuell.
+// The letterhead of the first page: the designer's layout when `individuell`,
+// else the built-in one.
+void briefkopfSchreiben(PdfDokument& dokument, const LigaDaten& liga, bool individuell);
+// By PDFKopfIndividuell.
 void briefkopfSchreiben(PdfDokument& dokument, const LigaDaten& liga);
 
 }  // namespace brax

@@ -187,6 +187,13 @@ bool kopfUebernehmen(Sitzung& sitzung, const std::string& eintrag)
     return true;
 }
 
+std::vector<std::byte> kopfVorschau(const LigaDaten& liga)
+{
+    PdfDokument dokument({"BRAX - Briefkopf " + liga.Liga.text(), {}, {}, {}, {}});
+    briefkopfSchreiben(dokument, liga, true);
+    return dokument.daten();
+}
+
 std::optional<fs::path> kopfTestVorschau(Sitzung& sitzung)
 {
     return pdfErstellen(sitzung, Statistikart::Tabelle, 1);

@@ -3,6 +3,7 @@
 #include "core/BriefkopfVorgabe.h"
 
 #include <array>
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -61,6 +62,11 @@ std::vector<std::string> kopfUebernahmeListe(const Sitzung& sitzung);
 // after the question, with the message when its file cannot be read. True
 // when the letterhead changed.
 bool kopfUebernehmen(Sitzung& sitzung, const std::string& eintrag);
+
+// The designer's preview: one A4 page of the PDF writer holding only the
+// letterhead in the designer's layout, whatever PDFKopfIndividuell says.
+// Throws PdfFehler like every PDF document.
+std::vector<std::byte> kopfVorschau(const LigaDaten& liga);
 
 // "Test-Vorschau": the whole-season table with the current settings; its
 // path, or nothing after the failure message.

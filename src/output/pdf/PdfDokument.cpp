@@ -22,9 +22,11 @@ std::string bibliotheksFehler(HPDF_STATUS code, HPDF_STATUS detail)
     return text;
 }
 
-// Whether libharu can read the file as a JPEG. Tried in a document of its
-// own, because a failed load leaves a half-made image object behind.
-bool jpegLesbar(const std::filesystem::path& pfad)
+}  // namespace
+
+// Tried in a document of its own, because a failed load leaves a half-made
+// image object behind.
+bool pdfJpegLesbar(const std::filesystem::path& pfad)
 {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(pfad, ec))
@@ -36,8 +38,6 @@ bool jpegLesbar(const std::filesystem::path& pfad)
     HPDF_Free(probe);
     return ok;
 }
-
-}  // namespace
 
 PdfSchrift pdfStil(int stil)
 {
@@ -206,7 +206,7 @@ void PdfDokument::balken(double links, double oben, double breite, double hoehe)
 bool PdfDokument::bild(const std::filesystem::path& jpeg, double links, double oben)
 {
     d_->offen();
-    if (!jpegLesbar(jpeg))
+    if (!pdfJpegLesbar(jpeg))
         return false;
     HPDF_Image bild = HPDF_LoadJpegImageFromFile(d_->pdf, jpeg.c_str());
     d_->pruefen();
@@ -225,7 +225,7 @@ int PdfDokument::seitenNummer() const
     return d_->ausgegeben + 1;
 }
 
-void PdfDokument::speichern(const std::filesystem::path& ziel)
+std::vector<std::byte> PdfDokument::daten()
 {
     d_->offen();
     d_->seiteAusgeben();
@@ -246,7 +246,12 @@ void PdfDokument::speichern(const std::filesystem::path& ziel)
     }
     if (daten.empty())
         throw PdfFehler("Das PDF-Dokument ist leer.");
-    if (!writeFileAtomically(ziel, daten))
+    return daten;
+}
+
+void PdfDokument::speichern(const std::filesystem::path& ziel)
+{
+    if (!writeFileAtomically(ziel, daten()))
         throw PdfFehler("Die Datei " + ziel.string() + " konnte nicht geschrieben werden !");
 }
 

@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace brax {
 
@@ -26,6 +27,9 @@ struct PdfSchrift {
 // The text styles of the documents: 0 = 16 pt bold, 1 = 12 pt, 2 = 12 pt bold,
 // 3 = 10 pt, 4 = 11 pt.
 PdfSchrift pdfStil(int stil);
+
+// Whether the writer can place the file as a JPEG picture.
+bool pdfJpegLesbar(const std::filesystem::path& pfad);
 
 // The report's document information.
 struct PdfBericht {
@@ -66,6 +70,8 @@ public:
     // Emits the last page and writes the document to `ziel` by way of a
     // temporary file in the same folder.
     void speichern(const std::filesystem::path& ziel);
+    // The same document as bytes, for a preview; ends the document like speichern.
+    std::vector<std::byte> daten();
 
 private:
     struct Impl;
