@@ -3,6 +3,7 @@
 #include "core/Dialoge.h"
 #include "core/EigenesSkript.h"
 #include "core/Sitzung.h"
+#include "output/pdf/ui/TPDFConfigForm.h"
 #include "stats/LigaOptionen.h"
 #include "ui/Bilder.h"
 #include "ui/Fensterhilfen.h"
@@ -31,11 +32,13 @@ namespace {
 
 const char* const kZonen[] = {"Meister", "Aufsteiger", "Relegation Aufstieg", "Relegation Abstieg", "Absteiger"};
 
-// The colours of the marks: light tones that keep the table readable.
+// The colours of the marks: light tones that keep the table readable, first
+// the five a new league starts with.
 const struct {
     const char* name;
     QRgb rgb;
-} kFarben[] = {{"Hellgrün", 0xC6EFCE}, {"Grün", 0x9BD89B}, {"Hellblau", 0xDDEBF7}, {"Blau", 0x9DC3E6},
+} kFarben[] = {{"Zartgrün", 0xDDF8DA}, {"Zartgelb", 0xEFEDD3}, {"Elfenbein", 0xEFEFE2}, {"Zartrosa", 0xF0E1E1},
+    {"Altrosa", 0xEEDDDD}, {"Hellgrün", 0xC6EFCE}, {"Grün", 0x9BD89B}, {"Hellblau", 0xDDEBF7}, {"Blau", 0x9DC3E6},
     {"Gelb", 0xFFF2CC}, {"Orange", 0xFCE4D6}, {"Rosa", 0xF8D7DA}, {"Rot", 0xF4A6A6}, {"Grau", 0xE7E6E6},
     {"Violett", 0xE4DFEC}, {"Weiß", 0xFFFFFF}};
 
@@ -279,8 +282,7 @@ QWidget* TStatistikOptionen::pdfTab()
     konfigurieren_ = new QPushButton(QStringLiteral("Briefkopf konfigurieren"), seite);
     konfigurieren_->setObjectName(QStringLiteral("BriefkopfKonfigurieren"));
     konfigurieren_->setAutoDefault(false);
-    // The letterhead designer comes with a later version.
-    spaeterFreigeben(konfigurieren_, QStringLiteral("PDF Briefkopf-Designer"));
+    connect(konfigurieren_, &QPushButton::clicked, this, &TStatistikOptionen::KonfigurierenClick);
     spalte->addWidget(standardKopf_);
     spalte->addWidget(eigenerKopf_);
     spalte->addWidget(konfigurieren_, 0, Qt::AlignLeft);
@@ -321,6 +323,7 @@ void TStatistikOptionen::zeigen()
         f->setText(qt(text(liga, feld)));
     (liga.MinManuell == 1 ? manuell_ : automatisch_)->setChecked(true);
     (liga.PDFKopfIndividuell == 1 ? eigenerKopf_ : standardKopf_)->setChecked(true);
+    konfigurieren_->setEnabled(liga.PDFKopfIndividuell == 1);
     QStringList zeilen;
     for (const std::string& zeile :
         eigenesSkriptLesen(sitzung_.ordner.FilesPfad, liga.Kurzname.text()).value_or(std::vector<std::string>{}))
@@ -387,6 +390,14 @@ void TStatistikOptionen::KopfClick()
         = OptionenSetzen(sitzung_, {{"PDFKopfIndividuell", eigenerKopf_->isChecked() ? "1" : "0"}}, Warnungen::Nicht);
     if (!gesetzt)
         sitzung_.dialoge().fehler(gesetzt.grund());
+    konfigurieren_->setEnabled(sitzung_.liga().PDFKopfIndividuell == 1);
+}
+
+void TStatistikOptionen::KonfigurierenClick()
+{
+    if (!designer_)
+        designer_ = new TPDFConfigForm(sitzung_, this);
+    designer_->zeigen();
 }
 
 void TStatistikOptionen::HilfeClick()

@@ -20,6 +20,7 @@ class QTabWidget;
 namespace brax {
 
 class Sitzung;
+class TPDFConfigForm;
 
 // "Statistik Optionen": the ranking minimums and the output options of the
 // HTML, Word and PDF documents. Filled when opened, stored as one edit when
@@ -30,6 +31,8 @@ public:
     TStatistikOptionen(Sitzung& sitzung, QWidget* eltern);
 
     void zeigen();
+    // The letterhead designer once it was opened.
+    TPDFConfigForm* designer() const { return designer_; }
 
     // The file dialog of the template's browse button; replaceable in tests.
     std::function<std::optional<std::filesystem::path>(QWidget* eltern, const std::filesystem::path& start)> dateiWahl;
@@ -44,6 +47,7 @@ public slots:
     void TemplateClick();
     void DurchsuchenClick();
     void KopfClick();
+    void KonfigurierenClick();
     void HilfeClick();
     void ZurueckClick();
 
@@ -72,6 +76,7 @@ private:
     QRadioButton* standardKopf_;
     QRadioButton* eigenerKopf_;
     QPushButton* konfigurieren_;
+    TPDFConfigForm* designer_ = nullptr;
 };
 
 }  // namespace brax

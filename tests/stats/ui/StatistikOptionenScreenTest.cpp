@@ -1,6 +1,7 @@
 #include "LigaFixtures.h"
 #include "Zugaenglichkeit.h"
 #include "core/EigenesSkript.h"
+#include "output/pdf/ui/TPDFConfigForm.h"
 #include "stats/Ranglisten.h"
 #include "stats/ui/TStatistikOptionen.h"
 
@@ -83,7 +84,8 @@ TEST_F(StatistikOptionenScreen, LinkScriptAndTemplateFieldsFollowTheirBoxes)
     finde<QLineEdit>("HTMLLinkAdresse")->setText(QStringLiteral("www.example.org"));
     finde<QComboBox>("Farben[2].Platz1")->setCurrentIndex(1);
     finde<QComboBox>("Farben[2].Platz2")->setCurrentIndex(2);
-    finde<QComboBox>("Farben[2].Farbe")->setCurrentIndex(0);
+    EXPECT_EQ(finde<QComboBox>("Farben[1].Farbe")->currentText(), "Zartgrün") << "a new league's colours have names";
+    finde<QComboBox>("Farben[2].Farbe")->setCurrentText(QStringLiteral("Hellgrün"));
     EXPECT_EQ(finde<QComboBox>("Farben[2].Platz1")->count(), 7) << "\"-\" and the six teams";
 
     finde<QCheckBox>("HTMLScript")->click();
@@ -136,8 +138,28 @@ TEST_F(StatistikOptionenScreen, MissingTemplateIsMarkedAndTheLetterheadChoiceCou
     EXPECT_TRUE(finde<QLabel>("DateiFehlt")->isVisible()) << "\"Die Datei existiert nicht !\"";
 
     finde<QTabWidget>("Tabs")->setCurrentIndex(4);
+    QPushButton* konfigurieren = finde<QPushButton>("BriefkopfKonfigurieren");
+    finde<QRadioButton>("StandardBriefkopf")->click();
+    EXPECT_FALSE(konfigurieren->isEnabled()) << "the designer is for the individual letterhead only";
     finde<QRadioButton>("IndividuellerBriefkopf")->click();
     EXPECT_EQ(liga().PDFKopfIndividuell, 1) << "stored when clicked";
+    ASSERT_TRUE(konfigurieren->isEnabled());
+    QTest::mouseClick(konfigurieren, Qt::LeftButton);
+    ASSERT_NE(fenster->designer(), nullptr);
+    EXPECT_TRUE(fenster->designer()->isVisible());
+    EXPECT_EQ(fenster->designer()->windowModality(), Qt::WindowModal) << "the options wait for the designer";
+    EXPECT_EQ(fenster->designer()->windowTitle(), "PDF Briefkopf-Designer");
+}
+
+// The picture for the documentation: set BRAX_SCREENSHOTS to a folder.
+TEST_F(StatistikOptionenScreen, Bildschirmfoto)
+{
+    const QString ordner = qEnvironmentVariable("BRAX_SCREENSHOTS");
+    if (ordner.isEmpty())
+        GTEST_SKIP() << "BRAX_SCREENSHOTS not set";
+    finde<QTabWidget>("Tabs")->setCurrentIndex(1);
+    QTest::qWait(200);
+    EXPECT_TRUE(fenster->grab().save(ordner + "/statistik-optionen.png"));
 }
 
 TEST_F(StatistikOptionenScreen, EveryControlOnEveryTabHasAName)
