@@ -176,16 +176,38 @@ std::optional<std::string> zeitNormalisieren(std::string_view eingabe)
     return t;
 }
 
-bool ZeitFeldVerlassen(Sitzung& sitzung, PStr<5>& feld)
+void SpieltagSetzen(Sitzung& sitzung, int team, bool zweiter, int tag)
 {
-    const auto zeit = zeitNormalisieren(feld.text());
-    if (!zeit) {
+    if (tag < 0 || tag > (zweiter ? 7 : 6))
+        return;
+    sitzung.bearbeiten("Spieltag geändert", Aenderung::fuerTeam(team), [&](LigaDaten& liga) {
+        (zweiter ? liga.Teams[team].Spieltag2 : liga.Teams[team].Spieltag) = static_cast<Byte>(tag);
+    });
+}
+
+void BallfarbeSetzen(Sitzung& sitzung, int team, std::string_view farbe)
+{
+    sitzung.bearbeiten("Ballfarbe geändert", Aenderung::fuerTeam(team),
+        [&](LigaDaten& liga) { liga.Teams[team].Ballfarbe.setzen(std::string(farbe)); });
+}
+
+void VerlegBefreitSetzen(Sitzung& sitzung, int team, bool befreit)
+{
+    sitzung.bearbeiten("Verlegungsgebühr befreit", Aenderung::fuerTeam(team),
+        [&](LigaDaten& liga) { liga.Teams[team].VerlegBefreit = befreit ? 1 : 0; });
+}
+
+std::string SpielzeitSetzen(Sitzung& sitzung, int team, bool zweite, std::string_view text)
+{
+    const auto zeit = zeitNormalisieren(text);
+    if (!zeit)
         sitzung.dialoge().fehler("Die Uhrzeit ist nicht gültig !");
-        feld.leeren();
-        return false;
-    }
-    feld.setzen(*zeit);
-    return true;
+    const std::string gespeichert = zeit.value_or(std::string());
+    sitzung.bearbeiten("Spielzeit geändert", Aenderung::fuerTeam(team), [&](LigaDaten& liga) {
+        TeamEintrag& t = liga.Teams[team];
+        (zweite ? t.Zeit2 : t.Zeit).setzen(gespeichert);
+    });
+    return (zweite ? sitzung.liga().Teams[team].Zeit2 : sitzung.liga().Teams[team].Zeit).text();
 }
 
 }  // namespace brax

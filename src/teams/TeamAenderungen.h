@@ -31,8 +31,16 @@ void GestrichenSetzen(Sitzung& sitzung, int team, bool an);
 // A time field left with this text: "20.00" -> "20:00", "2000" -> "20:00",
 // "930" -> "9:30"; empty text stays empty; nothing for invalid input.
 std::optional<std::string> zeitNormalisieren(std::string_view text);
-// Stores the normalised text, or shows "Die Uhrzeit ist nicht gültig !" and
-// empties the field. True when the text was valid.
-bool ZeitFeldVerlassen(Sitzung& sitzung, PStr<5>& feld);
+// The other fields of "Teamdaten", each stored as it changes: the preferred
+// home day (0 Montag .. 6 Sonntag; the second day 0 none, 1 Montag .. 7
+// Sonntag), the ball colour (15 characters) and the fee exemption.
+void SpieltagSetzen(Sitzung& sitzung, int team, bool zweiter, int tag);
+void BallfarbeSetzen(Sitzung& sitzung, int team, std::string_view farbe);
+void VerlegBefreitSetzen(Sitzung& sitzung, int team, bool befreit);
+
+// A time field of the team ("Zeit" when `zweite` is false, else "Zeit2") left
+// with this text: stores the normalised text, or shows "Die Uhrzeit ist nicht
+// gültig !" and stores the field empty. The text now stored.
+std::string SpielzeitSetzen(Sitzung& sitzung, int team, bool zweite, std::string_view text);
 
 }  // namespace brax

@@ -306,14 +306,13 @@ TEST_F(Teams, TimeFieldTexts)
         const auto z = zeitNormalisieren(ein);
         EXPECT_EQ(z ? *z : "-", aus) << ein;
     }
-    PStr<5>& feld = liga.Teams[1].Zeit;
-    feld.setzen("20:5");
-    EXPECT_FALSE(ZeitFeldVerlassen(t.sitzung, feld));
-    EXPECT_TRUE(feld.leer());
+    liga.Teams[1].Zeit.setzen("19:30");
+    EXPECT_EQ(SpielzeitSetzen(t.sitzung, 1, false, "20:5"), "");
+    EXPECT_TRUE(t.sitzung.liga().Teams[1].Zeit.leer()) << "an invalid time empties the field";
     EXPECT_EQ(texte(), std::vector<std::string>{"Die Uhrzeit ist nicht gültig !"});
-    feld.setzen("2000");
-    EXPECT_TRUE(ZeitFeldVerlassen(t.sitzung, feld));
-    EXPECT_EQ(feld.text(), "20:00");
+    EXPECT_EQ(SpielzeitSetzen(t.sitzung, 1, true, "2000"), "20:00");
+    EXPECT_EQ(t.sitzung.liga().Teams[1].Zeit2.text(), "20:00");
+    EXPECT_EQ(t.sitzung.dokument().rueckgaengigName(), "Spielzeit geändert");
 }
 
 TEST_F(Teams, WithdrawnAndStruckExcludeEachOtherAndMayClearTheFixtures)
