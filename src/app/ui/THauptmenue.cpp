@@ -10,6 +10,7 @@
 #include "core/Version.h"
 #include "stats/ui/TGrunddaten.h"
 #include "teams/KaderAnzeige.h"
+#include "teams/ui/TTeams.h"
 #include "ui/Bilder.h"
 #include "ui/Fensterhilfen.h"
 #include "ui/TBildKnopf.h"
@@ -70,6 +71,7 @@ THauptmenue::THauptmenue(Sitzung& sitzung)
 
     credits_ = new TCredits(this);
     bildschirmAnmelden(Menuepunkt::Grunddaten, [this](int) { grunddaten().zeigen(); });
+    bildschirmAnmelden(Menuepunkt::Teams, [this](int) { teams().zeigen(); });
     datei_ = new TDateiVerwaltung(sitzung_, *this);
 }
 
@@ -235,6 +237,13 @@ TGrunddaten& THauptmenue::grunddaten()
     if (!grunddaten_)
         grunddaten_ = new TGrunddaten(sitzung_, this);
     return *grunddaten_;
+}
+
+TTeams& THauptmenue::teams()
+{
+    if (!teams_)
+        teams_ = new TTeams(sitzung_, this);
+    return *teams_;
 }
 
 TBildKnopf* THauptmenue::knopf(Menuepunkt punkt) const

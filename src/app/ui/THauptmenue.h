@@ -12,6 +12,7 @@ class QPushButton;
 namespace brax {
 
 class TGrunddaten;
+class TTeams;
 class Sitzung;
 class TBildKnopf;
 class TCredits;
@@ -32,6 +33,7 @@ public:
     TCredits& credits() const { return *credits_; }
     TServicemenue& servicemenue() const { return *service_; }
     TGrunddaten& grunddaten();
+    TTeams& teams();
 
     // Opens a later screen; `runde` is the preselected results half (the
     // results screen) and 0 otherwise. Enables the menu button.
@@ -83,6 +85,7 @@ private:
     TDateiVerwaltung* datei_;
     TCredits* credits_;
     TGrunddaten* grunddaten_ = nullptr;
+    TTeams* teams_ = nullptr;
     TServicemenue* service_ = nullptr;
     TBildKnopf* hilfeKnopf_ = nullptr;
     TBildKnopf* knoepfe_[5] = {};  // by Menuepunkt

@@ -5,6 +5,7 @@
 #include "app/ui/TServicemenue.h"
 #include "core/Sitzung.h"
 #include "stats/ui/TGrunddaten.h"
+#include "teams/ui/TTeams.h"
 #include "ui/TBildKnopf.h"
 
 #include <QCheckBox>
@@ -77,9 +78,22 @@ TEST_F(MitLiga, BaseDataScreenOpensFromTheMenuAndLeavesASafetyCopy)
     EXPECT_TRUE(g.dialoge.texte().empty());
 }
 
+TEST_F(MitLiga, TeamsButtonOpensTheRosterScreenOverTheMenu)
+{
+    ASSERT_TRUE(bild("TeamsBild")->isEnabled());
+    QTest::mouseClick(bild("TeamsBild"), Qt::LeftButton);
+    TTeams& teams = haupt->teams();
+    EXPECT_TRUE(teams.isVisible());
+    EXPECT_EQ(teams.windowModality(), Qt::WindowModal) << "the main window waits";
+    EXPECT_EQ(teams.windowTitle(), "Braxmoor - Teams und Spieler");
+    EXPECT_FALSE(sitzung().dokument().gesichert()) << "opening the roster screen counts as a change";
+    QTest::mouseClick(teams.findChild<QPushButton*>("Zurueck"), Qt::LeftButton);
+    EXPECT_FALSE(teams.isVisible());
+}
+
 TEST_F(MitLiga, LaterScreensAreShownButDisabled)
 {
-    for (const char* name : {"TeamsBild", "StatistikBild", "AbgleichBild"}) {
+    for (const char* name : {"StatistikBild", "AbgleichBild"}) {
         EXPECT_TRUE(bild(name)->isVisibleTo(haupt)) << name;
         EXPECT_FALSE(bild(name)->isEnabled()) << name;
         EXPECT_TRUE(bild(name)->toolTip().endsWith("(Folgt in einer späteren Version)")) << name;

@@ -1,0 +1,629 @@
+#include "teams/ui/TTeams.h"
+
+#include "core/Dialoge.h"
+#include "core/LigaDaten.h"
+#include "core/Sitzung.h"
+#include "core/TeamAnzeige.h"
+#include "teams/Kader.h"
+#include "teams/KaderAnzeige.h"
+#include "teams/KaderPflege.h"
+#include "teams/Spieler.h"
+#include "teams/SpielerBearbeiten.h"
+#include "teams/TeamAenderungen.h"
+#include "teams/Vermerke.h"
+#include "teams/ui/KaderModelle.h"
+#include "teams/ui/TSperrliste.h"
+#include "teams/ui/TTeamName.h"
+#include "ui/Fensterhilfen.h"
+#include "ui/Stil.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace brax {
+
+namespace {
+
+const QStringList kTage = {QStringLiteral("Montag"), QStringLiteral("Dienstag"), QStringLiteral("Mittwoch"),
+    QStringLiteral("Donnerstag"), QStringLiteral("Freitag"), QStringLiteral("Samstag"), QStringLiteral("Sonntag")};
+
+bool taste(QEvent* ereignis, int code, Qt::KeyboardModifiers mod = Qt::NoModifier)
+{
+    if (ereignis->type() != QEvent::KeyPress)
+        return false;
+    const auto* k = static_cast<QKeyEvent*>(ereignis);
+    return k->key() == code && (k->modifiers() & ~Qt::KeypadModifier) == mod;
+}
+
+}  // namespace
+
+TTeams::TTeams(Sitzung& sitzung, QWidget* eltern)
+    : QDialog(eltern)
+    , sitzung_(sitzung)
+    , teamModell_(new TeamListeModell(sitzung, this))
+    , kaderModell_(new KaderModell(sitzung, this))
+{
+    setObjectName(QStringLiteral("TeamsForm"));
+    setWindowTitle(QStringLiteral("Braxmoor - Teams und Spieler"));
+    auto* spalte = new QVBoxLayout(this);
+    spalte->setContentsMargins(18, 16, 18, 14);
+    spalte->setSpacing(12);
+    auto* mitte = new QHBoxLayout;
+    mitte->setSpacing(18);
+    mitte->addWidget(teamSpalte());
+
+    auto* rechts = new QVBoxLayout;
+    kopf_ = new QLabel(this);
+    kopf_->setObjectName(QStringLiteral("Kopf"));
+    rolleSetzen(kopf_, "seitentitel");
+    rechts->addWidget(kopf_);
+    seiten_ = new QTabWidget(this);
+    seiten_->setObjectName(QStringLiteral("Seiten"));
+    seiten_->addTab(spielerSeite(), QStringLiteral("&Spieler"));
+    seiten_->addTab(teamdatenSeite(), QStringLiteral("Team&daten"));
+    seiten_->addTab(vermerkSeite(), QStringLiteral("&Vermerke"));
+    rechts->addWidget(seiten_, 1);
+    mitte->addLayout(rechts, 1);
+    spalte->addLayout(mitte, 1);
+
+    auto* fuss = new QHBoxLayout;
+    auto* hilfe = new QPushButton(QStringLiteral("?"), this);
+    hilfe->setAccessibleName(QStringLiteral("Hilfe"));
+    hilfe->setFixedWidth(36);
+    hilfe->setAutoDefault(false);
+    connect(hilfe, &QPushButton::clicked, this, &TTeams::HilfeClick);
+    fuss->addWidget(hilfe);
+    QPushButton* teamcheck = knopf(QStringLiteral("Team&check"), "Teamcheck", nullptr);
+    spaeterFreigeben(teamcheck, QStringLiteral("Teamcheck"));
+    fuss->addWidget(teamcheck);
+    fuss->addStretch();
+    QPushButton* zurueck = knopf(QStringLiteral("&Zurück zum Hauptmenü"), "Zurueck", &TTeams::ZurueckClick);
+    fuss->addWidget(zurueck);
+    spalte->addLayout(fuss);
+
+    teamName_ = new TTeamName(sitzung_, this);
+    sperrliste_ = new TSperrliste(sitzung_, this);
+    // A created team becomes the current one at once, also while the dialog stays open for the next.
+    connect(teamName_, &TTeamName::gespeichert, this, [this] {
+        if (teamName_->neuesTeam() != 0)
+            teamWaehlen(teamName_->neuesTeam());
+    });
+    connect(teamName_, &QDialog::finished, this, [this] { teams_->setFocus(); });
+    connect(sperrliste_, &QDialog::finished, this, [this] { kader_->setFocus(); });
+    // The lists follow every change of the league, also undo and the dialogs' edits.
+    abo_ = sitzung_.dokument().beobachten([this](const Mitteilung&) {
+        if (isVisible() && !fuellt_)
+            auffrischen();
+    });
+    resize(980, 640);
+}
+
+TTeams::~TTeams() = default;
+
+QPushButton* TTeams::knopf(const QString& text, const char* name, void (TTeams::*slot)())
+{
+    auto* k = new QPushButton(text, this);
+    k->setObjectName(QString::fromLatin1(name));
+    k->setAutoDefault(false);
+    if (slot)
+        connect(k, &QPushButton::clicked, this, slot);
+    steuer_[name] = k;
+    return k;
+}
+
+QToolButton* TTeams::pfeil(Qt::ArrowType richtung, const QString& name, void (TTeams::*slot)())
+{
+    auto* k = new QToolButton(this);
+    k->setArrowType(richtung);
+    k->setAccessibleName(name);
+    k->setToolTip(name);
+    k->setFixedSize(32, 32);
+    connect(k, &QToolButton::clicked, this, slot);
+    return k;
+}
+
+QWidget* TTeams::teamSpalte()
+{
+    auto* spalte = new QWidget(this);
+    auto* layout = new QVBoxLayout(spalte);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* titel = new QLabel(QStringLiteral("&Teams"), spalte);
+    rolleSetzen(titel, "untertitel");
+    teams_ = new QListView(spalte);
+    teams_->setObjectName(QStringLiteral("TeamListe"));
+    teams_->setAccessibleName(QStringLiteral("Teams"));
+    teams_->setModel(teamModell_);
+    teams_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    teams_->setItemDelegate(new FarbzeilenDelegate(teams_));
+    teams_->installEventFilter(this);
+    teams_->setMinimumWidth(230);
+    teams_->setSpacing(1);
+    titel->setBuddy(teams_);
+    connect(teams_->selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& i) {
+        if (!fuellt_ && i.isValid())
+            teamWaehlen(i.row() + 1);
+    });
+    connect(teams_, &QListView::doubleClicked, this, [this] {
+        if (kaderSchalter(sitzung_.liga(), team_).aendern)
+            UmbenennenClick();
+    });
+    auto* liste = new QHBoxLayout;
+    liste->addWidget(teams_, 1);
+    auto* pfeile = new QVBoxLayout;
+    QToolButton* hoch = pfeil(Qt::UpArrow, QStringLiteral("Team nach oben"), &TTeams::TeamHochClick);
+    QToolButton* runter = pfeil(Qt::DownArrow, QStringLiteral("Team nach unten"), &TTeams::TeamRunterClick);
+    steuer_["TeamHoch"] = hoch;
+    steuer_["TeamRunter"] = runter;
+    pfeile->addWidget(hoch);
+    pfeile->addWidget(runter);
+    pfeile->addStretch();
+    liste->addLayout(pfeile);
+    layout->addWidget(titel);
+    layout->addLayout(liste, 1);
+    layout->addWidget(knopf(QStringLiteral("&Neues Team"), "NeuesTeam", &TTeams::NeuesTeamClick));
+    layout->addWidget(knopf(QStringLiteral("Vereinsname ä&ndern"), "Umbenennen", &TTeams::UmbenennenClick));
+    layout->addWidget(knopf(QStringLiteral("Team &löschen"), "TeamLoeschen", &TTeams::TeamLoeschenClick));
+    for (const auto& [text, name] : {std::pair{"Exportieren", "Exportieren"}, std::pair{"Importieren", "Importieren"}})
+        spaeterFreigeben(knopf(QString::fromUtf8(text), name, nullptr), QStringLiteral("Teamdatei"));
+    layout->addWidget(steuer_["Exportieren"]);
+    layout->addWidget(steuer_["Importieren"]);
+    return spalte;
+}
+
+QWidget* TTeams::spielerSeite()
+{
+    auto* seite = new QWidget(this);
+    auto* gitter = new QGridLayout(seite);
+    kader_ = new QListView(seite);
+    kader_->setObjectName(QStringLiteral("Kader"));
+    kader_->setAccessibleName(QStringLiteral("Spieler"));
+    kader_->setModel(kaderModell_);
+    kader_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    kader_->setSpacing(1);
+    kader_->setItemDelegate(new FarbzeilenDelegate(kader_));
+    kader_->installEventFilter(this);
+    connect(kader_->selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& i) {
+        if (!fuellt_ && i.isValid())
+            platz_ = i.row() + 1;
+    });
+    gitter->addWidget(kader_, 0, 0, 3, 1);
+    auto* pfeile = new QVBoxLayout;
+    QToolButton* hoch = pfeil(Qt::UpArrow, QStringLiteral("Spieler nach oben"), &TTeams::KaderHochClick);
+    QToolButton* runter = pfeil(Qt::DownArrow, QStringLiteral("Spieler nach unten"), &TTeams::KaderRunterClick);
+    steuer_["KaderHoch"] = hoch;
+    steuer_["KaderRunter"] = runter;
+    pfeile->addWidget(hoch);
+    pfeile->addWidget(runter);
+    pfeile->addStretch();
+    gitter->addLayout(pfeile, 0, 1, 3, 1);
+
+    auto* knoepfe = new QVBoxLayout;
+    QPushButton* neu = knopf(QStringLiteral("Neuer S&pieler"), "NeuerSpieler", nullptr);
+    QPushButton* bearbeiten = knopf(QStringLiteral("Spieler &bearbeiten"), "SpielerBearbeiten", nullptr);
+    spaeterFreigeben(neu, QStringLiteral("Neuen Spieler hinzufügen"));
+    spaeterFreigeben(bearbeiten, QStringLiteral("Spieler editieren"));
+    knoepfe->addWidget(neu);
+    knoepfe->addWidget(bearbeiten);
+    knoepfe->addWidget(knopf(QStringLiteral("Spieler l&öschen"), "SpielerLoeschen", &TTeams::SpielerLoeschenClick));
+    knoepfe->addWidget(knopf(QStringLiteral("\"&Kampflos\" Spieler"), "Kampflos", &TTeams::KampflosClick));
+    steuer_["Kampflos"]->setToolTip(
+        QStringLiteral("Ein besonderer Spieler für ein Team, das mit zu wenigen Spielern antritt."));
+    QPushButton* liste = knopf(QStringLiteral("Liste &importieren"), "ListeImportieren", nullptr);
+    QPushButton* runden = knopf(QStringLiteral("Hin- / &Rückrunde"), "HinRueckrunde", nullptr);
+    spaeterFreigeben(liste, QStringLiteral("Spielerliste aus Excel importieren"));
+    spaeterFreigeben(runden, QStringLiteral("Spieler für Hin- und Rückrunde"));
+    knoepfe->addSpacing(12);
+    knoepfe->addWidget(liste);
+    knoepfe->addWidget(runden);
+    knoepfe->addStretch();
+    gitter->addLayout(knoepfe, 0, 2, 3, 1);
+
+    auto* sperre = new QHBoxLayout;
+    sperrText_ = new QLabel(seite);
+    sperrText_->setObjectName(QStringLiteral("SperrText"));
+    sperre->addWidget(sperrText_, 1);
+    QPushButton* aendern = knopf(QStringLiteral("Ä&ndern"), "SperrlisteAendern", &TTeams::SperrlisteClick);
+    aendern->setAccessibleName(QStringLiteral("Gesperrte Spieler ändern"));
+    sperre->addWidget(aendern);
+    gitter->addLayout(sperre, 3, 0, 1, 3);
+    gitter->setColumnStretch(0, 1);
+    return seite;
+}
+
+QWidget* TTeams::teamdatenSeite()
+{
+    auto* seite = new QWidget(this);
+    auto* spalte = new QVBoxLayout(seite);
+    auto* form = new QFormLayout;
+    spieltag_ = new QComboBox(seite);
+    spieltag_->setObjectName(QStringLiteral("Spieltag"));
+    spieltag_->addItems(kTage);
+    spieltag2_ = new QComboBox(seite);
+    spieltag2_->setObjectName(QStringLiteral("Spieltag2"));
+    spieltag2_->addItem(QStringLiteral("-"));
+    spieltag2_->addItems(kTage);
+    const auto textFeld = [&](const char* name, int zeichen) {
+        auto* f = new QLineEdit(seite);
+        f->setObjectName(QString::fromLatin1(name));
+        f->setMaxLength(zeichen);
+        connect(f, &QLineEdit::editingFinished, this, [this, f] { teamFeldVerlassen(f); });
+        return f;
+    };
+    zeit_ = textFeld("Zeit", 5);
+    zeit2_ = textFeld("Zeit2", 5);
+    ballfarbe_ = textFeld("Ballfarbe", 15);
+    for (const auto& [text, feld] : {std::pair<const char*, QWidget*>{"Spiel&tag", spieltag_}, {"&Zeit", zeit_},
+             {"&2. Spieltag", spieltag2_}, {"Zeit 2", zeit2_}, {"&Ballfarbe", ballfarbe_}}) {
+        form->addRow(QString::fromUtf8(text), feld);
+        feld->setAccessibleName(QString::fromUtf8(text).remove(QLatin1Char('&')));
+    }
+    connect(spieltag_, &QComboBox::activated, this, [this](int tag) { SpieltagSetzen(sitzung_, team_, false, tag); });
+    connect(spieltag2_, &QComboBox::activated, this, [this](int tag) { SpieltagSetzen(sitzung_, team_, true, tag); });
+    spalte->addLayout(form);
+
+    zurueckgezogen_ = new QCheckBox(QStringLiteral("Zurückgezogen"), seite);
+    zurueckgezogen_->setObjectName(QStringLiteral("Zurueckgezogen"));
+    gestrichen_ = new QCheckBox(QStringLiteral("Gestrichen"), seite);
+    gestrichen_->setObjectName(QStringLiteral("Gestrichen"));
+    befreit_ = new QCheckBox(QStringLiteral("Von Verlegungsgebühren befreit"), seite);
+    befreit_->setObjectName(QStringLiteral("VerlegBefreit"));
+    connect(zurueckgezogen_, &QCheckBox::clicked, this, &TTeams::ZurueckgezogenClick);
+    connect(gestrichen_, &QCheckBox::clicked, this, &TTeams::GestrichenClick);
+    connect(befreit_, &QCheckBox::clicked, this, &TTeams::BefreitClick);
+    for (QCheckBox* b : {zurueckgezogen_, gestrichen_, befreit_})
+        spalte->addWidget(b);
+
+    auto* anschriften = new QGroupBox(QStringLiteral("Anschriften"), seite);
+    auto* zeile = new QHBoxLayout(anschriften);
+    QPushButton* aendern = knopf(QStringLiteral("Ändern"), "AnschriftenAendern", nullptr);
+    aendern->setAccessibleName(QStringLiteral("Anschriften ändern"));
+    QPushButton* quittungen = knopf(QStringLiteral("Quittungen"), "Quittungen", nullptr);
+    spaeterFreigeben(aendern, QStringLiteral("Adressen und Anschriften"));
+    spaeterFreigeben(quittungen, QStringLiteral("Team Quittungen"));
+    zeile->addWidget(aendern);
+    zeile->addWidget(quittungen);
+    zeile->addStretch();
+    spalte->addWidget(anschriften);
+    spalte->addStretch();
+    return seite;
+}
+
+QWidget* TTeams::vermerkSeite()
+{
+    auto* seite = new QWidget(this);
+    auto* spalte = new QVBoxLayout(seite);
+    const auto memo = [&](const char* titel, const char* name) {
+        auto* label = new QLabel(QString::fromUtf8(titel), seite);
+        auto* m = new QPlainTextEdit(seite);
+        m->setObjectName(QString::fromLatin1(name));
+        m->setAccessibleName(label->text().remove(QLatin1Char('&')));
+        m->setTabChangesFocus(true);
+        label->setBuddy(m);
+        connect(m, &QPlainTextEdit::textChanged, this, [this] {
+            if (!fuellt_)
+                vermerkSpeichern_->setEnabled(true);
+        });
+        spalte->addWidget(label);
+        spalte->addWidget(m, 1);
+        return m;
+    };
+    vermerkSpeichern_
+        = knopf(QStringLiteral("Änderungen ü&bernehmen"), "VermerkSpeichern", &TTeams::VermerkSpeichernClick);
+    intern_ = memo("&Interner Vermerk (nur im Programm sichtbar)", "VermerkIntern");
+    offiziell_ = memo("&Offizieller Vermerk (wird veröffentlicht)", "VermerkOffiziell");
+    spalte->addWidget(vermerkSpeichern_, 0, Qt::AlignRight);
+    return seite;
+}
+
+void TTeams::zeigen()
+{
+    KaderOeffnen(sitzung_);
+    team_ = anzahlTeams(sitzung_.liga()) > 0 ? 1 : 0;
+    platz_ = 1;
+    vermerkTeam_ = -1;
+    seiten_->setCurrentIndex(0);
+    aktivieren();
+    auffrischen();
+    ueberOeffnen(this);
+    (team_ != 0 ? kader_ : teams_)->setFocus();
+}
+
+// Roster entries of freed records go, gaps close: on every return to this screen.
+void TTeams::aktivieren()
+{
+    sitzung_.bearbeiten("Kader aufgeräumt", Aenderung::von(Ligateil::Teams), KaderAktivieren);
+}
+
+void TTeams::changeEvent(QEvent* ereignis)
+{
+    QDialog::changeEvent(ereignis);
+    if (ereignis->type() == QEvent::ActivationChange && isActiveWindow() && isVisible())
+        aktivieren();
+}
+
+void TTeams::teamWaehlen(int team)
+{
+    if (team == team_)
+        return;
+    vermerkeSichern();
+    team_ = team;
+    platz_ = 1;
+    auffrischen();
+}
+
+void TTeams::platzWaehlen(int platz)
+{
+    platz_ = platz;
+    auffrischen();
+}
+
+void TTeams::auffrischen()
+{
+    fuellt_ = true;
+    const LigaDaten& liga = sitzung_.liga();
+    const int anzahl = anzahlTeams(liga);
+    team_ = anzahl == 0 ? 0 : std::clamp(team_, 1, anzahl);
+    teamModell_->neuLaden();
+    if (team_ != 0)
+        teams_->setCurrentIndex(teamModell_->index(team_ - 1));
+    kaderModell_->teamSetzen(team_);
+    const int zeilen = kaderModell_->rowCount();
+    platz_ = zeilen == 0 ? 0 : std::clamp(platz_, 1, zeilen);
+    if (platz_ != 0)
+        kader_->setCurrentIndex(kaderModell_->index(platz_ - 1));
+
+    kopf_->setText(team_ == 0 ? QStringLiteral("-- Kein Team verfügbar --")
+                              : qt(teamListenName(liga.Teams[team_], liga.Nummerierung)));
+    const KaderSchalter s = kaderSchalter(liga, team_);
+    steuer_["NeuesTeam"]->setEnabled(s.neuesTeam);
+    for (const char* name : {"TeamHoch", "TeamRunter"})
+        steuer_[name]->setEnabled(s.teamVorhanden);
+    for (const char* name : {"Umbenennen", "TeamLoeschen"})
+        steuer_[name]->setEnabled(s.teamAendern);
+    steuer_["SpielerLoeschen"]->setEnabled(s.spielerLoeschen);
+    steuer_["Kampflos"]->setEnabled(s.kampflosSpieler);
+    steuer_["SperrlisteAendern"]->setEnabled(s.teamVorhanden && s.aendern);
+    for (const char* name : {"KaderHoch", "KaderRunter"}) {
+        steuer_[name]->setVisible(!istLive(liga));
+        steuer_[name]->setEnabled(s.kaderPfeile);
+    }
+    seiten_->setEnabled(s.teamVorhanden);
+    sperrText_->setText(team_ == 0 ? QString() : qt(sperrlistenText(liga, team_)));
+    teamdatenZeigen();
+    if (vermerkTeam_ != team_)
+        vermerkeLaden();
+    fuellt_ = false;
+}
+
+void TTeams::teamdatenZeigen()
+{
+    if (team_ == 0)
+        return;
+    const TeamEintrag& t = sitzung_.liga().Teams[team_];
+    spieltag_->setCurrentIndex(std::min<int>(t.Spieltag, 6));
+    spieltag2_->setCurrentIndex(std::min<int>(t.Spieltag2, 7));
+    zeit_->setText(qt(t.Zeit.text()));
+    zeit2_->setText(qt(t.Zeit2.text()));
+    ballfarbe_->setText(qt(t.Ballfarbe.text()));
+    zurueckgezogen_->setChecked(t.Zurueckgezogen != 0);
+    gestrichen_->setChecked(t.Gestrichen != 0);
+    befreit_->setChecked(t.VerlegBefreit != 0);
+    rolleSetzen(befreit_, t.VerlegBefreit != 0 ? "gruen" : "");
+    befreit_->style()->unpolish(befreit_);
+    befreit_->style()->polish(befreit_);
+}
+
+void TTeams::vermerkeLaden()
+{
+    const bool vorher = fuellt_;
+    fuellt_ = true;
+    const TeamVermerke v = team_ == 0 ? TeamVermerke{} : TeamVermerkeLesen(sitzung_, team_);
+    intern_->setPlainText(qt(v.intern));
+    offiziell_->setPlainText(qt(v.offiziell));
+    vermerkSpeichern_->setEnabled(false);
+    vermerkTeam_ = team_;
+    fuellt_ = vorher;
+}
+
+void TTeams::vermerkeSichern()
+{
+    if (!vermerkSpeichern_->isEnabled() || vermerkTeam_ <= 0)
+        return;
+    if (sitzung_.dialoge().frageJaNein("Die Vermerke wurden geändert.\rSollen die Änderungen übernommen werden ?"))
+        TeamVermerkeSpeichern(sitzung_, vermerkTeam_, {utf8(intern_->toPlainText()), utf8(offiziell_->toPlainText())});
+    vermerkSpeichern_->setEnabled(false);
+}
+
+void TTeams::teamFeldVerlassen(QLineEdit* feld)
+{
+    if (fuellt_ || team_ == 0 || !feld->isModified())
+        return;
+    feld->setModified(false);
+    if (feld == ballfarbe_) {
+        BallfarbeSetzen(sitzung_, team_, utf8(feld->text()));
+        return;
+    }
+    feld->setText(qt(SpielzeitSetzen(sitzung_, team_, feld == zeit2_, utf8(feld->text()))));
+}
+
+void TTeams::NeuesTeamClick()
+{
+    teamName_->zeigen(0);
+}
+
+void TTeams::UmbenennenClick()
+{
+    if (team_ != 0)
+        teamName_->zeigen(team_);
+}
+
+void TTeams::TeamHochClick()
+{
+    vermerkeSichern();
+    const int neu = sitzung_.bearbeiten(
+        "Team verschoben", Aenderung::von(Ligateil::Teams), [&](LigaDaten& liga) { return TeamNachOben(liga, team_); });
+    team_ = neu;
+    vermerkTeam_ = -1;
+    auffrischen();
+}
+
+void TTeams::TeamRunterClick()
+{
+    vermerkeSichern();
+    const int neu = sitzung_.bearbeiten("Team verschoben", Aenderung::von(Ligateil::Teams),
+        [&](LigaDaten& liga) { return TeamNachUnten(liga, team_); });
+    team_ = neu;
+    vermerkTeam_ = -1;
+    auffrischen();
+}
+
+void TTeams::TeamLoeschenClick()
+{
+    if (team_ == 0)
+        return;
+    const int neu = TeamLoeschen(sitzung_, team_);
+    if (neu != team_ || anzahlTeams(sitzung_.liga()) < team_) {
+        team_ = neu;
+        platz_ = 1;
+        vermerkTeam_ = -1;
+    }
+    auffrischen();
+}
+
+void TTeams::ZurueckgezogenClick()
+{
+    ZurueckgezogenSetzen(sitzung_, team_, zurueckgezogen_->isChecked());
+    auffrischen();
+}
+
+void TTeams::GestrichenClick()
+{
+    GestrichenSetzen(sitzung_, team_, gestrichen_->isChecked());
+    auffrischen();
+}
+
+void TTeams::BefreitClick()
+{
+    VerlegBefreitSetzen(sitzung_, team_, befreit_->isChecked());
+    auffrischen();
+}
+
+void TTeams::KaderHochClick()
+{
+    if (platz_ == 0)
+        return;
+    platz_ = sitzung_.bearbeiten("Kader umsortiert", Aenderung::fuerTeam(team_),
+        [&](LigaDaten& liga) { return KaderNachOben(liga, team_, platz_); });
+    auffrischen();
+}
+
+void TTeams::KaderRunterClick()
+{
+    if (platz_ == 0)
+        return;
+    platz_ = sitzung_.bearbeiten("Kader umsortiert", Aenderung::fuerTeam(team_),
+        [&](LigaDaten& liga) { return KaderNachUnten(liga, team_, platz_); });
+    auffrischen();
+}
+
+void TTeams::SpielerLoeschenClick()
+{
+    if (platz_ == 0 || !kaderSchalter(sitzung_.liga(), team_).spielerLoeschen)
+        return;
+    SpielerLoeschen(sitzung_, team_, platz_);
+    auffrischen();
+}
+
+void TTeams::KampflosClick()
+{
+    if (const int id = KampflosSpielerAnlegen(sitzung_, team_); id != 0)
+        platz_ = kaderPlatzVon(sitzung_.liga().Teams[team_], id);
+    auffrischen();
+}
+
+void TTeams::SperrlisteClick()
+{
+    if (team_ == 0)
+        return;
+    sperrliste_->zeigen(team_);
+}
+
+void TTeams::VermerkSpeichernClick()
+{
+    if (team_ != 0
+        && TeamVermerkeSpeichern(sitzung_, team_, {utf8(intern_->toPlainText()), utf8(offiziell_->toPlainText())}))
+        vermerkSpeichern_->setEnabled(false);
+    auffrischen();
+}
+
+void TTeams::HilfeClick()
+{
+    sitzung_.dialoge().information(
+        "Teams und Spieler\r\r"
+        "Links stehen die Teams der Staffel; mit den Pfeilen (oder Strg+Pfeil) wird ein Team verschoben,\r"
+        "ein Doppelklick (oder F2) ändert den Vereinsnamen.\r"
+        "Im Kader verschieben die Pfeile (oder Strg+Pfeil) den gewählten Spieler; Entf oder die\r"
+        "Rücktaste löschen ihn.\r"
+        "Farben im Kader : rot gesperrt, blau Jugend (JFG), grau Ersatz/Reserve/SES, orange \"Kampflos\".");
+}
+
+// The keys of the two lists: Ctrl+arrow moves, F2 renames, Delete or Backspace deletes.
+bool TTeams::eventFilter(QObject* objekt, QEvent* ereignis)
+{
+    struct Kuerzel {
+        QObject* ziel;
+        int code;
+        Qt::KeyboardModifiers mod;
+        const char* knopf;
+        void (TTeams::*aktion)();
+    };
+    const Kuerzel kuerzel[] = {
+        {teams_, Qt::Key_Up, Qt::ControlModifier, "TeamHoch", &TTeams::TeamHochClick},
+        {teams_, Qt::Key_Down, Qt::ControlModifier, "TeamRunter", &TTeams::TeamRunterClick},
+        {teams_, Qt::Key_F2, Qt::NoModifier, "Umbenennen", &TTeams::UmbenennenClick},
+        {kader_, Qt::Key_Up, Qt::ControlModifier, "KaderHoch", &TTeams::KaderHochClick},
+        {kader_, Qt::Key_Down, Qt::ControlModifier, "KaderRunter", &TTeams::KaderRunterClick},
+        {kader_, Qt::Key_Delete, Qt::NoModifier, "SpielerLoeschen", &TTeams::SpielerLoeschenClick},
+        {kader_, Qt::Key_Backspace, Qt::NoModifier, "SpielerLoeschen", &TTeams::SpielerLoeschenClick},
+    };
+    for (const Kuerzel& k : kuerzel) {
+        if (objekt != k.ziel || !taste(ereignis, k.code, k.mod))
+            continue;
+        const QWidget* knopf = steuer_[k.knopf];
+        if (knopf->isEnabled() && !knopf->isHidden())
+            (this->*k.aktion)();
+        return true;
+    }
+    return QDialog::eventFilter(objekt, ereignis);
+}
+
+void TTeams::reject()
+{
+    ZurueckClick();
+}
+
+void TTeams::ZurueckClick()
+{
+    for (QLineEdit* f : {zeit_, zeit2_, ballfarbe_})
+        teamFeldVerlassen(f);
+    vermerkeSichern();
+    hide();
+    KaderSchliessen(sitzung_);
+    emit geschlossen();
+}
+
+}  // namespace brax

@@ -1,0 +1,292 @@
+#include "LigaFixtures.h"
+#include "Zugaenglichkeit.h"
+#include "core/Sitzung.h"
+#include "teams/Vermerke.h"
+#include "teams/ui/TSperrliste.h"
+#include "teams/ui/TTeamName.h"
+#include "teams/ui/TTeams.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace brax {
+namespace {
+
+struct TeamsScreen : ::testing::Test {
+    test::TestSitzung t;
+    std::unique_ptr<TTeams> fenster;
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(test::demoLigaAusInstallation(t, BRAX_BUILD_DIR, 6, 4, 2025));
+        t.liga().Kurzname.setzen("Demo");
+        t.dialoge.leeren();
+        fenster = std::make_unique<TTeams>(t.sitzung, nullptr);
+        fenster->zeigen();
+    }
+    template <class W>
+    W* finde(QWidget* in, const char* name)
+    {
+        W* w = in->findChild<W*>(QString::fromUtf8(name));
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+    template <class W>
+    W* finde(const char* name)
+    {
+        return finde<W>(fenster.get(), name);
+    }
+    void klick(const char* name) { QTest::mouseClick(finde<QPushButton>(name), Qt::LeftButton); }
+    const LigaDaten& liga() const { return t.sitzung.liga(); }
+    std::string teamName(int nr) const { return liga().Teams[nr].Name.text(); }
+    QStringList zeilen(const char* liste)
+    {
+        QStringList z;
+        auto* modell = finde<QListView>(liste)->model();
+        for (int r = 0; r < modell->rowCount(); ++r)
+            z << modell->index(r, 0).data().toString();
+        return z;
+    }
+    void tippen(QLineEdit* feld, const QString& text)
+    {
+        feld->setFocus();
+        feld->selectAll();
+        QTest::keyClicks(feld, text);
+    }
+};
+
+// Create mode: the split "Dackeldorf 3" is offered, the new team becomes current; rename keeps its slot.
+TEST_F(TeamsScreen, TeamsAreCreatedAndRenamedThroughTheNamingDialog)
+{
+    klick("NeuesTeam");
+    TTeamName& dialog = fenster->teamName();
+    ASSERT_TRUE(dialog.isVisible());
+    QPushButton* speichern = finde<QPushButton>(&dialog, "Speichern");
+    QLineEdit* name = finde<QLineEdit>(&dialog, "Name");
+    tippen(name, QStringLiteral("Da"));
+    EXPECT_FALSE(speichern->isEnabled()) << "at least three characters";
+    QTest::keyClicks(name, QStringLiteral("ckeldorf 3"));
+    EXPECT_EQ(finde<QLineEdit>(&dialog, "NameLang")->text(), "Dackeldorf 3") << "the long name follows";
+    t.dialoge.antworte(Antwort::Ja).antworte(Antwort::Nein);
+    QTest::keyClick(name, Qt::Key_Return);  // to "Nr."
+    QTest::keyClick(dialog.focusWidget(), Qt::Key_Return);  // Enter in "Nr." saves
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(teamName(7), "Dackeldorf");
+    EXPECT_EQ(liga().Teams[7].TeamNr, 3);
+    EXPECT_EQ(fenster->team(), 7);
+    EXPECT_EQ(zeilen("TeamListe").last(), "Dackeldorf (III)");
+    EXPECT_EQ(finde<QLabel>("Kopf")->text(), "Dackeldorf (III)");
+    ASSERT_EQ(t.dialoge.texte().size(), 2u);
+    EXPECT_EQ(t.dialoge.texte()[0].rfind("Meinen Sie vielleicht :", 0), 0u);
+
+    // Rename by F2 on the list; the name of another team with the same number is refused.
+    t.dialoge.leeren();
+    finde<QListView>("TeamListe")->setFocus();
+    QTest::keyClick(finde<QListView>("TeamListe"), Qt::Key_F2);
+    ASSERT_TRUE(dialog.isVisible());
+    tippen(name, QString::fromStdString(teamName(1)));
+    finde<QComboBox>(&dialog, "Nr")->setCurrentText(QString::number(liga().Teams[1].TeamNr));
+    QTest::mouseClick(speichern, Qt::LeftButton);
+    ASSERT_EQ(t.dialoge.texte().size(), 1u);
+    EXPECT_NE(t.dialoge.texte()[0].find("existiert bereits !"), std::string::npos);
+    EXPECT_EQ(teamName(7), "Dackeldorf");
+    tippen(name, QStringLiteral("SV Dackeldorf"));
+    QTest::mouseClick(speichern, Qt::LeftButton);
+    EXPECT_EQ(teamName(7), "SV Dackeldorf");
+    EXPECT_EQ(t.sitzung.dokument().rueckgaengigName(), "Team umbenannt");
+}
+
+// Deleting team 2 closes up the slots and its fixtures; one undo brings every byte back.
+TEST_F(TeamsScreen, DeletingATeamCanBeUndoneByteForByte)
+{
+    const std::string vorher = test::bytesVon(liga());
+    const std::string dritter = teamName(3);
+    fenster->teamWaehlen(2);
+    t.dialoge.antworte(Antwort::Ja);
+    klick("TeamLoeschen");
+    EXPECT_EQ(teamName(2), dritter);
+    EXPECT_TRUE(liga().Teams[6].Name.leer());
+    EXPECT_EQ(zeilen("TeamListe").size(), 5);
+    for (const auto& runde : liga().Paarungen)
+        for (const PaarungEintrag& p : runde)
+            EXPECT_TRUE(p.Heim <= 5 && p.Gast <= 5);
+    ASSERT_TRUE(t.sitzung.dokument().rueckgaengig());
+    EXPECT_EQ(test::ersterUnterschied(vorher, test::bytesVon(liga())), "");
+    EXPECT_EQ(zeilen("TeamListe").size(), 6) << "the list follows the undo";
+}
+
+TEST_F(TeamsScreen, KeyboardMovesTeamsAndPlayersAndDeletesAPlayer)
+{
+    const std::string erster = teamName(1);
+    QListView* teams = finde<QListView>("TeamListe");
+    teams->setFocus();
+    QTest::keyClick(teams, Qt::Key_Down, Qt::ControlModifier);
+    EXPECT_EQ(teamName(2), erster);
+    EXPECT_EQ(fenster->team(), 2) << "the selection follows the team";
+
+    QListView* kader = finde<QListView>("Kader");
+    const int a = liga().Teams[2].Kader[1].SpielerId;
+    const int b = liga().Teams[2].Kader[2].SpielerId;
+    kader->setFocus();
+    QTest::keyClick(kader, Qt::Key_Down, Qt::ControlModifier);
+    EXPECT_EQ(liga().Teams[2].Kader[1].SpielerId, b);
+    EXPECT_EQ(liga().Teams[2].Kader[2].SpielerId, a);
+    EXPECT_EQ(fenster->platz(), 2);
+
+    const QString zeile = zeilen("Kader")[1];
+    t.dialoge.immer(Antwort::Ja);
+    QTest::keyClick(kader, Qt::Key_Delete);
+    EXPECT_TRUE(liga().Spieler[a].Nachname.leer()) << "the record is freed";
+    EXPECT_FALSE(zeilen("Kader").contains(zeile));
+    ASSERT_FALSE(t.dialoge.texte().empty());
+    EXPECT_EQ(t.dialoge.texte()[0].rfind("Soll der Spieler", 0), 0u);
+}
+
+TEST_F(TeamsScreen, KampflosPlayerIsAddedInOrange)
+{
+    fenster->teamWaehlen(3);
+    klick("Kampflos");
+    const QListView* kader = finde<QListView>("Kader");
+    const QModelIndex letzte = kader->model()->index(kader->model()->rowCount() - 1, 0);
+    EXPECT_TRUE(letzte.data().toString().endsWith(". KAMPFLOS"));
+    EXPECT_EQ(letzte.data(Qt::ForegroundRole).value<QBrush>().color(), QColor(0xFF, 0x80, 0x00));
+    EXPECT_EQ(fenster->platz(), letzte.row() + 1);
+}
+
+TEST_F(TeamsScreen, TeamDataAreStoredAsTheyChange)
+{
+    fenster->teamWaehlen(2);
+    finde<QTabWidget>("Seiten")->setCurrentIndex(1);
+    QLineEdit* zeit = finde<QLineEdit>("Zeit");
+    tippen(zeit, QStringLiteral("2000"));
+    QTest::keyClick(zeit, Qt::Key_Return);
+    EXPECT_EQ(liga().Teams[2].Zeit.text(), "20:00");
+    EXPECT_EQ(zeit->text(), "20:00");
+    tippen(zeit, QStringLiteral("12"));
+    QTest::keyClick(zeit, Qt::Key_Return);
+    EXPECT_TRUE(liga().Teams[2].Zeit.leer());
+    EXPECT_EQ(t.dialoge.texte(), std::vector<std::string>{"Die Uhrzeit ist nicht gültig !"});
+
+    QComboBox* tag = finde<QComboBox>("Spieltag2");
+    tag->setFocus();
+    QTest::keyClick(tag, Qt::Key_Down);
+    EXPECT_EQ(liga().Teams[2].Spieltag2, tag->currentIndex());
+    finde<QCheckBox>("VerlegBefreit")->click();
+    EXPECT_EQ(liga().Teams[2].VerlegBefreit, 1);
+    // A field still being typed in is stored when the screen is left.
+    tippen(finde<QLineEdit>("Ballfarbe"), QStringLiteral("Orange"));
+    klick("Zurueck");
+    EXPECT_EQ(liga().Teams[2].Ballfarbe.text(), "Orange");
+    fenster->zeigen();
+    fenster->teamWaehlen(2);
+
+    // Withdrawn: both messages, the fixtures of the team emptied on Yes, the name red.
+    t.dialoge.leeren();
+    t.dialoge.antworte(Antwort::Ja);
+    finde<QCheckBox>("Zurueckgezogen")->click();
+    EXPECT_EQ(liga().Teams[2].Zurueckgezogen, 1);
+    EXPECT_EQ(t.dialoge.texte(), (std::vector<std::string>{"Achtung ! Das Team ist nun zurückgezogen !",
+                                     "Sollen alle Spiele des Teams gelöscht werden ?"}));
+    for (const auto& runde : liga().Paarungen)
+        for (const PaarungEintrag& p : runde)
+            EXPECT_TRUE(p.Heim != 2 && p.Gast != 2);
+    const QModelIndex zwei = finde<QListView>("TeamListe")->model()->index(1, 0);
+    EXPECT_EQ(zwei.data(Qt::ForegroundRole).value<QBrush>().color(), QColor(Qt::red));
+    t.dialoge.antworte(Antwort::Nein);
+    finde<QCheckBox>("Gestrichen")->click();
+    EXPECT_EQ(liga().Teams[2].Zurueckgezogen, 0) << "struck clears withdrawn";
+    EXPECT_EQ(liga().Teams[2].Gestrichen, 1);
+}
+
+TEST_F(TeamsScreen, BlockedListAndNotes)
+{
+    fenster->teamWaehlen(1);
+    klick("SperrlisteAendern");
+    TSperrliste& sperre = fenster->sperrliste();
+    ASSERT_TRUE(sperre.isVisible());
+    tippen(finde<QLineEdit>(&sperre, "Name"), QStringLiteral("Max Muster"));
+    tippen(finde<QLineEdit>(&sperre, "TeamNr"), QStringLiteral("II/6"));
+    QTest::keyClick(finde<QLineEdit>(&sperre, "TeamNr"), Qt::Key_Return);
+    EXPECT_EQ(liga().Teams[1].Sperrliste[1].text(), "Max Muster");
+    EXPECT_EQ(liga().Teams[1].SperrlisteNr[1].text(), "II/6");
+    EXPECT_EQ(finde<QLabel>("SperrText")->text(), "1 Spieler für dieses Team gesperrt");
+    QTest::mouseClick(finde<QPushButton>(&sperre, "Hinzufuegen"), Qt::LeftButton);
+    EXPECT_EQ(t.dialoge.texte(), std::vector<std::string>{"Bitte geben Sie einen Namen an !"});
+    QTest::keyClick(&sperre, Qt::Key_Escape);
+
+    // Notes: saved by the button; a changed memo is offered for saving before another team is shown.
+    t.dialoge.leeren();
+    finde<QTabWidget>("Seiten")->setCurrentIndex(2);
+    QPushButton* speichern = finde<QPushButton>("VermerkSpeichern");
+    EXPECT_FALSE(speichern->isEnabled());
+    finde<QPlainTextEdit>("VermerkOffiziell")->setPlainText(QStringLiteral("Heimspiele in der Nordhalle"));
+    EXPECT_TRUE(speichern->isEnabled());
+    QTest::mouseClick(speichern, Qt::LeftButton);
+    EXPECT_EQ(vermerkLesen(teamVermerkPfad(t.sitzung, 1, true)), "Heimspiele in der Nordhalle");
+    EXPECT_EQ(t.dialoge.texte(), std::vector<std::string>{"Der Vermerk wurde gespeichert !"});
+    finde<QPlainTextEdit>("VermerkIntern")->setPlainText(QStringLiteral("Hallenschlüssel bei Herrn B."));
+    t.dialoge.antworte(Antwort::Ja);
+    fenster->teamWaehlen(2);
+    EXPECT_EQ(vermerkLesen(teamVermerkPfad(t.sitzung, 1, false)), "Hallenschlüssel bei Herrn B.");
+    EXPECT_TRUE(finde<QPlainTextEdit>("VermerkIntern")->toPlainText().isEmpty()) << "team 2 has no notes";
+}
+
+TEST_F(TeamsScreen, OnlineLeagueLocksTheChangingCommands)
+{
+    t.sitzung.bearbeiten("online", Aenderung::von(Ligateil::Grunddaten), [](LigaDaten& l) { l.IstLive = 1; });
+    fenster->zeigen();
+    for (const char* name : {"NeuesTeam", "Umbenennen", "TeamLoeschen", "SpielerLoeschen", "SperrlisteAendern"})
+        EXPECT_FALSE(finde<QPushButton>(name)->isEnabled()) << name;
+    for (const QToolButton* k : fenster->findChildren<QToolButton*>()) {
+        if (k->accessibleName().startsWith(QStringLiteral("Spieler nach"))) {
+            EXPECT_TRUE(k->isHidden()) << "the roster arrows are hidden";
+        }
+    }
+    const std::string vorher = test::bytesVon(liga());
+    QListView* kader = finde<QListView>("Kader");
+    kader->setFocus();
+    QTest::keyClick(kader, Qt::Key_Delete);
+    QTest::keyClick(kader, Qt::Key_Down, Qt::ControlModifier);
+    EXPECT_EQ(test::ersterUnterschied(vorher, test::bytesVon(liga())), "");
+}
+
+TEST_F(TeamsScreen, EveryControlOnEveryPageAndDialogHasAName)
+{
+    auto* seiten = finde<QTabWidget>("Seiten");
+    for (int s = 0; s < seiten->count(); ++s) {
+        seiten->setCurrentIndex(s);
+        EXPECT_EQ(test::unbenannteSteuerelemente(*fenster).join(QStringLiteral(", ")).toStdString(), "") << s;
+    }
+    klick("NeuesTeam");
+    EXPECT_EQ(test::unbenannteSteuerelemente(fenster->teamName()).join(QStringLiteral(", ")).toStdString(), "");
+    QTest::keyClick(&fenster->teamName(), Qt::Key_Escape);
+    klick("SperrlisteAendern");
+    EXPECT_EQ(test::unbenannteSteuerelemente(fenster->sperrliste()).join(QStringLiteral(", ")).toStdString(), "");
+}
+
+// The picture for the documentation: set BRAX_SCREENSHOTS to a folder.
+TEST_F(TeamsScreen, Bildschirmfoto)
+{
+    const QString ordner = qEnvironmentVariable("BRAX_SCREENSHOTS");
+    if (ordner.isEmpty())
+        GTEST_SKIP() << "BRAX_SCREENSHOTS not set";
+    fenster->teamWaehlen(2);
+    fenster->platzWaehlen(3);
+    QTest::qWait(200);
+    EXPECT_TRUE(fenster->grab().save(ordner + "/teams.png"));
+}
+
+}  // namespace
+}  // namespace brax
