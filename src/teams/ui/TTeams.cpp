@@ -13,6 +13,8 @@
 #include "teams/Vermerke.h"
 #include "teams/ui/KaderModelle.h"
 #include "teams/ui/TSperrliste.h"
+#include "teams/ui/TSpielerEdit.h"
+#include "teams/ui/TSpielerNeu.h"
 #include "teams/ui/TTeamName.h"
 #include "ui/Fensterhilfen.h"
 #include "ui/Stil.h"
@@ -104,6 +106,11 @@ TTeams::TTeams(Sitzung& sitzung, QWidget* eltern)
     });
     connect(teamName_, &QDialog::finished, this, [this] { teams_->setFocus(); });
     connect(sperrliste_, &QDialog::finished, this, [this] { kader_->setFocus(); });
+    spielerNeu_ = new TSpielerNeu(sitzung_, this);
+    spielerEdit_ = new TSpielerEdit(sitzung_, this);
+    connect(spielerNeu_, &TSpielerNeu::gespeichert, this, [this](int platz) { platzWaehlen(platz); });
+    for (QDialog* d : std::initializer_list<QDialog*>{spielerNeu_, spielerEdit_})
+        connect(d, &QDialog::finished, this, [this] { kader_->setFocus(); });
     // The lists follow every change of the league, also undo and the dialogs' edits.
     abo_ = sitzung_.dokument().beobachten([this](const Mitteilung&) {
         if (isVisible() && !fuellt_)
@@ -200,6 +207,7 @@ QWidget* TTeams::spielerSeite()
         if (!fuellt_ && i.isValid())
             platz_ = i.row() + 1;
     });
+    connect(kader_, &QListView::doubleClicked, this, &TTeams::SpielerBearbeitenClick);
     gitter->addWidget(kader_, 0, 0, 3, 1);
     auto* pfeile = new QVBoxLayout;
     QToolButton* hoch = pfeil(Qt::UpArrow, QStringLiteral("Spieler nach oben"), &TTeams::KaderHochClick);
@@ -212,12 +220,9 @@ QWidget* TTeams::spielerSeite()
     gitter->addLayout(pfeile, 0, 1, 3, 1);
 
     auto* knoepfe = new QVBoxLayout;
-    QPushButton* neu = knopf(QStringLiteral("Neuer S&pieler"), "NeuerSpieler", nullptr);
-    QPushButton* bearbeiten = knopf(QStringLiteral("Spieler &bearbeiten"), "SpielerBearbeiten", nullptr);
-    spaeterFreigeben(neu, QStringLiteral("Neuen Spieler hinzufügen"));
-    spaeterFreigeben(bearbeiten, QStringLiteral("Spieler editieren"));
-    knoepfe->addWidget(neu);
-    knoepfe->addWidget(bearbeiten);
+    knoepfe->addWidget(knopf(QStringLiteral("Neuer S&pieler"), "NeuerSpieler", &TTeams::NeuerSpielerClick));
+    knoepfe->addWidget(
+        knopf(QStringLiteral("Spieler &bearbeiten"), "SpielerBearbeiten", &TTeams::SpielerBearbeitenClick));
     knoepfe->addWidget(knopf(QStringLiteral("Spieler l&öschen"), "SpielerLoeschen", &TTeams::SpielerLoeschenClick));
     knoepfe->addWidget(knopf(QStringLiteral("\"&Kampflos\" Spieler"), "Kampflos", &TTeams::KampflosClick));
     steuer_["Kampflos"]->setToolTip(
@@ -394,6 +399,10 @@ void TTeams::auffrischen()
         steuer_[name]->setEnabled(s.teamVorhanden);
     for (const char* name : {"Umbenennen", "TeamLoeschen"})
         steuer_[name]->setEnabled(s.teamAendern);
+    steuer_["NeuerSpieler"]->setEnabled(s.neuerSpieler);
+    steuer_["SpielerBearbeiten"]->setEnabled(s.spielerBearbeiten);
+    qobject_cast<QPushButton*>(steuer_["SpielerBearbeiten"])
+        ->setText(s.nurAnsehen ? QStringLiteral("Spieler &ansehen") : QStringLiteral("Spieler &bearbeiten"));
     steuer_["SpielerLoeschen"]->setEnabled(s.spielerLoeschen);
     steuer_["Kampflos"]->setEnabled(s.kampflosSpieler);
     steuer_["SperrlisteAendern"]->setEnabled(s.teamVorhanden && s.aendern);
@@ -540,6 +549,18 @@ void TTeams::KaderRunterClick()
     auffrischen();
 }
 
+void TTeams::NeuerSpielerClick()
+{
+    if (team_ != 0 && steuer_["NeuerSpieler"]->isEnabled())
+        spielerNeu_->zeigen(team_);
+}
+
+void TTeams::SpielerBearbeitenClick()
+{
+    if (platz_ != 0 && steuer_["SpielerBearbeiten"]->isEnabled())
+        spielerEdit_->zeigen(team_, platz_);
+}
+
 void TTeams::SpielerLoeschenClick()
 {
     if (platz_ == 0 || !kaderSchalter(sitzung_.liga(), team_).spielerLoeschen)
@@ -597,6 +618,9 @@ bool TTeams::eventFilter(QObject* objekt, QEvent* ereignis)
         {teams_, Qt::Key_F2, Qt::NoModifier, "Umbenennen", &TTeams::UmbenennenClick},
         {kader_, Qt::Key_Up, Qt::ControlModifier, "KaderHoch", &TTeams::KaderHochClick},
         {kader_, Qt::Key_Down, Qt::ControlModifier, "KaderRunter", &TTeams::KaderRunterClick},
+        {kader_, Qt::Key_Return, Qt::NoModifier, "SpielerBearbeiten", &TTeams::SpielerBearbeitenClick},
+        {kader_, Qt::Key_Enter, Qt::NoModifier, "SpielerBearbeiten", &TTeams::SpielerBearbeitenClick},
+        {kader_, Qt::Key_Insert, Qt::NoModifier, "NeuerSpieler", &TTeams::NeuerSpielerClick},
         {kader_, Qt::Key_Delete, Qt::NoModifier, "SpielerLoeschen", &TTeams::SpielerLoeschenClick},
         {kader_, Qt::Key_Backspace, Qt::NoModifier, "SpielerLoeschen", &TTeams::SpielerLoeschenClick},
     };

@@ -22,6 +22,8 @@ namespace brax {
 class KaderModell;
 class Sitzung;
 class TSperrliste;
+class TSpielerEdit;
+class TSpielerNeu;
 class TTeamName;
 class TeamListeModell;
 
@@ -44,6 +46,8 @@ public:
 
     TTeamName& teamName() const { return *teamName_; }
     TSperrliste& sperrliste() const { return *sperrliste_; }
+    TSpielerNeu& spielerNeu() const { return *spielerNeu_; }
+    TSpielerEdit& spielerEdit() const { return *spielerEdit_; }
 
 signals:
     void geschlossen();
@@ -59,6 +63,8 @@ public slots:
     void BefreitClick();
     void KaderHochClick();
     void KaderRunterClick();
+    void NeuerSpielerClick();
+    void SpielerBearbeitenClick();
     void SpielerLoeschenClick();
     void KampflosClick();
     void SperrlisteClick();
@@ -114,6 +120,8 @@ private:
     std::map<std::string, QWidget*> steuer_;
     TTeamName* teamName_;
     TSperrliste* sperrliste_;
+    TSpielerNeu* spielerNeu_;
+    TSpielerEdit* spielerEdit_;
 };
 
 }  // namespace brax

@@ -1,8 +1,11 @@
 #include "LigaFixtures.h"
 #include "Zugaenglichkeit.h"
 #include "core/Sitzung.h"
+#include "teams/Kader.h"
 #include "teams/Vermerke.h"
 #include "teams/ui/TSperrliste.h"
+#include "teams/ui/TSpielerEdit.h"
+#include "teams/ui/TSpielerNeu.h"
 #include "teams/ui/TTeamName.h"
 #include "teams/ui/TTeams.h"
 
@@ -11,8 +14,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
@@ -247,8 +252,10 @@ TEST_F(TeamsScreen, OnlineLeagueLocksTheChangingCommands)
 {
     t.sitzung.bearbeiten("online", Aenderung::von(Ligateil::Grunddaten), [](LigaDaten& l) { l.IstLive = 1; });
     fenster->zeigen();
-    for (const char* name : {"NeuesTeam", "Umbenennen", "TeamLoeschen", "SpielerLoeschen", "SperrlisteAendern"})
+    for (const char* name :
+        {"NeuesTeam", "Umbenennen", "TeamLoeschen", "NeuerSpieler", "SpielerLoeschen", "SperrlisteAendern"})
         EXPECT_FALSE(finde<QPushButton>(name)->isEnabled()) << name;
+    EXPECT_EQ(finde<QPushButton>("SpielerBearbeiten")->text(), "Spieler &ansehen");
     for (const QToolButton* k : fenster->findChildren<QToolButton*>()) {
         if (k->accessibleName().startsWith(QStringLiteral("Spieler nach"))) {
             EXPECT_TRUE(k->isHidden()) << "the roster arrows are hidden";
@@ -260,6 +267,97 @@ TEST_F(TeamsScreen, OnlineLeagueLocksTheChangingCommands)
     QTest::keyClick(kader, Qt::Key_Delete);
     QTest::keyClick(kader, Qt::Key_Down, Qt::ControlModifier);
     EXPECT_EQ(test::ersterUnterschied(vorher, test::bytesVon(liga())), "");
+}
+
+// Choice A: checks first, then the new player in the lowest free record and his roster line.
+TEST_F(TeamsScreen, NewPlayerIsAddedWithHisFlags)
+{
+    fenster->teamWaehlen(1);
+    const int vorher = static_cast<int>(zeilen("Kader").size());
+    klick("NeuerSpieler");
+    TSpielerNeu& dialog = fenster->spielerNeu();
+    ASSERT_TRUE(dialog.isVisible());
+    tippen(finde<QLineEdit>(&dialog, "Vorname"), QStringLiteral("Lena"));
+    tippen(finde<QLineEdit>(&dialog, "Nachname"), QStringLiteral("kampflos"));
+    QTest::mouseClick(finde<QPushButton>(&dialog, "Speichern"), Qt::LeftButton);
+    EXPECT_EQ(t.dialoge.texte(),
+        std::vector<std::string>{"Der Name \"Kampflos\" ist reserviert und darf nicht benutzt werden."});
+    EXPECT_EQ(static_cast<int>(zeilen("Kader").size()), vorher);
+
+    tippen(finde<QLineEdit>(&dialog, "Nachname"), QStringLiteral("Sommer"));
+    ASSERT_TRUE(finde<QLineEdit>(&dialog, "GebDatum")->isEnabled()) << "the demo league keeps birth dates";
+    tippen(finde<QLineEdit>(&dialog, "GebDatum"), QStringLiteral("5.3.85"));
+    finde<QCheckBox>(&dialog, "Weiblich")->setChecked(true);
+    t.dialoge.antworte(Antwort::Nein);  // no further player
+    QTest::keyClick(finde<QCheckBox>(&dialog, "JuFo"), Qt::Key_Return);  // Enter on the last box saves
+    EXPECT_FALSE(dialog.isVisible()) << t.dialoge.texte().back();
+    const QStringList danach = zeilen("Kader");
+    ASSERT_EQ(danach.size(), vorher + 1);
+    EXPECT_TRUE(danach.contains(QStringLiteral("%1. Lena Sommer (w)").arg(fenster->platz())))
+        << danach.join(QLatin1Char('|')).toStdString();
+    const int id = liga().Teams[1].Kader[fenster->platz()].SpielerId;
+    EXPECT_EQ(liga().Spieler[id].Weiblich, 1);
+    EXPECT_EQ(liga().Spieler[id].JuFo, 0);
+    EXPECT_EQ(liga().Spieler[id].GebDatum.text(), "05.03.1985");
+}
+
+// Choice C: a player of the club's other team joins as substitute with his home position.
+TEST_F(TeamsScreen, SubstituteFromTheClubsOtherTeam)
+{
+    int zweite = 0;
+    for (int t2 = 1; t2 <= 6; ++t2)
+        if (liga().Teams[t2].TeamNr == 2)
+            zweite = t2;
+    ASSERT_NE(zweite, 0) << "the demo league has a club with two teams";
+    fenster->teamWaehlen(zweite);
+    klick("NeuerSpieler");
+    TSpielerNeu& dialog = fenster->spielerNeu();
+    finde<QRadioButton>(&dialog, "ArtC")->click();
+    QListWidget* liste = finde<QListWidget>(&dialog, "ListeC");
+    ASSERT_GT(liste->count(), 0);
+    EXPECT_FALSE(finde<QLineEdit>(&dialog, "Nachname")->isEnabled()) << "C disables the fields";
+    QTest::mouseClick(finde<QPushButton>(&dialog, "Speichern"), Qt::LeftButton);
+    EXPECT_FALSE(dialog.isVisible());
+    const KaderPlatz& k = liga().Teams[zweite].Kader[fenster->platz()];
+    EXPECT_EQ(k.Ersatz, 2);
+    EXPECT_EQ(k.Position.text().rfind("I/", 0), 0u) << k.Position.text();
+}
+
+TEST_F(TeamsScreen, EditingAPlayerAndHisClubChange)
+{
+    fenster->teamWaehlen(1);
+    fenster->platzWaehlen(2);
+    QListView* kader = finde<QListView>("Kader");
+    kader->setFocus();
+    QTest::keyClick(kader, Qt::Key_Return);
+    TSpielerEdit& dialog = fenster->spielerEdit();
+    ASSERT_TRUE(dialog.isVisible());
+    const int id = liga().Teams[1].Kader[2].SpielerId;
+    tippen(finde<QLineEdit>(&dialog, "Vorname"), QStringLiteral("Hans-Peter"));
+    finde<QPlainTextEdit>(&dialog, "Vermerk")->setPlainText(QStringLiteral("Pass liegt vor"));
+    QTest::mouseClick(finde<QPushButton>(&dialog, "Speichern"), Qt::LeftButton);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(liga().Spieler[id].Vorname.text(), "Hans-Peter");
+    EXPECT_EQ(vermerkLesen(spielerVermerkPfad(t.sitzung, id)), "Pass liegt vor");
+    EXPECT_TRUE(zeilen("Kader")[1].endsWith(QStringLiteral(" (!)"))) << "the note is marked";
+
+    // Club change to team 3: a linked copy there, the old entry stays.
+    QTest::keyClick(kader, Qt::Key_Return);
+    QTest::mouseClick(finde<QPushButton>(&dialog, "Vereinswechsel"), Qt::LeftButton);
+    TVereinswechsel& wechsel = dialog.vereinswechsel();
+    ASSERT_TRUE(wechsel.isVisible());
+    finde<QListWidget>(&wechsel, "Teams")->setCurrentRow(2);
+    t.dialoge.leeren();
+    t.dialoge.antworte(Antwort::Ja);
+    QTest::mouseClick(finde<QPushButton>(&wechsel, "Ok"), Qt::LeftButton);
+    EXPECT_FALSE(wechsel.isVisible());
+    EXPECT_FALSE(dialog.isVisible()) << "both dialogs close";
+    const int kopie = liga().Spieler[id].VereinsWechsel;
+    ASSERT_GT(kopie, 0);
+    EXPECT_EQ(liga().Spieler[kopie].VereinsWechsel, -id);
+    EXPECT_NE(kaderPlatzVon(liga().Teams[3], kopie), 0);
+    EXPECT_TRUE(zeilen("Kader")[1].startsWith(QStringLiteral("<-")));
+    EXPECT_EQ(t.dialoge.texte().front(), "Soll der Spieler wirklich die Mannschaft wechseln ?");
 }
 
 TEST_F(TeamsScreen, EveryControlOnEveryPageAndDialogHasAName)
@@ -274,6 +372,15 @@ TEST_F(TeamsScreen, EveryControlOnEveryPageAndDialogHasAName)
     QTest::keyClick(&fenster->teamName(), Qt::Key_Escape);
     klick("SperrlisteAendern");
     EXPECT_EQ(test::unbenannteSteuerelemente(fenster->sperrliste()).join(QStringLiteral(", ")).toStdString(), "");
+    QTest::keyClick(&fenster->sperrliste(), Qt::Key_Escape);
+    klick("NeuerSpieler");
+    EXPECT_EQ(test::unbenannteSteuerelemente(fenster->spielerNeu()).join(QStringLiteral(", ")).toStdString(), "");
+    QTest::keyClick(&fenster->spielerNeu(), Qt::Key_Escape);
+    klick("SpielerBearbeiten");
+    TSpielerEdit& edit = fenster->spielerEdit();
+    EXPECT_EQ(test::unbenannteSteuerelemente(edit).join(QStringLiteral(", ")).toStdString(), "");
+    QTest::mouseClick(finde<QPushButton>(&edit, "Vereinswechsel"), Qt::LeftButton);
+    EXPECT_EQ(test::unbenannteSteuerelemente(edit.vereinswechsel()).join(QStringLiteral(", ")).toStdString(), "");
 }
 
 // The picture for the documentation: set BRAX_SCREENSHOTS to a folder.
@@ -286,6 +393,9 @@ TEST_F(TeamsScreen, Bildschirmfoto)
     fenster->platzWaehlen(3);
     QTest::qWait(200);
     EXPECT_TRUE(fenster->grab().save(ordner + "/teams.png"));
+    klick("SpielerBearbeiten");
+    QTest::qWait(200);
+    EXPECT_TRUE(fenster->spielerEdit().grab().save(ordner + "/spieler-editieren.png"));
 }
 
 }  // namespace
