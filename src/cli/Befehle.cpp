@@ -32,9 +32,9 @@ const std::set<std::string> kWertOptionen = {"--teams", "--seed", "--season", "-
     "--derby", "--matrix", "--system", "--min-stamm", "--min-ersatz", "--name", "--nr", "--lang", "--extra", "--to",
     "--vorname", "--nachname", "--geb", "--file", "--rollen", "--trenner", "--files", "--von", "--bis", "--gruppe",
     "--benutzer", "--staffel", "--zeitraum", "--statistik", "--darstellung", "--details", "--sortierung", "--server",
-    "--port", "--art", "--land", "--saison"};
-const std::set<std::string> kSchalter
-    = {"--ja", "--nein", "--all", "--doppelrunde", "--regenerate", "--woche", "--gruppen", "--passiv", "--verlauf"};
+    "--port", "--art", "--land", "--saison", "--tag", "--tag2", "--zeit", "--zeit2", "--ballfarbe", "--befreit"};
+const std::set<std::string> kSchalter = {"--ja", "--nein", "--all", "--doppelrunde", "--regenerate", "--woche",
+    "--gruppen", "--passiv", "--verlauf", "--aus"};
 
 // The matrix file named in the league, found in any letter case.
 std::optional<Paarungsmatrix> matrixDerLiga(const Sitzung& sitzung)
@@ -207,6 +207,9 @@ std::string nutzungText()
            "  team rename LIGA.Lga TEAM --name NAME [--nr N] [--lang LANGNAME]\n"
            "  team delete LIGA.Lga TEAM | team move LIGA.Lga TEAM --to up|down\n"
            "  team export LIGA.Lga TEAM --out ORDNER | team import LIGA.Lga DATEI.Team\n"
+           "  team zurueckziehen|streichen LIGA.Lga TEAM [--aus] [--ja|--nein]\n"
+           "  team zeiten LIGA.Lga TEAM [--tag 0..6] [--zeit HH:MM] [--tag2 0..7] [--zeit2 HH:MM]\n"
+           "      [--ballfarbe FARBE] [--befreit 0|1]\n"
            "  player add LIGA.Lga TEAM --nachname N [--vorname V] [--geb TT.MM.JJJJ]\n"
            "  player edit LIGA.Lga TEAM PLATZ [--nachname N] [--vorname V] [--geb TT.MM.JJJJ]\n"
            "  player delete LIGA.Lga TEAM PLATZ\n"

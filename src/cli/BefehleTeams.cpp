@@ -1,6 +1,7 @@
 #include "cli/BefehleListe.h"
 #include "cli/Umgebung.h"
 #include "core/LigaDatei.h"
+#include "teams/Kader.h"
 #include "teams/Spieler.h"
 #include "teams/SpielerBearbeiten.h"
 #include "teams/Spielerliste.h"
@@ -12,6 +13,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <optional>
 #include <ostream>
 
 namespace brax {
@@ -59,6 +61,45 @@ TeamAngaben teamAngaben(const Aufruf& aufruf)
         optionText(aufruf, "--lang"), optionText(aufruf, "--extra")};
 }
 
+// "team zeiten": the fields of "Teamdaten" with the screen's rules; a refused
+// value changes nothing.
+bool teamdatenSetzen(const Aufruf& aufruf, Sitzung& s, int team)
+{
+    if (!teamBenutzt(s.liga(), team))
+        return false;
+    for (const char* feld : {"--zeit", "--zeit2"})
+        if (const std::string* zeit = aufruf.option(feld); zeit && !zeitNormalisieren(*zeit)) {
+            s.dialoge().fehler("Die Uhrzeit ist nicht gültig !");
+            return false;
+        }
+    const auto tag = [&](const char* feld, int bis) -> std::optional<int> {
+        const std::string* wert = aufruf.option(feld);
+        if (!wert)
+            return std::nullopt;
+        const bool gueltig = wert->size() == 1 && (*wert)[0] >= '0' && (*wert)[0] <= '0' + bis;
+        return gueltig ? std::optional<int>((*wert)[0] - '0') : std::optional<int>(-1);
+    };
+    const auto tag1 = tag("--tag", 6);
+    const auto tag2 = tag("--tag2", 7);
+    if (tag1 == -1 || tag2 == -1) {
+        s.dialoge().fehler("Der Spieltag muss 0 (Montag) bis 6 (Sonntag) sein, der zweite 0 (keiner) bis 7.");
+        return false;
+    }
+    if (tag1)
+        SpieltagSetzen(s, team, false, *tag1);
+    if (tag2)
+        SpieltagSetzen(s, team, true, *tag2);
+    if (const std::string* zeit = aufruf.option("--zeit"))
+        SpielzeitSetzen(s, team, false, *zeit);
+    if (const std::string* zeit = aufruf.option("--zeit2"))
+        SpielzeitSetzen(s, team, true, *zeit);
+    if (const std::string* farbe = aufruf.option("--ballfarbe"))
+        BallfarbeSetzen(s, team, *farbe);
+    if (const std::string* befreit = aufruf.option("--befreit"))
+        VerlegBefreitSetzen(s, team, *befreit == "1");
+    return true;
+}
+
 int teamBefehl(const Aufruf& aufruf, std::ostream& aus, std::ostream& fehlerAus)
 {
     if (aufruf.argumente.size() < 2)
@@ -95,6 +136,15 @@ int teamBefehl(const Aufruf& aufruf, std::ostream& aus, std::ostream& fehlerAus)
     }
     if (was == "import" && aufruf.argumente.size() == 3)
         return aendern(aufruf, fehlerAus, [&](Sitzung& s) { return TeamImportieren(s, aufruf.argumente[2]) != 0; });
+    if ((was == "zurueckziehen" || was == "streichen") && nummerLesen(aufruf, 2, kTeams, team))
+        return aendern(aufruf, fehlerAus, [&](Sitzung& s) {
+            if (!teamBenutzt(s.liga(), team))
+                return false;
+            (was == "streichen" ? GestrichenSetzen : ZurueckgezogenSetzen)(s, team, aufruf.option("--aus") == nullptr);
+            return true;
+        });
+    if (was == "zeiten" && nummerLesen(aufruf, 2, kTeams, team))
+        return aendern(aufruf, fehlerAus, [&](Sitzung& s) { return teamdatenSetzen(aufruf, s, team); });
     return kFalscherAufruf;
 }
 

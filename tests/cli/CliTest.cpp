@@ -1,4 +1,6 @@
 #include "CliLauf.h"
+#include "core/LigaDatei.h"
+#include "core/LigaDaten.h"
 
 #include <gtest/gtest.h>
 
@@ -163,6 +165,32 @@ TEST_F(Cli, TeamsAndPlayersAreKeptInTheLeagueFile)
         = starte("players import " + liga + " 6 --file " + (tmp / "liste.txt").string() + " --ja " + basis);
     ASSERT_EQ(liste.status, 0) << liste.fehler;
     EXPECT_NE(starte("info " + liga + " " + basis).aus.find("\"TeamNr\":1,\"Kader\":2"), std::string::npos);
+
+    // Team data with the screen's rules; a refused time leaves the file as it was.
+    ASSERT_EQ(
+        starte("team zeiten " + liga + " 2 --tag 4 --zeit 2000 --ballfarbe Orange --befreit 1 " + basis).status, 0);
+    {
+        const auto l = ligaRecordLesen(liga);
+        ASSERT_TRUE(l);
+        EXPECT_EQ(l->Teams[2].Spieltag, 4);
+        EXPECT_EQ(l->Teams[2].Zeit.text(), "20:00");
+        EXPECT_EQ(l->Teams[2].Ballfarbe.text(), "Orange");
+        EXPECT_EQ(l->Teams[2].VerlegBefreit, 1);
+    }
+    const std::string vorZeit = test::dateiLesen(liga);
+    const auto falscheZeit = starte("team zeiten " + liga + " 2 --zeit 20:5 " + basis);
+    EXPECT_EQ(falscheZeit.status, 1);
+    EXPECT_NE(falscheZeit.fehler.find("Die Uhrzeit ist nicht gültig !"), std::string::npos);
+    EXPECT_EQ(starte("team zeiten " + liga + " 2 --tag 7 " + basis).status, 1);
+    EXPECT_EQ(test::dateiLesen(liga), vorZeit);
+    // Withdrawn, the fixtures kept (--nein), then back in play.
+    ASSERT_EQ(starte("team zurueckziehen " + liga + " 2 --nein " + basis).status, 0);
+    EXPECT_EQ(ligaRecordLesen(liga)->Teams[2].Zurueckgezogen, 1);
+    ASSERT_EQ(starte("team streichen " + liga + " 2 --nein " + basis).status, 0);
+    EXPECT_EQ(ligaRecordLesen(liga)->Teams[2].Zurueckgezogen, 0);
+    EXPECT_EQ(ligaRecordLesen(liga)->Teams[2].Gestrichen, 1);
+    ASSERT_EQ(starte("team streichen " + liga + " 2 --aus " + basis).status, 0);
+    EXPECT_EQ(ligaRecordLesen(liga)->Teams[2].Gestrichen, 0);
 
     EXPECT_EQ(starte("team delete " + liga + " 6 --ja " + basis).status, 0);
     EXPECT_EQ(anzahl(starte("info " + liga + " " + basis).aus, "\"team\":"), 5);
