@@ -3,13 +3,12 @@
 // The held arrow repeats every 150 ms, so a step must stay well below that.
 
 #include "BenchSaison.h"
+#include "GuiBench.h"
 #include "core/BriefkopfVorgabe.h"
 #include "core/Sitzung.h"
 #include "output/pdf/ui/KopfVorschau.h"
 #include "output/pdf/ui/TPDFConfigForm.h"
-#include "ui/Stil.h"
 
-#include <QApplication>
 #include <QPushButton>
 
 #include <benchmark/benchmark.h>
@@ -56,12 +55,5 @@ BENCHMARK(BM_BriefkopfPfeilSchritt)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    stilAnwenden(app);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return brax::bildschirmBenchmarks(argc, argv);
 }

@@ -2,10 +2,8 @@
 // it once at start, and each opening until its first picture is painted.
 
 #include "BenchSaison.h"
+#include "GuiBench.h"
 #include "stats/ui/TGrunddaten.h"
-#include "ui/Stil.h"
-
-#include <QApplication>
 
 #include <benchmark/benchmark.h>
 
@@ -44,12 +42,5 @@ BENCHMARK(BM_GrunddatenOeffnenBisZumBild)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    stilAnwenden(app);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return brax::bildschirmBenchmarks(argc, argv);
 }

@@ -3,10 +3,8 @@
 // switching the team (lists, pages and buttons refilled, repainted).
 
 #include "BenchSaison.h"
+#include "GuiBench.h"
 #include "teams/ui/TTeams.h"
-#include "ui/Stil.h"
-
-#include <QApplication>
 
 #include <benchmark/benchmark.h>
 
@@ -48,12 +46,5 @@ BENCHMARK(BM_TeamWechselnBisZumBild)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    stilAnwenden(app);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return brax::bildschirmBenchmarks(argc, argv);
 }

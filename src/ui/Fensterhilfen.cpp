@@ -1,7 +1,11 @@
 #include "ui/Fensterhilfen.h"
 
+#include "ui/Bilder.h"
+
+#include <QBoxLayout>
 #include <QDialog>
 #include <QFileDialog>
+#include <QPushButton>
 
 namespace brax {
 
@@ -25,6 +29,39 @@ void spaeterFreigeben(QWidget* steuerelement, const QString& hinweis)
 {
     steuerelement->setEnabled(false);
     steuerelement->setToolTip(spaeterHinweis(hinweis));
+}
+
+QPushButton* hilfeKnopf(QWidget* eltern)
+{
+    auto* k = new QPushButton(QStringLiteral("?"), eltern);
+    k->setObjectName(QStringLiteral("Hilfe"));
+    k->setAccessibleName(QStringLiteral("Hilfe"));
+    k->setFixedWidth(36);
+    k->setAutoDefault(false);
+    return k;
+}
+
+QPushButton* zurueckKnopf(QWidget* eltern)
+{
+    auto* k = new QPushButton(symbol(QStringLiteral("zurueck")), QStringLiteral("&Zurück zum Hauptmenü"), eltern);
+    k->setObjectName(QStringLiteral("Zurueck"));
+    k->setAutoDefault(false);
+    return k;
+}
+
+QPushButton* abschlussKnoepfe(QDialog* dialog, QBoxLayout* zeile, const QString& text, const char* name)
+{
+    auto* bestaetigen = new QPushButton(text, dialog);
+    bestaetigen->setObjectName(QString::fromLatin1(name));
+    auto* abbrechen = new QPushButton(QStringLiteral("Abbrechen"), dialog);
+    abbrechen->setObjectName(QStringLiteral("Abbrechen"));
+    for (QPushButton* k : {bestaetigen, abbrechen})
+        k->setAutoDefault(false);
+    QObject::connect(abbrechen, &QPushButton::clicked, dialog, &QDialog::reject);
+    zeile->addStretch();
+    zeile->addWidget(bestaetigen);
+    zeile->addWidget(abbrechen);
+    return bestaetigen;
 }
 
 void ueberOeffnen(QDialog* dialog)

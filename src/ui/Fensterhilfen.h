@@ -5,7 +5,9 @@
 #include <string>
 #include <string_view>
 
+class QBoxLayout;
 class QDialog;
+class QPushButton;
 class QWidget;
 
 namespace brax {
@@ -21,6 +23,17 @@ QString spaeterHinweis(const QString& hinweis);
 
 // Shows a dialog over its opener; the opener takes no input until it closes.
 void ueberOeffnen(QDialog* dialog);
+
+// The buttons every window shares. None is an auto-default, so Enter stays with the fields.
+// "?" (object and accessible name "Hilfe").
+QPushButton* hilfeKnopf(QWidget* eltern);
+// "Zurück zum Hauptmenü" with its picture (object name "Zurueck").
+QPushButton* zurueckKnopf(QWidget* eltern);
+// The closing row of a dialog, right-aligned into `zeile`: the confirming button (object name
+// "Speichern" or `name`) and "Abbrechen", which rejects the dialog. The confirming button is returned
+// unconnected.
+QPushButton* abschlussKnoepfe(QDialog* dialog, QBoxLayout* zeile, const QString& text = QStringLiteral("&Speichern"),
+    const char* name = "Speichern");
 
 }  // namespace brax
 

@@ -85,7 +85,15 @@ void stilAnwenden(QApplication& app)
 
 void rolleSetzen(QWidget* widget, const char* rolle)
 {
-    widget->setProperty("rolle", QString::fromUtf8(rolle));
+    const QString neu = QString::fromUtf8(rolle);
+    if (widget->property("rolle").toString() == neu)
+        return;
+    widget->setProperty("rolle", neu);
+    // A widget already styled takes a new part only when its style is applied again.
+    if (widget->testAttribute(Qt::WA_WState_Polished)) {
+        widget->style()->unpolish(widget);
+        widget->style()->polish(widget);
+    }
 }
 
 }  // namespace brax

@@ -60,9 +60,7 @@ TBackup::TBackup(Sitzung& sitzung, QWidget* eltern)
     spalte->addLayout(form);
 
     auto* zeile = new QHBoxLayout;
-    auto* hilfe = new QPushButton(QStringLiteral("?"), this);
-    hilfe->setFixedWidth(36);
-    hilfe->setAccessibleName(QStringLiteral("Hilfe"));
+    QPushButton* hilfe = hilfeKnopf(this);
     auto* starten = new QPushButton(symbol(QStringLiteral("backup")), QStringLiteral("Backup starten"), this);
     starten->setObjectName(QStringLiteral("BackupStarten"));
     auto* zurueck = new QPushButton(symbol(QStringLiteral("zurueck")), QStringLiteral("Zurück"), this);

@@ -38,10 +38,7 @@ TProjektname::TProjektname(Sitzung& sitzung, QWidget* eltern)
     spalte->addWidget(name_);
 
     auto* zeile = new QHBoxLayout;
-    auto* hilfe = new QPushButton(QStringLiteral("?"), this);
-    hilfe->setObjectName(QStringLiteral("Hilfe"));
-    hilfe->setAccessibleName(QStringLiteral("Hilfe"));
-    hilfe->setFixedWidth(36);
+    QPushButton* hilfe = hilfeKnopf(this);
     auto* abbrechen = new QPushButton(QStringLiteral("Abbrechen"), this);
     abbrechen->setObjectName(QStringLiteral("Abbrechen"));
     uebernehmen_ = new QPushButton(QStringLiteral("Übernehmen"), this);

@@ -84,16 +84,11 @@ TGrunddaten::TGrunddaten(Sitzung& sitzung, QWidget* eltern)
     spalte->addWidget(tabs_);
 
     auto* unten = new QHBoxLayout;
-    auto* hilfe = new QPushButton(QStringLiteral("?"), this);
-    hilfe->setObjectName(QStringLiteral("Hilfe"));
-    hilfe->setAccessibleName(QStringLiteral("Hilfe"));
-    hilfe->setFixedWidth(36);
+    QPushButton* hilfe = hilfeKnopf(this);
     auto* importieren = new QPushButton(QStringLiteral("Daten &importieren"), this);
     importieren->setObjectName(QStringLiteral("Importieren"));
-    auto* zurueck = new QPushButton(symbol(QStringLiteral("zurueck")), QStringLiteral("&Zurück zum Hauptmenü"), this);
-    zurueck->setObjectName(QStringLiteral("Zurueck"));
-    for (auto* k : {hilfe, importieren, zurueck})
-        k->setAutoDefault(false);
+    importieren->setAutoDefault(false);
+    QPushButton* zurueck = zurueckKnopf(this);
     connect(hilfe, &QPushButton::clicked, this, &TGrunddaten::HilfeClick);
     connect(importieren, &QPushButton::clicked, this, &TGrunddaten::ImportierenClick);
     connect(zurueck, &QPushButton::clicked, this, &TGrunddaten::ZurueckClick);

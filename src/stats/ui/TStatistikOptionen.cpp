@@ -92,13 +92,8 @@ TStatistikOptionen::TStatistikOptionen(Sitzung& sitzung, QWidget* eltern)
     spalte->addWidget(tabs_);
 
     auto* unten = new QHBoxLayout;
-    auto* hilfe = new QPushButton(QStringLiteral("?"), this);
-    hilfe->setAccessibleName(QStringLiteral("Hilfe"));
-    hilfe->setFixedWidth(36);
-    auto* zurueck = new QPushButton(symbol(QStringLiteral("zurueck")), QStringLiteral("&Zurück zum Hauptmenü"), this);
-    zurueck->setObjectName(QStringLiteral("Zurueck"));
-    for (auto* k : {hilfe, zurueck})
-        k->setAutoDefault(false);
+    QPushButton* hilfe = hilfeKnopf(this);
+    QPushButton* zurueck = zurueckKnopf(this);
     connect(hilfe, &QPushButton::clicked, this, &TStatistikOptionen::HilfeClick);
     connect(zurueck, &QPushButton::clicked, this, &TStatistikOptionen::ZurueckClick);
     unten->addWidget(hilfe);

@@ -39,13 +39,8 @@ TVarSystem::TVarSystem(Sitzung& sitzung, QWidget* eltern)
     spalte->addLayout(form);
 
     auto* zeile = new QHBoxLayout;
-    auto* hilfe = new QPushButton(QStringLiteral("?"), this);
-    hilfe->setAccessibleName(QStringLiteral("Hilfe"));
-    hilfe->setFixedWidth(36);
-    auto* zurueck = new QPushButton(QStringLiteral("Zurück zum Hauptmenü"), this);
-    zurueck->setObjectName(QStringLiteral("Zurueck"));
-    for (auto* k : {hilfe, zurueck})
-        k->setAutoDefault(false);
+    QPushButton* hilfe = hilfeKnopf(this);
+    QPushButton* zurueck = zurueckKnopf(this);
     connect(hilfe, &QPushButton::clicked, this, &TVarSystem::HilfeClick);
     connect(zurueck, &QPushButton::clicked, this, &TVarSystem::ZurueckClick);
     zeile->addWidget(hilfe);

@@ -63,23 +63,24 @@ void KaderModell::teamSetzen(int team)
 {
     beginResetModel();
     team_ = team;
-    anzahl_ = 0;
+    zeilen_.clear();
     if (team >= 1 && team <= kTeams)
-        for (const KaderPlatz& k : sitzung_.liga().Teams[team].Kader)
-            anzahl_ += k.SpielerId != 0 ? 1 : 0;
+        for (int platz = 1; platz <= kKaderPlaetze; ++platz)
+            if (sitzung_.liga().Teams[team].Kader[platz].SpielerId != 0)
+                zeilen_.push_back(kaderZeile(sitzung_, team, platz));
     endResetModel();
 }
 
 int KaderModell::rowCount(const QModelIndex& eltern) const
 {
-    return eltern.isValid() ? 0 : anzahl_;
+    return eltern.isValid() ? 0 : static_cast<int>(zeilen_.size());
 }
 
 QVariant KaderModell::data(const QModelIndex& index, int rolle) const
 {
-    if (!index.isValid() || index.row() >= anzahl_)
+    if (!index.isValid() || index.row() >= rowCount())
         return {};
-    const KaderZeile zeile = kaderZeile(sitzung_, team_, index.row() + 1);
+    const KaderZeile& zeile = zeilen_[static_cast<std::size_t>(index.row())];
     switch (rolle) {
     case Qt::DisplayRole:
     case Qt::AccessibleTextRole: return qt(zeile.text);

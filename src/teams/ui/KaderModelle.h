@@ -3,6 +3,10 @@
 #include <QAbstractListModel>
 #include <QStyledItemDelegate>
 
+#include "teams/KaderAnzeige.h"
+
+#include <vector>
+
 namespace brax {
 
 class Sitzung;
@@ -24,7 +28,8 @@ private:
 };
 
 // The used roster places of one team, each line with its markers and colour.
-// Row r is roster place r + 1.
+// Row r is roster place r + 1. The lines are made once per refill: a line
+// looks for the player's notes file, which is no work for every paint.
 class KaderModell : public QAbstractListModel {
     Q_OBJECT
 public:
@@ -38,7 +43,7 @@ public:
 private:
     const Sitzung& sitzung_;
     int team_ = 0;
-    int anzahl_ = 0;
+    std::vector<KaderZeile> zeilen_;
 };
 
 // Selected lines keep their colour on a light grey background.

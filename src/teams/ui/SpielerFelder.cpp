@@ -54,7 +54,7 @@ SpielerFelder::SpielerFelder(bool bearbeiten, QWidget* eltern)
     gebDatum_->setPlaceholderText(QStringLiteral("TT.MM.JJJJ"));
     ersatz_ = feld("Ersatz", bearbeiten ? "&Ersatzspieler" : "&Ersatz aus Team/Pos", 6);
     ersatz_->setToolTip(QStringLiteral("Bitte wie folgt eintragen :  III/6  (für -> 3.Team, Platz 6)"));
-    spielerNr_ = feld("SpielerNr", "Spieler&nummer", 15);
+    spielerNr_ = feld("SpielerNr", "Sp&ielernummer", 15);
     zeile->addLayout(form, 1);
 
     auto* boxen = new QGridLayout;

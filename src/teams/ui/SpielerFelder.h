@@ -25,6 +25,7 @@ public:
     void leeren(const LigaDaten& liga);
     void setzen(const LigaDaten& liga, const SpielerAngaben& angaben);
     SpielerAngaben angaben() const;
+    QLineEdit* vorname() const { return vorname_; }
     QLineEdit* nachname() const { return nachname_; }
     QLineEdit* ersatz() const { return ersatz_; }
     // The last box: Enter there saves.

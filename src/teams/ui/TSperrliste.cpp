@@ -47,9 +47,7 @@ TSperrliste::TSperrliste(Sitzung& sitzung, QWidget* eltern)
     connect(teamNr_, &QLineEdit::returnPressed, this, &TSperrliste::HinzufuegenClick);
 
     auto* zeile = new QHBoxLayout;
-    auto* hilfe = new QPushButton(QStringLiteral("?"), this);
-    hilfe->setAccessibleName(QStringLiteral("Hilfe"));
-    hilfe->setFixedWidth(36);
+    QPushButton* hilfe = hilfeKnopf(this);
     auto* hinzufuegen = new QPushButton(QStringLiteral("&Hinzufügen"), this);
     hinzufuegen->setObjectName(QStringLiteral("Hinzufuegen"));
     loeschen_ = new QPushButton(QStringLiteral("&Löschen"), this);

@@ -7,7 +7,6 @@
 #include "ui/Fensterhilfen.h"
 #include "ui/Stil.h"
 
-#include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -61,16 +60,11 @@ TSpielerEdit::TSpielerEdit(Sitzung& sitzung, QWidget* eltern)
     seiten_->addTab(notiz, QStringLiteral("Ver&merk zum Spieler"));
     spalte->addWidget(seiten_);
 
-    auto* knoepfe = new QDialogButtonBox(this);
-    QPushButton* speichern = knoepfe->addButton(QStringLiteral("&Speichern"), QDialogButtonBox::AcceptRole);
-    speichern->setObjectName(QStringLiteral("Speichern"));
-    QPushButton* abbrechen = knoepfe->addButton(QStringLiteral("Abbrechen"), QDialogButtonBox::RejectRole);
-    abbrechen->setObjectName(QStringLiteral("Abbrechen"));
-    for (QPushButton* k : {speichern, abbrechen})
-        k->setAutoDefault(false);
+    auto* knoepfe = new QHBoxLayout;
+    QPushButton* speichern = abschlussKnoepfe(this, knoepfe);
+    speichern->setDefault(true);  // Enter in a field saves
     connect(speichern, &QPushButton::clicked, this, &TSpielerEdit::SpeichernClick);
-    connect(abbrechen, &QPushButton::clicked, this, &QDialog::reject);
-    spalte->addWidget(knoepfe);
+    spalte->addLayout(knoepfe);
 
     wechsel_ = new TVereinswechsel(sitzung_, this);
     connect(wechsel_, &TVereinswechsel::gewechselt, this, [this] {
@@ -132,12 +126,10 @@ TVereinswechsel::TVereinswechsel(Sitzung& sitzung, QWidget* eltern)
     connect(teams_, &QListWidget::itemActivated, this, &TVereinswechsel::OkClick);
     spalte->addWidget(titel_);
     spalte->addWidget(teams_);
-    auto* knoepfe = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    knoepfe->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("Ok"));
-    knoepfe->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Abbrechen"));
-    connect(knoepfe, &QDialogButtonBox::accepted, this, &TVereinswechsel::OkClick);
-    connect(knoepfe, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    spalte->addWidget(knoepfe);
+    auto* knoepfe = new QHBoxLayout;
+    connect(abschlussKnoepfe(this, knoepfe, QStringLiteral("OK"), "Ok"), &QPushButton::clicked, this,
+        &TVereinswechsel::OkClick);
+    spalte->addLayout(knoepfe);
 }
 
 void TVereinswechsel::zeigen(int team, int platz)

@@ -7,7 +7,6 @@
 #include "ui/Fensterhilfen.h"
 
 #include <QCheckBox>
-#include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -35,10 +34,8 @@ TSpielerNeu::TSpielerNeu(Sitzung& sitzung, QWidget* eltern)
     listeBBox_ = new QListWidget(this);
     listeBBox_->setObjectName(QStringLiteral("ListeB"));
     listeBBox_->setAccessibleName(QStringLiteral("Spieler aus anderen Ligen"));
-    auto* hilfeB = new QPushButton(QStringLiteral("?"), this);
+    QPushButton* hilfeB = hilfeKnopf(this);
     hilfeB->setAccessibleName(QStringLiteral("Hilfe zu anderen Ligen"));
-    hilfeB->setFixedWidth(36);
-    hilfeB->setAutoDefault(false);
     ersatz_ = new QRadioButton(QStringLiteral("Der Spieler spielt in einer anderen &Mannschaft in dieser Liga und "
                                               "soll als Ersatzspieler ausgenommen werden :"),
         this);
@@ -67,16 +64,9 @@ TSpielerNeu::TSpielerNeu(Sitzung& sitzung, QWidget* eltern)
         f->installEventFilter(this);
     felder_->letzterHaken()->installEventFilter(this);
 
-    auto* knoepfe = new QDialogButtonBox(this);
-    QPushButton* speichern = knoepfe->addButton(QStringLiteral("&Speichern"), QDialogButtonBox::AcceptRole);
-    speichern->setObjectName(QStringLiteral("Speichern"));
-    QPushButton* abbrechen = knoepfe->addButton(QStringLiteral("Abbrechen"), QDialogButtonBox::RejectRole);
-    abbrechen->setObjectName(QStringLiteral("Abbrechen"));
-    for (QPushButton* k : {speichern, abbrechen})
-        k->setAutoDefault(false);
-    connect(speichern, &QPushButton::clicked, this, &TSpielerNeu::SpeichernClick);
-    connect(abbrechen, &QPushButton::clicked, this, &QDialog::reject);
-    spalte->addWidget(knoepfe);
+    auto* knoepfe = new QHBoxLayout;
+    connect(abschlussKnoepfe(this, knoepfe), &QPushButton::clicked, this, &TSpielerNeu::SpeichernClick);
+    spalte->addLayout(knoepfe);
 }
 
 void TSpielerNeu::zeigen(int team)
@@ -96,7 +86,7 @@ void TSpielerNeu::zeigen(int team)
     neu_->setChecked(true);
     ArtClick();
     ueberOeffnen(this);
-    felder_->findChild<QLineEdit*>(QStringLiteral("Vorname"))->setFocus();
+    felder_->vorname()->setFocus();
 }
 
 // A and B edit the fields (B fills them from its list); C picks from its own list.
@@ -153,7 +143,7 @@ void TSpielerNeu::SpeichernClick()
     felder_->leeren(sitzung_.liga());
     neu_->setChecked(true);
     ArtClick();
-    felder_->findChild<QLineEdit*>(QStringLiteral("Vorname"))->setFocus();
+    felder_->vorname()->setFocus();
 }
 
 // Enter moves on from a field; in a list or on the last box it saves.

@@ -6,8 +6,8 @@
 #include "ui/Fensterhilfen.h"
 
 #include <QComboBox>
-#include <QDialogButtonBox>
 #include <QFormLayout>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -44,19 +44,13 @@ TTeamName::TTeamName(Sitzung& sitzung, QWidget* eltern)
     form->addRow(QStringLiteral("&Extra"), extra_);
     spalte->addLayout(form);
     connect(name_, &QLineEdit::textEdited, this, &TTeamName::NameChange);
-    for (QWidget* feld : std::initializer_list<QWidget*>{name_, nummer_->lineEdit(), nameLang_, extra_})
+    for (QWidget* feld : std::initializer_list<QWidget*>{name_, nummer_, nummer_->lineEdit(), nameLang_, extra_})
         feld->installEventFilter(this);
 
-    auto* knoepfe = new QDialogButtonBox(this);
-    speichern_ = knoepfe->addButton(QStringLiteral("&Speichern"), QDialogButtonBox::AcceptRole);
-    speichern_->setObjectName(QStringLiteral("Speichern"));
-    QPushButton* abbrechen = knoepfe->addButton(QStringLiteral("Abbrechen"), QDialogButtonBox::RejectRole);
-    abbrechen->setObjectName(QStringLiteral("Abbrechen"));
-    for (QPushButton* k : {speichern_, abbrechen})
-        k->setAutoDefault(false);
+    auto* knoepfe = new QHBoxLayout;
+    speichern_ = abschlussKnoepfe(this, knoepfe);
     connect(speichern_, &QPushButton::clicked, this, &TTeamName::SpeichernClick);
-    connect(abbrechen, &QPushButton::clicked, this, &QDialog::reject);
-    spalte->addWidget(knoepfe);
+    spalte->addLayout(knoepfe);
     setTabOrder(name_, nummer_);
     setTabOrder(nummer_, nameLang_);
     setTabOrder(nameLang_, extra_);
@@ -133,7 +127,7 @@ bool TTeamName::eventFilter(QObject* objekt, QEvent* ereignis)
     if (ereignis->type() == QEvent::KeyPress) {
         const int taste = static_cast<QKeyEvent*>(ereignis)->key();
         if (taste == Qt::Key_Return || taste == Qt::Key_Enter) {
-            if (objekt == nummer_->lineEdit())
+            if (objekt == nummer_ || objekt == nummer_->lineEdit())
                 SpeichernClick();
             else
                 focusNextChild();

@@ -31,7 +31,6 @@
 #include <QListView>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QStyle>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -83,17 +82,15 @@ TTeams::TTeams(Sitzung& sitzung, QWidget* eltern)
     spalte->addLayout(mitte, 1);
 
     auto* fuss = new QHBoxLayout;
-    auto* hilfe = new QPushButton(QStringLiteral("?"), this);
-    hilfe->setAccessibleName(QStringLiteral("Hilfe"));
-    hilfe->setFixedWidth(36);
-    hilfe->setAutoDefault(false);
+    QPushButton* hilfe = hilfeKnopf(this);
     connect(hilfe, &QPushButton::clicked, this, &TTeams::HilfeClick);
     fuss->addWidget(hilfe);
     QPushButton* teamcheck = knopf(QStringLiteral("Team&check"), "Teamcheck", nullptr);
     spaeterFreigeben(teamcheck, QStringLiteral("Teamcheck"));
     fuss->addWidget(teamcheck);
     fuss->addStretch();
-    QPushButton* zurueck = knopf(QStringLiteral("&Zurück zum Hauptmenü"), "Zurueck", &TTeams::ZurueckClick);
+    QPushButton* zurueck = zurueckKnopf(this);
+    connect(zurueck, &QPushButton::clicked, this, &TTeams::ZurueckClick);
     fuss->addWidget(zurueck);
     spalte->addLayout(fuss);
 
@@ -109,11 +106,13 @@ TTeams::TTeams(Sitzung& sitzung, QWidget* eltern)
     spielerNeu_ = new TSpielerNeu(sitzung_, this);
     spielerEdit_ = new TSpielerEdit(sitzung_, this);
     connect(spielerNeu_, &TSpielerNeu::gespeichert, this, [this](int platz) { platzWaehlen(platz); });
+    // The player's notes file lies outside the league: its marker " (!)" needs a refill of its own.
+    connect(spielerEdit_, &TSpielerEdit::gespeichert, this, &TTeams::auffrischen);
     for (QDialog* d : std::initializer_list<QDialog*>{spielerNeu_, spielerEdit_})
         connect(d, &QDialog::finished, this, [this] { kader_->setFocus(); });
     // The lists follow every change of the league, also undo and the dialogs' edits.
     abo_ = sitzung_.dokument().beobachten([this](const Mitteilung&) {
-        if (isVisible() && !fuellt_)
+        if (isVisible() && !fuellt_ && handelt_ == 0)
             auffrischen();
     });
     resize(980, 640);
@@ -182,7 +181,7 @@ QWidget* TTeams::teamSpalte()
     layout->addWidget(titel);
     layout->addLayout(liste, 1);
     layout->addWidget(knopf(QStringLiteral("&Neues Team"), "NeuesTeam", &TTeams::NeuesTeamClick));
-    layout->addWidget(knopf(QStringLiteral("Vereinsname ä&ndern"), "Umbenennen", &TTeams::UmbenennenClick));
+    layout->addWidget(knopf(QStringLiteral("V&ereinsname ändern"), "Umbenennen", &TTeams::UmbenennenClick));
     layout->addWidget(knopf(QStringLiteral("Team &löschen"), "TeamLoeschen", &TTeams::TeamLoeschenClick));
     for (const auto& [text, name] : {std::pair{"Exportieren", "Exportieren"}, std::pair{"Importieren", "Importieren"}})
         spaeterFreigeben(knopf(QString::fromUtf8(text), name, nullptr), QStringLiteral("Teamdatei"));
@@ -241,7 +240,7 @@ QWidget* TTeams::spielerSeite()
     sperrText_ = new QLabel(seite);
     sperrText_->setObjectName(QStringLiteral("SperrText"));
     sperre->addWidget(sperrText_, 1);
-    QPushButton* aendern = knopf(QStringLiteral("Ä&ndern"), "SperrlisteAendern", &TTeams::SperrlisteClick);
+    QPushButton* aendern = knopf(QStringLiteral("&Ändern"), "SperrlisteAendern", &TTeams::SperrlisteClick);
     aendern->setAccessibleName(QStringLiteral("Gesperrte Spieler ändern"));
     sperre->addWidget(aendern);
     gitter->addLayout(sperre, 3, 0, 1, 3);
@@ -271,7 +270,7 @@ QWidget* TTeams::teamdatenSeite()
     zeit_ = textFeld("Zeit", 5);
     zeit2_ = textFeld("Zeit2", 5);
     ballfarbe_ = textFeld("Ballfarbe", 15);
-    for (const auto& [text, feld] : {std::pair<const char*, QWidget*>{"Spiel&tag", spieltag_}, {"&Zeit", zeit_},
+    for (const auto& [text, feld] : {std::pair<const char*, QWidget*>{"Spielta&g", spieltag_}, {"Ze&it", zeit_},
              {"&2. Spieltag", spieltag2_}, {"Zeit 2", zeit2_}, {"&Ballfarbe", ballfarbe_}}) {
         form->addRow(QString::fromUtf8(text), feld);
         feld->setAccessibleName(QString::fromUtf8(text).remove(QLatin1Char('&')));
@@ -370,10 +369,15 @@ void TTeams::teamWaehlen(int team)
     auffrischen();
 }
 
+// Only the selection moves: the roster is already refilled by the edit that brought the player.
 void TTeams::platzWaehlen(int platz)
 {
-    platz_ = platz;
-    auffrischen();
+    platz_ = std::clamp(platz, 0, kaderModell_->rowCount());
+    if (platz_ == 0)
+        return;
+    fuellt_ = true;
+    kader_->setCurrentIndex(kaderModell_->index(platz_ - 1));
+    fuellt_ = false;
 }
 
 void TTeams::auffrischen()
@@ -432,8 +436,6 @@ void TTeams::teamdatenZeigen()
     gestrichen_->setChecked(t.Gestrichen != 0);
     befreit_->setChecked(t.VerlegBefreit != 0);
     rolleSetzen(befreit_, t.VerlegBefreit != 0 ? "gruen" : "");
-    befreit_->style()->unpolish(befreit_);
-    befreit_->style()->polish(befreit_);
 }
 
 void TTeams::vermerkeLaden()
@@ -480,73 +482,93 @@ void TTeams::UmbenennenClick()
         teamName_->zeigen(team_);
 }
 
-void TTeams::TeamHochClick()
+// An action of this screen: the document's notices wait, and the screen is
+// refilled once at the end with the selection the action chose.
+void TTeams::handeln(const std::function<void()>& aktion)
+{
+    struct Zaehler {
+        int& n;
+        explicit Zaehler(int& z)
+            : n(++z)
+        {
+        }
+        ~Zaehler() { --n; }
+    };
+    {
+        const Zaehler waehrend(handelt_);
+        aktion();
+    }
+    auffrischen();
+}
+
+void TTeams::teamVerschieben(bool hoch)
 {
     vermerkeSichern();
-    const int neu = sitzung_.bearbeiten(
-        "Team verschoben", Aenderung::von(Ligateil::Teams), [&](LigaDaten& liga) { return TeamNachOben(liga, team_); });
-    team_ = neu;
-    vermerkTeam_ = -1;
-    auffrischen();
+    handeln([&] {
+        team_ = sitzung_.bearbeiten("Team verschoben", Aenderung::von(Ligateil::Teams),
+            [&](LigaDaten& liga) { return hoch ? TeamNachOben(liga, team_) : TeamNachUnten(liga, team_); });
+        vermerkTeam_ = -1;
+    });
+}
+
+void TTeams::TeamHochClick()
+{
+    teamVerschieben(true);
 }
 
 void TTeams::TeamRunterClick()
 {
-    vermerkeSichern();
-    const int neu = sitzung_.bearbeiten("Team verschoben", Aenderung::von(Ligateil::Teams),
-        [&](LigaDaten& liga) { return TeamNachUnten(liga, team_); });
-    team_ = neu;
-    vermerkTeam_ = -1;
-    auffrischen();
+    teamVerschieben(false);
 }
 
 void TTeams::TeamLoeschenClick()
 {
     if (team_ == 0)
         return;
-    const int neu = TeamLoeschen(sitzung_, team_);
-    if (neu != team_ || anzahlTeams(sitzung_.liga()) < team_) {
-        team_ = neu;
-        platz_ = 1;
-        vermerkTeam_ = -1;
-    }
-    auffrischen();
+    handeln([&] {
+        const int neu = TeamLoeschen(sitzung_, team_);
+        if (neu != team_ || anzahlTeams(sitzung_.liga()) < team_) {
+            team_ = neu;
+            platz_ = 1;
+            vermerkTeam_ = -1;
+        }
+    });
 }
 
 void TTeams::ZurueckgezogenClick()
 {
-    ZurueckgezogenSetzen(sitzung_, team_, zurueckgezogen_->isChecked());
-    auffrischen();
+    handeln([&] { ZurueckgezogenSetzen(sitzung_, team_, zurueckgezogen_->isChecked()); });
 }
 
 void TTeams::GestrichenClick()
 {
-    GestrichenSetzen(sitzung_, team_, gestrichen_->isChecked());
-    auffrischen();
+    handeln([&] { GestrichenSetzen(sitzung_, team_, gestrichen_->isChecked()); });
 }
 
 void TTeams::BefreitClick()
 {
-    VerlegBefreitSetzen(sitzung_, team_, befreit_->isChecked());
-    auffrischen();
+    handeln([&] { VerlegBefreitSetzen(sitzung_, team_, befreit_->isChecked()); });
+}
+
+void TTeams::kaderVerschieben(bool hoch)
+{
+    if (platz_ == 0)
+        return;
+    handeln([&] {
+        platz_ = sitzung_.bearbeiten("Kader umsortiert", Aenderung::fuerTeam(team_), [&](LigaDaten& liga) {
+            return hoch ? KaderNachOben(liga, team_, platz_) : KaderNachUnten(liga, team_, platz_);
+        });
+    });
 }
 
 void TTeams::KaderHochClick()
 {
-    if (platz_ == 0)
-        return;
-    platz_ = sitzung_.bearbeiten("Kader umsortiert", Aenderung::fuerTeam(team_),
-        [&](LigaDaten& liga) { return KaderNachOben(liga, team_, platz_); });
-    auffrischen();
+    kaderVerschieben(true);
 }
 
 void TTeams::KaderRunterClick()
 {
-    if (platz_ == 0)
-        return;
-    platz_ = sitzung_.bearbeiten("Kader umsortiert", Aenderung::fuerTeam(team_),
-        [&](LigaDaten& liga) { return KaderNachUnten(liga, team_, platz_); });
-    auffrischen();
+    kaderVerschieben(false);
 }
 
 void TTeams::NeuerSpielerClick()
@@ -565,15 +587,15 @@ void TTeams::SpielerLoeschenClick()
 {
     if (platz_ == 0 || !kaderSchalter(sitzung_.liga(), team_).spielerLoeschen)
         return;
-    SpielerLoeschen(sitzung_, team_, platz_);
-    auffrischen();
+    handeln([&] { SpielerLoeschen(sitzung_, team_, platz_); });
 }
 
 void TTeams::KampflosClick()
 {
-    if (const int id = KampflosSpielerAnlegen(sitzung_, team_); id != 0)
-        platz_ = kaderPlatzVon(sitzung_.liga().Teams[team_], id);
-    auffrischen();
+    handeln([&] {
+        if (const int id = KampflosSpielerAnlegen(sitzung_, team_); id != 0)
+            platz_ = kaderPlatzVon(sitzung_.liga().Teams[team_], id);
+    });
 }
 
 void TTeams::SperrlisteClick()
@@ -588,7 +610,6 @@ void TTeams::VermerkSpeichernClick()
     if (team_ != 0
         && TeamVermerkeSpeichern(sitzung_, team_, {utf8(intern_->toPlainText()), utf8(offiziell_->toPlainText())}))
         vermerkSpeichern_->setEnabled(false);
-    auffrischen();
 }
 
 void TTeams::HilfeClick()

@@ -4,6 +4,7 @@
 
 #include <QDialog>
 
+#include <functional>
 #include <map>
 #include <string>
 
@@ -91,6 +92,9 @@ private:
     // Unsaved memos are offered for saving before the team changes or the screen closes.
     void vermerkeSichern();
     void teamFeldVerlassen(QLineEdit* feld);
+    void handeln(const std::function<void()>& aktion);
+    void teamVerschieben(bool hoch);
+    void kaderVerschieben(bool hoch);
     void aktivieren();
 
     Sitzung& sitzung_;
@@ -99,6 +103,7 @@ private:
     int platz_ = 0;
     int vermerkTeam_ = 0;
     bool fuellt_ = false;
+    int handelt_ = 0;
     TeamListeModell* teamModell_;
     KaderModell* kaderModell_;
     QListView* teams_;

@@ -1,3 +1,4 @@
+#include "Finden.h"
 #include "LigaFixtures.h"
 #include "Zugaenglichkeit.h"
 #include "core/BriefkopfVorgabe.h"
@@ -45,9 +46,7 @@ struct BriefkopfDesigner : ::testing::Test {
     template <class W>
     W* finde(const char* name)
     {
-        W* w = fenster->findChild<W*>(QString::fromUtf8(name));
-        EXPECT_NE(w, nullptr) << name;
-        return w;
+        return test::steuerelement<W>(*fenster, name);
     }
     const PDFKopfElement& k(int nr) const { return t.sitzung.liga().PDFKopf[static_cast<std::size_t>(nr)]; }
     void waehlen(int nr) { finde<QListWidget>("KompoListe")->setCurrentRow(nr - 1); }

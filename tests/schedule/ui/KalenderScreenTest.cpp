@@ -1,3 +1,4 @@
+#include "Finden.h"
 #include "LigaFixtures.h"
 #include "Zugaenglichkeit.h"
 #include "core/DateiSchreiben.h"
@@ -31,9 +32,7 @@ struct KalenderScreen : ::testing::Test {
     template <class W>
     W* finde(const char* name)
     {
-        W* w = fenster.findChild<W*>(QString::fromUtf8(name));
-        EXPECT_NE(w, nullptr) << name;
-        return w;
+        return test::steuerelement<W>(fenster, name);
     }
     void klick(const char* knopf) { QTest::mouseClick(finde<QPushButton>(knopf), Qt::LeftButton); }
     void eintragen(const char* name, const char* art, QDate von, QDate bis = {})

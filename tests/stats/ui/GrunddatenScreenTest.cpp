@@ -1,3 +1,4 @@
+#include "Finden.h"
 #include "LigaFixtures.h"
 #include "Zugaenglichkeit.h"
 #include "core/DateiSchreiben.h"
@@ -38,9 +39,7 @@ struct GrunddatenScreen : ::testing::Test {
     template <class W>
     W* finde(const char* name)
     {
-        W* w = fenster->findChild<W*>(QString::fromUtf8(name));
-        EXPECT_NE(w, nullptr) << name;
-        return w;
+        return test::steuerelement<W>(*fenster, name);
     }
     void klick(const char* knopf) { QTest::mouseClick(finde<QAbstractButton>(knopf), Qt::LeftButton); }
     const LigaDaten& liga() const { return t.sitzung.liga(); }

@@ -1,3 +1,4 @@
+#include "Finden.h"
 #include "LigaFixtures.h"
 #include "Zugaenglichkeit.h"
 #include "core/EigenesSkript.h"
@@ -41,9 +42,7 @@ struct StatistikOptionenScreen : ::testing::Test {
     template <class W>
     W* finde(const char* name)
     {
-        W* w = fenster->findChild<W*>(QString::fromUtf8(name));
-        EXPECT_NE(w, nullptr) << name;
-        return w;
+        return test::steuerelement<W>(*fenster, name);
     }
     const LigaDaten& liga() const { return t.sitzung.liga(); }
     void zurueck() { QTest::mouseClick(finde<QPushButton>("Zurueck"), Qt::LeftButton); }

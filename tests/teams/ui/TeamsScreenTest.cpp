@@ -1,3 +1,4 @@
+#include "Finden.h"
 #include "LigaFixtures.h"
 #include "Zugaenglichkeit.h"
 #include "core/Sitzung.h"
@@ -44,14 +45,12 @@ struct TeamsScreen : ::testing::Test {
     template <class W>
     W* finde(QWidget* in, const char* name)
     {
-        W* w = in->findChild<W*>(QString::fromUtf8(name));
-        EXPECT_NE(w, nullptr) << name;
-        return w;
+        return test::steuerelement<W>(*in, name);
     }
     template <class W>
     W* finde(const char* name)
     {
-        return finde<W>(fenster.get(), name);
+        return test::steuerelement<W>(*fenster, name);
     }
     void klick(const char* name) { QTest::mouseClick(finde<QPushButton>(name), Qt::LeftButton); }
     const LigaDaten& liga() const { return t.sitzung.liga(); }

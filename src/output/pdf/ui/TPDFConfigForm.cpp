@@ -241,6 +241,12 @@ int TPDFConfigForm::komponente() const
 
 void TPDFConfigForm::anzeigen()
 {
+    seiteZeichnen();
+    boxenZeigen();
+}
+
+void TPDFConfigForm::boxenZeigen()
+{
     const int nr = komponente();
     const KopfAnzeige a = kopfKomponenteWaehlen(sitzung_.liga(), nr);
     for (QComboBox* box : {groesse_, fett_, breite_, anzeigen_})
@@ -259,24 +265,28 @@ void TPDFConfigForm::anzeigen()
     bildPfad_->setText(qt(a.bildPfad));
     bildPfad_->setEnabled(!a.text);
     aendern_->setEnabled(!a.text);
-    vorschauZeichnen();
+    rahmenZeigen();
 }
 
-void TPDFConfigForm::vorschauZeichnen()
+void TPDFConfigForm::seiteZeichnen()
 {
-    const LigaDaten& liga = sitzung_.liga();
     try {
-        vorschau_->seiteSetzen(kopfVorschau(liga));
+        vorschau_->seiteSetzen(kopfVorschau(sitzung_.liga()));
     } catch (const PdfFehler&) {
         vorschau_->seiteSetzen({});  // a blank strip; the export itself reports the failure
     }
-    const auto [rahmen, sichtbar] = rahmenVon(liga, komponente());
+}
+
+void TPDFConfigForm::rahmenZeigen()
+{
+    const auto [rahmen, sichtbar] = rahmenVon(sitzung_.liga(), komponente());
     vorschau_->rahmenSetzen(rahmen, sichtbar);
 }
 
+// Another component: the page stays as it is, only the boxes and the frame follow.
 void TPDFConfigForm::KompoListeClick()
 {
-    anzeigen();
+    boxenZeigen();
 }
 
 void TPDFConfigForm::vorschauAngeklickt(QPointF punkt)
@@ -300,54 +310,49 @@ void TPDFConfigForm::verschieben(KopfRichtung richtung)
     const int nr = komponente();
     const bool bewegt = sitzung_.bearbeiten("Briefkopf verschoben", Aenderung::von(Ligateil::Grunddaten),
         [&](LigaDaten& liga) { return kopfVerschieben(liga, nr, richtung); });
-    if (bewegt)
-        vorschauZeichnen();
+    if (bewegt) {
+        seiteZeichnen();
+        rahmenZeigen();
+    }
+}
+
+void TPDFConfigForm::kopfAendern(const char* name, const std::function<void(LigaDaten&, int)>& aenderung)
+{
+    const int nr = komponente();
+    sitzung_.bearbeiten(name, Aenderung::von(Ligateil::Grunddaten), [&](LigaDaten& liga) { aenderung(liga, nr); });
+    anzeigen();
 }
 
 void TPDFConfigForm::VisibleBoxChange()
 {
-    const int nr = komponente();
     const bool an = anzeigen_->currentIndex() == 1;
-    sitzung_.bearbeiten("Briefkopf angezeigt", Aenderung::von(Ligateil::Grunddaten),
-        [&](LigaDaten& liga) { kopfSichtbarSetzen(liga, nr, an); });
-    anzeigen();
+    kopfAendern("Briefkopf angezeigt", [an](LigaDaten& liga, int nr) { kopfSichtbarSetzen(liga, nr, an); });
 }
 
 void TPDFConfigForm::SchriftGrossBoxChange()
 {
-    const int nr = komponente();
     const int groesse = groesse_->currentData().toInt();
-    sitzung_.bearbeiten("Briefkopf-Schriftgröße", Aenderung::von(Ligateil::Grunddaten),
-        [&](LigaDaten& liga) { kopfGroesseSetzen(liga, nr, groesse); });
-    anzeigen();
+    kopfAendern("Briefkopf-Schriftgröße", [groesse](LigaDaten& liga, int nr) { kopfGroesseSetzen(liga, nr, groesse); });
 }
 
 void TPDFConfigForm::FettBoxChange()
 {
-    const int nr = komponente();
     const bool fett = fett_->currentIndex() == 1;
-    sitzung_.bearbeiten("Briefkopf-Schrift fett", Aenderung::von(Ligateil::Grunddaten),
-        [&](LigaDaten& liga) { kopfFettSetzen(liga, nr, fett); });
-    anzeigen();
+    kopfAendern("Briefkopf-Schrift fett", [fett](LigaDaten& liga, int nr) { kopfFettSetzen(liga, nr, fett); });
 }
 
 void TPDFConfigForm::FeldBreiteBoxChange()
 {
-    const int nr = komponente();
     const int breite = breite_->currentData().toInt();
-    sitzung_.bearbeiten("Briefkopf-Feldbreite", Aenderung::von(Ligateil::Grunddaten),
-        [&](LigaDaten& liga) { kopfBreiteSetzen(liga, nr, breite); });
-    anzeigen();
+    kopfAendern("Briefkopf-Feldbreite", [breite](LigaDaten& liga, int nr) { kopfBreiteSetzen(liga, nr, breite); });
 }
 
 void TPDFConfigForm::ausrichten(int ausrichtung)
 {
-    const int nr = komponente();
-    sitzung_.bearbeiten("Briefkopf-Ausrichtung", Aenderung::von(Ligateil::Grunddaten),
-        [&](LigaDaten& liga) { kopfAusrichtungSetzen(liga, nr, ausrichtung); });
-    // The pressed button is now the disabled one; keep the focus within the row.
+    // The pressed button becomes the disabled one; the focus stays within the row.
     QPushButton* knopf = qobject_cast<QPushButton*>(focusWidget());
-    anzeigen();
+    kopfAendern("Briefkopf-Ausrichtung",
+        [ausrichtung](LigaDaten& liga, int nr) { kopfAusrichtungSetzen(liga, nr, ausrichtung); });
     if (knopf && !knopf->isEnabled())
         (ausrichtung == 0 ? mitte_ : links_)->setFocus();
 }

@@ -15,6 +15,7 @@ class QPushButton;
 namespace brax {
 
 class KopfVorschau;
+struct LigaDaten;
 class Sitzung;
 enum class KopfRichtung;
 
@@ -61,10 +62,16 @@ private:
     QPushButton* pfeilKnopf(const QString& zeichen, const QString& name, KopfRichtung richtung);
     void verschieben(KopfRichtung richtung);
     void ausrichten(int ausrichtung);
+    // One change of the selected component as an edit of the league; then boxes and preview anew.
+    void kopfAendern(const char* name, const std::function<void(LigaDaten&, int)>& aenderung);
     void vorschauAngeklickt(QPointF punkt);
-    // Fills the boxes for the selected component and redraws the preview.
+    // After a change of the letterhead: the page anew, then boxes and frame.
     void anzeigen();
-    void vorschauZeichnen();
+    // The boxes and enabled controls of the selected component, and its frame.
+    void boxenZeigen();
+    // The PDF writer's page of the current letterhead.
+    void seiteZeichnen();
+    void rahmenZeigen();
 
     Sitzung& sitzung_;
     KopfVorschau* vorschau_;
