@@ -78,6 +78,48 @@ int adressArtLoeschen(Sitzung& sitzung, int art)
     });
 }
 
+int AdressArtUebernehmen(Sitzung& sitzung, int art, std::string_view text)
+{
+    return sitzung.bearbeiten("Adressart benannt", Aenderung::von(Ligateil::Teams),
+        [&](LigaDaten& liga) { return adressArtUebernehmen(liga, art, text); });
+}
+
+AnschriftFelder anschriftFelder(const Anschrift& a)
+{
+    return {a.Name.text(), a.Strasse.text(), a.PlzOrt.text(), a.Telefon.text(), a.Fax.text(), a.Mobil.text(),
+        a.Email.text(), a.Dienst.text(), a.Bank.text()};
+}
+
+bool AnschriftSpeichern(Sitzung& sitzung, int team, int art, const AnschriftFelder& felder)
+{
+    if (!teamGueltig(team) || art < 1 || art > kAdressArten)
+        return false;
+    Anschrift neu = sitzung.liga().Teams[team].Anschriften[art];
+    neu.Name.setzen(felder.name);
+    neu.Strasse.setzen(felder.strasse);
+    neu.PlzOrt.setzen(felder.plzOrt);
+    neu.Telefon.setzen(felder.telefon);
+    neu.Fax.setzen(felder.fax);
+    neu.Mobil.setzen(felder.mobil);
+    neu.Email.setzen(felder.email);
+    neu.Dienst.setzen(felder.dienst);
+    neu.Bank.setzen(felder.sonst);
+    if (anschriftFelder(neu) == anschriftFelder(sitzung.liga().Teams[team].Anschriften[art]))
+        return false;
+    sitzung.bearbeiten("Anschrift geändert", Aenderung::fuerTeam(team),
+        [&](LigaDaten& liga) { liga.Teams[team].Anschriften[art] = neu; });
+    return true;
+}
+
+bool InternetSetzen(Sitzung& sitzung, int team, std::string_view adresse)
+{
+    if (!teamGueltig(team) || sitzung.liga().Teams[team].Internet == adresse)
+        return false;
+    sitzung.bearbeiten("Vereinshomepage geändert", Aenderung::fuerTeam(team),
+        [&](LigaDaten& liga) { liga.Teams[team].Internet.setzen(adresse); });
+    return true;
+}
+
 bool adresseKopieren(Sitzung& sitzung, int team, int von, int nach)
 {
     return sitzung.bearbeiten("Anschrift kopiert", Aenderung::fuerTeam(team), [&](LigaDaten& liga) -> bool {

@@ -38,7 +38,32 @@ int adressArtUebernehmen(LigaDaten& liga, int art, std::string_view text);
 // The kind to select afterwards (art - 1), or 0 when nothing was deleted.
 int adressArtLoeschen(Sitzung& sitzung, int art);
 
+// "Übernehmen" as one edit of the league.
+int AdressArtUebernehmen(Sitzung& sitzung, int art, std::string_view text);
+
 // --- Contacts dialog
+
+// The fields the dialog edits; `sonst` is kept in Bank. Vorname, BLZ and KontoNr stay.
+struct AnschriftFelder {
+    std::string name;
+    std::string strasse;
+    std::string plzOrt;
+    std::string telefon;
+    std::string fax;
+    std::string mobil;
+    std::string email;
+    std::string dienst;
+    std::string sonst;
+
+    bool operator==(const AnschriftFelder&) const = default;
+};
+
+AnschriftFelder anschriftFelder(const Anschrift& anschrift);
+// Stores the fields into contact art of the team, cut to their lengths. False
+// when nothing changed.
+bool AnschriftSpeichern(Sitzung& sitzung, int team, int art, const AnschriftFelder& felder);
+// The club's home page without its scheme, cut to 80 characters.
+bool InternetSetzen(Sitzung& sitzung, int team, std::string_view adresse);
 
 // "Adresse kopieren von": asks, then copies contact von over contact nach of the team.
 bool adresseKopieren(Sitzung& sitzung, int team, int von, int nach);

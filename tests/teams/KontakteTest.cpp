@@ -128,6 +128,28 @@ TEST_F(Adressarten, KopierenUndKontaktZeilen)
                                      "Kassenwart: Vor4 Name16_4", "Jugendwart: Vor5 Name16_5"}));
 }
 
+TEST_F(Adressarten, AnschriftSpeichernKuerztUndLaesstVornameUndBank)
+{
+    const std::string vorname = liga.Teams[1].Anschriften[3].Vorname.text();
+    AnschriftFelder f = anschriftFelder(liga.Teams[1].Anschriften[3]);
+    EXPECT_FALSE(AnschriftSpeichern(t.sitzung, 1, 3, f));
+    f.name = std::string(30, 'N');
+    f.sonst = std::string(30, 'S');
+    f.mobil = "0171 1234567890123";
+    ASSERT_TRUE(AnschriftSpeichern(t.sitzung, 1, 3, f));
+    const Anschrift& a = liga.Teams[1].Anschriften[3];
+    EXPECT_EQ(a.Name.text(), std::string(25, 'N'));
+    EXPECT_EQ(a.Bank.text(), std::string(25, 'S'));
+    EXPECT_EQ(a.Mobil.text(), "0171 1234567890");
+    EXPECT_EQ(a.Vorname.text(), vorname);
+    EXPECT_EQ(a.BLZ.text(), "BLZ3");
+    EXPECT_EQ(t.sitzung.dokument().rueckgaengigName(), "Anschrift geändert");
+
+    EXPECT_TRUE(InternetSetzen(t.sitzung, 1, "www.tt-braxmoor.de"));
+    EXPECT_FALSE(InternetSetzen(t.sitzung, 1, "www.tt-braxmoor.de"));
+    EXPECT_EQ(liga.Teams[1].Internet.text(), "www.tt-braxmoor.de");
+}
+
 class AnschriftenImport : public ::testing::Test {
 protected:
     TestSitzung t;
