@@ -1,7 +1,9 @@
+#include "cli/BefehleHilfen.h"
 #include "cli/BefehleListe.h"
 #include "cli/Umgebung.h"
 #include "core/LigaDatei.h"
 #include "teams/Kader.h"
+#include "teams/KaderAnzeige.h"
 #include "teams/Spieler.h"
 #include "teams/SpielerBearbeiten.h"
 #include "teams/Spielerliste.h"
@@ -19,41 +21,6 @@
 namespace brax {
 
 namespace {
-
-// Loads the league, applies the operation and writes the league back only
-// when the operation succeeded.
-int aendern(const Aufruf& aufruf, std::ostream& fehlerAus, const std::function<bool(Sitzung&)>& operation)
-{
-    Umgebung umgebung(aufruf, fehlerAus);
-    if (!umgebung.ligaLaden(aufruf, aufruf.argumente[1]))
-        return kFehler;
-    if (!operation(umgebung.sitzung))
-        return kFehler;
-    if (!LigaSchreiben(umgebung.sitzung, false))
-        return kFehler;
-    umgebung.sitzung.dokument().gesichertMarkieren();
-    return kErfolg;
-}
-
-std::string optionText(const Aufruf& aufruf, const std::string& name)
-{
-    const std::string* wert = aufruf.option(name);
-    return wert ? *wert : std::string();
-}
-
-// A positional number (team slot, roster place) within [1, bis].
-bool nummerLesen(const Aufruf& aufruf, std::size_t index, int bis, int& wert)
-{
-    if (aufruf.argumente.size() <= index)
-        return false;
-    try {
-        std::size_t ende = 0;
-        wert = std::stoi(aufruf.argumente[index], &ende);
-        return ende == aufruf.argumente[index].size() && wert >= 1 && wert <= bis;
-    } catch (const std::exception&) {
-        return false;
-    }
-}
 
 TeamAngaben teamAngaben(const Aufruf& aufruf)
 {
@@ -108,16 +75,21 @@ int teamBefehl(const Aufruf& aufruf, std::ostream& aus, std::ostream& fehlerAus)
     int team = 0;
     if (was == "add" && aufruf.argumente.size() == 2 && aufruf.option("--name"))
         return aendern(aufruf, fehlerAus, [&](Sitzung& s) {
+            if (!onlineFrei(s, 0, &KaderSchalter::neuesTeam))
+                return false;
             const TeamAufnahme neu = TeamAnlegen(s, teamAngaben(aufruf));
             if (neu.gespeichert)
                 aus << neu.team << '\n';
             return neu.gespeichert;
         });
     if (was == "rename" && nummerLesen(aufruf, 2, kTeams, team) && aufruf.option("--name"))
-        return aendern(aufruf, fehlerAus, [&](Sitzung& s) { return TeamUmbenennen(s, team, teamAngaben(aufruf)); });
+        return aendern(aufruf, fehlerAus, [&](Sitzung& s) {
+            return onlineFrei(s, team, &KaderSchalter::teamAendern) && TeamUmbenennen(s, team, teamAngaben(aufruf));
+        });
     if (was == "delete" && nummerLesen(aufruf, 2, kTeams, team))
         return aendern(aufruf, fehlerAus, [&](Sitzung& s) {
-            return !s.liga().Teams[static_cast<std::size_t>(team)].Name.leer() && TeamLoeschen(s, team) != team;
+            return !s.liga().Teams[static_cast<std::size_t>(team)].Name.leer()
+                   && onlineFrei(s, team, &KaderSchalter::teamAendern) && TeamLoeschen(s, team) != team;
         });
     const std::string* richtung = aufruf.option("--to");
     if (was == "move" && nummerLesen(aufruf, 2, kTeams, team) && richtung && (*richtung == "up" || *richtung == "down"))
@@ -135,7 +107,9 @@ int teamBefehl(const Aufruf& aufruf, std::ostream& aus, std::ostream& fehlerAus)
         return TeamExportieren(umgebung.sitzung, team) ? kErfolg : kFehler;
     }
     if (was == "import" && aufruf.argumente.size() == 3)
-        return aendern(aufruf, fehlerAus, [&](Sitzung& s) { return TeamImportieren(s, aufruf.argumente[2]) != 0; });
+        return aendern(aufruf, fehlerAus, [&](Sitzung& s) {
+            return onlineFrei(s, 0, &KaderSchalter::neuesTeam) && TeamImportieren(s, aufruf.argumente[2]) != 0;
+        });
     if ((was == "zurueckziehen" || was == "streichen") && nummerLesen(aufruf, 2, kTeams, team))
         return aendern(aufruf, fehlerAus, [&](Sitzung& s) {
             if (!teamBenutzt(s.liga(), team))
@@ -169,6 +143,8 @@ int spielerBefehl(const Aufruf& aufruf, std::ostream& aus, std::ostream& fehlerA
         return kFalscherAufruf;
     if (was == "add" && aufruf.argumente.size() == 3 && aufruf.option("--nachname"))
         return aendern(aufruf, fehlerAus, [&](Sitzung& s) {
+            if (!onlineFrei(s, team, &KaderSchalter::neuerSpieler))
+                return false;
             const SpielerAufnahme neu = SpielerHinzufuegen(s, team, spielerAngaben(aufruf, {}));
             if (neu.gespeichert)
                 aus << neu.spielerId << '\n';
@@ -176,14 +152,17 @@ int spielerBefehl(const Aufruf& aufruf, std::ostream& aus, std::ostream& fehlerA
         });
     if (was == "edit" && nummerLesen(aufruf, 3, kKaderPlaetze, platz))
         return aendern(aufruf, fehlerAus, [&](Sitzung& s) {
-            if (!SpielerBearbeitenOeffnen(s, team, platz))
+            // Online the dialog only shows the player; its "Speichern" closes.
+            if (!onlineFrei(s, team, &KaderSchalter::aendern) || !SpielerBearbeitenOeffnen(s, team, platz))
                 return false;
             SpielerDaten daten = SpielerDatenLesen(s, team, platz);
             daten.angaben = spielerAngaben(aufruf, daten.angaben);
             return SpielerSpeichern(s, team, platz, daten);
         });
     if (was == "delete" && nummerLesen(aufruf, 3, kKaderPlaetze, platz))
-        return aendern(aufruf, fehlerAus, [&](Sitzung& s) { return SpielerLoeschen(s, team, platz); });
+        return aendern(aufruf, fehlerAus, [&](Sitzung& s) {
+            return onlineFrei(s, team, &KaderSchalter::spielerLoeschen) && SpielerLoeschen(s, team, platz);
+        });
     return kFalscherAufruf;
 }
 
@@ -252,7 +231,9 @@ int befehlSpielerliste(const Aufruf& aufruf, std::ostream&, std::ostream& fehler
         return kFehler;
     }
     const std::string text{std::istreambuf_iterator<char>(datei), std::istreambuf_iterator<char>()};
-    return aendern(aufruf, fehlerAus, [&](Sitzung& s) { return SpielerlisteImportieren(s, team, text, format); });
+    return aendern(aufruf, fehlerAus, [&](Sitzung& s) {
+        return onlineFrei(s, team, &KaderSchalter::aendern) && SpielerlisteImportieren(s, team, text, format);
+    });
 }
 
 }  // namespace brax

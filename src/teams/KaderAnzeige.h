@@ -42,6 +42,8 @@ struct KaderSchalter {
     bool nurAnsehen = false;  // the player button reads "Spieler ansehen"
 };
 bool istLive(const LigaDaten& liga);
+// What the player dialog shows while the league is kept online.
+inline constexpr const char* kOnlineSperre = "Änderungen nur über RereRudod möglich!";
 KaderSchalter kaderSchalter(const LigaDaten& liga, int team);
 
 }  // namespace brax

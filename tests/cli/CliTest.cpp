@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
+
 namespace brax {
 namespace {
 
@@ -197,6 +199,32 @@ TEST_F(Cli, TeamsAndPlayersAreKeptInTheLeagueFile)
     for (const char* falsch : {"team add", "team rename x.Lga 17 --name A", "player edit x.Lga 1", "team move x.Lga 1",
              "players import x.Lga 1", "team fly x.Lga 1"})
         EXPECT_EQ(starte(std::string(falsch) + " " + basis).status, 2) << falsch;
+}
+
+// A league kept online: what the roster screen disables is refused with the player dialog's
+// message and leaves the file as it was; the team data, open on the screen, still changes.
+TEST_F(Cli, OnlineLeagueRefusesTheLockedEdits)
+{
+    const std::string liga = (tmp / "Online.Lga").string();
+    ASSERT_EQ(starte("demo " + liga + " --teams 4 --seed 3 --season 2025 " + basis).status, 0);
+    std::string bytes = test::dateiLesen(liga);
+    bytes[offsetof(LigaDaten, IstLive)] = 1;
+    test::dateiSchreiben(liga, bytes);
+    test::dateiSchreiben(tmp / "liste.txt", "Anna\tBerg\t05.03.1976\n");
+
+    for (const std::string& form : {"team add " + liga + " --name \"TSV Neustadt\"",
+             "team import " + liga + " " + (tmp / "x.Team").string(), "team rename " + liga + " 2 --name Umbenannt",
+             "team delete " + liga + " 2 --ja", "player add " + liga + " 1 --nachname Berg",
+             "player edit " + liga + " 1 1 --vorname Jo", "player delete " + liga + " 1 1 --ja",
+             "players import " + liga + " 1 --file " + (tmp / "liste.txt").string() + " --ja"}) {
+        const auto e = starte(form + " " + basis);
+        EXPECT_EQ(e.status, 1) << form;
+        EXPECT_NE(e.fehler.find("Fehler: Änderungen nur über RereRudod möglich!"), std::string::npos) << form << "\n"
+                                                                                                      << e.fehler;
+        EXPECT_EQ(test::dateiLesen(liga), bytes) << form;
+    }
+    ASSERT_EQ(starte("team zeiten " + liga + " 1 --zeit 1930 " + basis).status, 0);
+    EXPECT_EQ(ligaRecordLesen(liga)->Teams[1].Zeit.text(), "19:30");
 }
 
 TEST_F(Cli, TextStatistics)
