@@ -7,15 +7,20 @@
 #include "teams/Kader.h"
 #include "teams/KaderAnzeige.h"
 #include "teams/KaderPflege.h"
+#include "teams/Kontakte.h"
 #include "teams/Spieler.h"
 #include "teams/SpielerBearbeiten.h"
 #include "teams/TeamAenderungen.h"
+#include "teams/Teamdatei.h"
 #include "teams/Vermerke.h"
 #include "teams/ui/KaderModelle.h"
 #include "teams/ui/TSperrliste.h"
 #include "teams/ui/TSpielerEdit.h"
 #include "teams/ui/TSpielerNeu.h"
+#include "teams/ui/TSpielerliste.h"
+#include "teams/ui/TStatListen.h"
 #include "teams/ui/TTeamName.h"
+#include "teams/ui/TTeamcheck.h"
 #include "ui/Fensterhilfen.h"
 #include "ui/Stil.h"
 
@@ -54,6 +59,10 @@ bool taste(QEvent* ereignis, int code, Qt::KeyboardModifiers mod = Qt::NoModifie
 
 TTeams::TTeams(Sitzung& sitzung, QWidget* eltern)
     : QDialog(eltern)
+    , dateiWahl([](QWidget* vater, const std::filesystem::path& start) {
+        return dateiWaehlen(
+            vater, QStringLiteral("Team importieren"), start, QStringLiteral("BRAX Team Dateien (*.Team)"));
+    })
     , sitzung_(sitzung)
     , teamModell_(new TeamListeModell(sitzung, this))
     , kaderModell_(new KaderModell(sitzung, this))
@@ -85,9 +94,7 @@ TTeams::TTeams(Sitzung& sitzung, QWidget* eltern)
     QPushButton* hilfe = hilfeKnopf(this);
     connect(hilfe, &QPushButton::clicked, this, &TTeams::HilfeClick);
     fuss->addWidget(hilfe);
-    QPushButton* teamcheck = knopf(QStringLiteral("Team&check"), "Teamcheck", nullptr);
-    spaeterFreigeben(teamcheck, QStringLiteral("Teamcheck"));
-    fuss->addWidget(teamcheck);
+    fuss->addWidget(knopf(QStringLiteral("Team&check"), "Teamcheck", &TTeams::TeamcheckClick));
     fuss->addStretch();
     QPushButton* zurueck = zurueckKnopf(this);
     connect(zurueck, &QPushButton::clicked, this, &TTeams::ZurueckClick);
@@ -108,7 +115,11 @@ TTeams::TTeams(Sitzung& sitzung, QWidget* eltern)
     connect(spielerNeu_, &TSpielerNeu::gespeichert, this, [this](int platz) { platzWaehlen(platz); });
     // The player's notes file lies outside the league: its marker " (!)" needs a refill of its own.
     connect(spielerEdit_, &TSpielerEdit::gespeichert, this, &TTeams::auffrischen);
-    for (QDialog* d : std::initializer_list<QDialog*>{spielerNeu_, spielerEdit_})
+    spielerliste_ = new TSpielerliste(sitzung_, this);
+    statListen_ = new TStatListen(sitzung_, this);
+    teamcheck_ = new TTeamcheck(sitzung_, this);
+    connect(spielerliste_, &TSpielerliste::importiert, this, [this] { platzWaehlen(1); });
+    for (QDialog* d : std::initializer_list<QDialog*>{spielerNeu_, spielerEdit_, spielerliste_, statListen_})
         connect(d, &QDialog::finished, this, [this] { kader_->setFocus(); });
     // The lists follow every change of the league, also undo and the dialogs' edits.
     abo_ = sitzung_.dokument().beobachten([this](const Mitteilung&) {
@@ -183,10 +194,8 @@ QWidget* TTeams::teamSpalte()
     layout->addWidget(knopf(QStringLiteral("&Neues Team"), "NeuesTeam", &TTeams::NeuesTeamClick));
     layout->addWidget(knopf(QStringLiteral("V&ereinsname ändern"), "Umbenennen", &TTeams::UmbenennenClick));
     layout->addWidget(knopf(QStringLiteral("Team &löschen"), "TeamLoeschen", &TTeams::TeamLoeschenClick));
-    for (const auto& [text, name] : {std::pair{"Exportieren", "Exportieren"}, std::pair{"Importieren", "Importieren"}})
-        spaeterFreigeben(knopf(QString::fromUtf8(text), name, nullptr), QStringLiteral("Teamdatei"));
-    layout->addWidget(steuer_["Exportieren"]);
-    layout->addWidget(steuer_["Importieren"]);
+    layout->addWidget(knopf(QStringLiteral("E&xportieren"), "Exportieren", &TTeams::ExportierenClick));
+    layout->addWidget(knopf(QStringLiteral("I&mportieren"), "Importieren", &TTeams::ImportierenClick));
     return spalte;
 }
 
@@ -226,10 +235,9 @@ QWidget* TTeams::spielerSeite()
     knoepfe->addWidget(knopf(QStringLiteral("\"&Kampflos\" Spieler"), "Kampflos", &TTeams::KampflosClick));
     steuer_["Kampflos"]->setToolTip(
         QStringLiteral("Ein besonderer Spieler für ein Team, das mit zu wenigen Spielern antritt."));
-    QPushButton* liste = knopf(QStringLiteral("Liste &importieren"), "ListeImportieren", nullptr);
-    QPushButton* runden = knopf(QStringLiteral("Hin- / &Rückrunde"), "HinRueckrunde", nullptr);
-    spaeterFreigeben(liste, QStringLiteral("Spielerliste aus Excel importieren"));
-    spaeterFreigeben(runden, QStringLiteral("Spieler für Hin- und Rückrunde"));
+    QPushButton* liste
+        = knopf(QStringLiteral("Liste &importieren"), "ListeImportieren", &TTeams::ListeImportierenClick);
+    QPushButton* runden = knopf(QStringLiteral("Hin- / &Rückrunde"), "HinRueckrunde", &TTeams::HinRueckrundeClick);
     knoepfe->addSpacing(12);
     knoepfe->addWidget(liste);
     knoepfe->addWidget(runden);
@@ -292,7 +300,13 @@ QWidget* TTeams::teamdatenSeite()
         spalte->addWidget(b);
 
     auto* anschriften = new QGroupBox(QStringLiteral("Anschriften"), seite);
-    auto* zeile = new QHBoxLayout(anschriften);
+    auto* zeilen = new QVBoxLayout(anschriften);
+    kontakte_ = new QLabel(anschriften);
+    kontakte_->setObjectName(QStringLiteral("Kontakte"));
+    kontakte_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    zeilen->addWidget(kontakte_);
+    auto* zeile = new QHBoxLayout;
+    zeilen->addLayout(zeile);
     QPushButton* aendern = knopf(QStringLiteral("Ändern"), "AnschriftenAendern", nullptr);
     aendern->setAccessibleName(QStringLiteral("Anschriften ändern"));
     QPushButton* quittungen = knopf(QStringLiteral("Quittungen"), "Quittungen", nullptr);
@@ -410,6 +424,9 @@ void TTeams::auffrischen()
     steuer_["SpielerLoeschen"]->setEnabled(s.spielerLoeschen);
     steuer_["Kampflos"]->setEnabled(s.kampflosSpieler);
     steuer_["SperrlisteAendern"]->setEnabled(s.teamVorhanden && s.aendern);
+    steuer_["Exportieren"]->setEnabled(s.teamVorhanden);
+    steuer_["Importieren"]->setEnabled(s.neuesTeam);
+    steuer_["ListeImportieren"]->setEnabled(s.teamVorhanden && s.aendern);
     for (const char* name : {"KaderHoch", "KaderRunter"}) {
         steuer_[name]->setVisible(!istLive(liga));
         steuer_[name]->setEnabled(s.kaderPfeile);
@@ -436,6 +453,10 @@ void TTeams::teamdatenZeigen()
     gestrichen_->setChecked(t.Gestrichen != 0);
     befreit_->setChecked(t.VerlegBefreit != 0);
     rolleSetzen(befreit_, t.VerlegBefreit != 0 ? "gruen" : "");
+    QStringList kontakte;
+    for (const std::string& z : kontaktZeilen(sitzung_.liga(), team_))
+        kontakte << qt(z);
+    kontakte_->setText(kontakte.join(QLatin1Char('\n')));
 }
 
 void TTeams::vermerkeLaden()
@@ -603,6 +624,45 @@ void TTeams::SperrlisteClick()
     if (team_ == 0)
         return;
     sperrliste_->zeigen(team_);
+}
+
+void TTeams::ExportierenClick()
+{
+    if (team_ != 0)
+        TeamExportieren(sitzung_, team_);
+}
+
+void TTeams::ImportierenClick()
+{
+    if (!kaderSchalter(sitzung_.liga(), team_).neuesTeam)
+        return;
+    const auto datei = dateiWahl(this, sitzung_.ordner.TempPfad);
+    if (!datei)
+        return;
+    vermerkeSichern();
+    handeln([&] {
+        if (const int neu = TeamImportieren(sitzung_, *datei); neu != 0) {
+            team_ = neu;
+            platz_ = 1;
+        }
+    });
+}
+
+void TTeams::ListeImportierenClick()
+{
+    if (team_ != 0 && kaderSchalter(sitzung_.liga(), team_).aendern)
+        spielerliste_->zeigen(team_);
+}
+
+void TTeams::HinRueckrundeClick()
+{
+    if (team_ != 0)
+        statListen_->zeigen(team_);
+}
+
+void TTeams::TeamcheckClick()
+{
+    teamcheck_->zeigen();
 }
 
 void TTeams::VermerkSpeichernClick()

@@ -4,8 +4,10 @@
 
 #include <QDialog>
 
+#include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 
 class QCheckBox;
@@ -25,7 +27,10 @@ class Sitzung;
 class TSperrliste;
 class TSpielerEdit;
 class TSpielerNeu;
+class TSpielerliste;
+class TStatListen;
 class TTeamName;
+class TTeamcheck;
 class TeamListeModell;
 
 // "Braxmoor - Teams und Spieler": the teams of the division with their pages
@@ -49,6 +54,12 @@ public:
     TSperrliste& sperrliste() const { return *sperrliste_; }
     TSpielerNeu& spielerNeu() const { return *spielerNeu_; }
     TSpielerEdit& spielerEdit() const { return *spielerEdit_; }
+    TSpielerliste& spielerliste() const { return *spielerliste_; }
+    TStatListen& statListen() const { return *statListen_; }
+    TTeamcheck& teamcheck() const { return *teamcheck_; }
+
+    // The picker of "Importieren"; tests replace it.
+    std::function<std::optional<std::filesystem::path>(QWidget* eltern, const std::filesystem::path& start)> dateiWahl;
 
 signals:
     void geschlossen();
@@ -69,6 +80,11 @@ public slots:
     void SpielerLoeschenClick();
     void KampflosClick();
     void SperrlisteClick();
+    void ExportierenClick();
+    void ImportierenClick();
+    void ListeImportierenClick();
+    void HinRueckrundeClick();
+    void TeamcheckClick();
     void VermerkSpeichernClick();
     void HilfeClick();
     void ZurueckClick();
@@ -111,6 +127,7 @@ private:
     QLabel* kopf_;
     QTabWidget* seiten_;
     QLabel* sperrText_;
+    QLabel* kontakte_;
     QCheckBox* zurueckgezogen_;
     QCheckBox* gestrichen_;
     QCheckBox* befreit_;
@@ -127,6 +144,9 @@ private:
     TSperrliste* sperrliste_;
     TSpielerNeu* spielerNeu_;
     TSpielerEdit* spielerEdit_;
+    TSpielerliste* spielerliste_;
+    TStatListen* statListen_;
+    TTeamcheck* teamcheck_;
 };
 
 }  // namespace brax

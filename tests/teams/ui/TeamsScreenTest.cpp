@@ -1,5 +1,4 @@
-#include "Finden.h"
-#include "LigaFixtures.h"
+#include "TeamsFenster.h"
 #include "Zugaenglichkeit.h"
 #include "core/Sitzung.h"
 #include "teams/Kader.h"
@@ -29,47 +28,6 @@
 
 namespace brax {
 namespace {
-
-struct TeamsScreen : ::testing::Test {
-    test::TestSitzung t;
-    std::unique_ptr<TTeams> fenster;
-
-    void SetUp() override
-    {
-        ASSERT_TRUE(test::demoLigaAusInstallation(t, BRAX_BUILD_DIR, 6, 4, 2025));
-        t.liga().Kurzname.setzen("Demo");
-        t.dialoge.leeren();
-        fenster = std::make_unique<TTeams>(t.sitzung, nullptr);
-        fenster->zeigen();
-    }
-    template <class W>
-    W* finde(QWidget* in, const char* name)
-    {
-        return test::steuerelement<W>(*in, name);
-    }
-    template <class W>
-    W* finde(const char* name)
-    {
-        return test::steuerelement<W>(*fenster, name);
-    }
-    void klick(const char* name) { QTest::mouseClick(finde<QPushButton>(name), Qt::LeftButton); }
-    const LigaDaten& liga() const { return t.sitzung.liga(); }
-    std::string teamName(int nr) const { return liga().Teams[nr].Name.text(); }
-    QStringList zeilen(const char* liste)
-    {
-        QStringList z;
-        auto* modell = finde<QListView>(liste)->model();
-        for (int r = 0; r < modell->rowCount(); ++r)
-            z << modell->index(r, 0).data().toString();
-        return z;
-    }
-    void tippen(QLineEdit* feld, const QString& text)
-    {
-        feld->setFocus();
-        feld->selectAll();
-        QTest::keyClicks(feld, text);
-    }
-};
 
 // Create mode: the split "Dackeldorf 3" is offered, the new team becomes current; rename keeps its slot.
 TEST_F(TeamsScreen, TeamsAreCreatedAndRenamedThroughTheNamingDialog)
@@ -251,8 +209,8 @@ TEST_F(TeamsScreen, OnlineLeagueLocksTheChangingCommands)
 {
     t.sitzung.bearbeiten("online", Aenderung::von(Ligateil::Grunddaten), [](LigaDaten& l) { l.IstLive = 1; });
     fenster->zeigen();
-    for (const char* name :
-        {"NeuesTeam", "Umbenennen", "TeamLoeschen", "NeuerSpieler", "SpielerLoeschen", "SperrlisteAendern"})
+    for (const char* name : {"NeuesTeam", "Importieren", "Umbenennen", "TeamLoeschen", "NeuerSpieler",
+             "SpielerLoeschen", "ListeImportieren", "SperrlisteAendern"})
         EXPECT_FALSE(finde<QPushButton>(name)->isEnabled()) << name;
     EXPECT_EQ(finde<QPushButton>("SpielerBearbeiten")->text(), "Spieler &ansehen");
     for (const QToolButton* k : fenster->findChildren<QToolButton*>()) {
