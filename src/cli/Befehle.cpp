@@ -32,9 +32,13 @@ const std::set<std::string> kWertOptionen = {"--teams", "--seed", "--season", "-
     "--derby", "--matrix", "--system", "--min-stamm", "--min-ersatz", "--name", "--nr", "--lang", "--extra", "--to",
     "--vorname", "--nachname", "--geb", "--file", "--rollen", "--trenner", "--files", "--von", "--bis", "--gruppe",
     "--benutzer", "--staffel", "--zeitraum", "--statistik", "--darstellung", "--details", "--sortierung", "--server",
-    "--port", "--art", "--land", "--saison", "--tag", "--tag2", "--zeit", "--zeit2", "--ballfarbe", "--befreit"};
+    "--port", "--art", "--land", "--saison", "--tag", "--tag2", "--zeit", "--zeit2", "--ballfarbe", "--befreit",
+    "--intern", "--offiziell", "--loeschen", "--spieler", "--position", "--mit", "--ohne", "--liste", "--aktiv",
+    "--anhaken", "--abhaken", "--hoch", "--runter", "--arten", "--team", "--anzahl", "--text", "--euro", "--cent",
+    "--ort", "--datum", "--strasse", "--plzort", "--telefon", "--fax", "--mobil", "--email", "--dienst", "--sonst",
+    "--internet", "--kopieren-von"};
 const std::set<std::string> kSchalter = {"--ja", "--nein", "--all", "--doppelrunde", "--regenerate", "--woche",
-    "--gruppen", "--passiv", "--verlauf", "--aus"};
+    "--gruppen", "--passiv", "--verlauf", "--aus", "--neu-einlesen"};
 
 // The matrix file named in the league, found in any letter case.
 std::optional<Paarungsmatrix> matrixDerLiga(const Sitzung& sitzung)
@@ -138,6 +142,9 @@ const std::map<std::string, Befehl>& befehle()
         {"kontrolle", befehlKontrolle},
         {"optionen", befehlOptionen},
         {"kalender", befehlKalender},
+        {"statlisten", befehlStatListen},
+        {"etiketten", befehlEtiketten},
+        {"quittungen", befehlQuittungen},
     };
     return alle;
 }
@@ -210,10 +217,23 @@ std::string nutzungText()
            "  team zurueckziehen|streichen LIGA.Lga TEAM [--aus] [--ja|--nein]\n"
            "  team zeiten LIGA.Lga TEAM [--tag 0..6] [--zeit HH:MM] [--tag2 0..7] [--zeit2 HH:MM]\n"
            "      [--ballfarbe FARBE] [--befreit 0|1]\n"
+           "  team notiz LIGA.Lga TEAM [--intern TEXT] [--offiziell TEXT]   Vermerke als JSON, ändern\n"
+           "  team sperrliste LIGA.Lga TEAM [--name NAME [--nr TEAM/POS] | --loeschen 1..10 [--ja|--nein]]\n"
+           "  team ersatz LIGA.Lga TEAM [--spieler ID | --nachname N [--vorname V] [--geb TT.MM.JJJJ]\n"
+           "      --position TEAM/POS [--mit FLAGS]]   Spieler des Vereins als JSON, Ersatzspieler aufnehmen\n"
+           "  team kampflos LIGA.Lga TEAM                            \"Kampflos\"-Spieler anlegen\n"
            "  player add LIGA.Lga TEAM --nachname N [--vorname V] [--geb TT.MM.JJJJ]\n"
            "  player edit LIGA.Lga TEAM PLATZ [--nachname N] [--vorname V] [--geb TT.MM.JJJJ]\n"
            "  player delete LIGA.Lga TEAM PLATZ\n"
+           "  player flags LIGA.Lga TEAM PLATZ [--mit FLAGS] [--ohne FLAGS] [--position TEAM/POS]\n"
+           "      FLAGS: jugend,jes,sperrvermerk,reserve,ses,weiblich,wenigspiele,jufo,gesperrt,hes\n"
+           "  player vereinswechsel LIGA.Lga TEAM PLATZ [--to ZIELTEAM] [--ja|--nein]\n"
+           "  player sortieren LIGA.Lga TEAM PLATZ --to up|down\n"
            "  players import LIGA.Lga TEAM --file LISTE.txt [--rollen R1,R2,R3] [--trenner T1,T2]\n"
+           "  statlisten LIGA.Lga TEAM [--liste 1..3 [--aktiv 0|1] [--neu-einlesen] [--anhaken P] [--abhaken P]\n"
+           "      [--hoch P] [--runter P]]   Spieler für Hin- und Rückrunde als JSON, ändern\n"
+           "  etiketten LIGA.Lga --arten 1,2,.. [--team TEAM] [--anzahl 2..50] [--out ORDNER]   Adressetiketten\n"
+           "  quittungen LIGA.Lga [--text ART] [--euro E] [--cent C] [--ort ORT] [--datum TT.MM.JJJJ] [--out ORDNER]\n"
            "  text LIGA.Lga ART ZEILE                                Statistik als Text (tabelle, spielplan, "
            "anschriften,\n"
            "                                                         einzel, doppel, bilanzen, sonstiges)\n"

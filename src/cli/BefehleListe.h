@@ -17,6 +17,10 @@ int befehlTeamcheck(const Aufruf& aufruf, std::ostream& aus, std::ostream& fehle
 int befehlTeam(const Aufruf& aufruf, std::ostream& aus, std::ostream& fehlerAus);
 int befehlSpieler(const Aufruf& aufruf, std::ostream& aus, std::ostream& fehlerAus);
 int befehlSpielerliste(const Aufruf& aufruf, std::ostream& aus, std::ostream& fehlerAus);
+int befehlStatListen(const Aufruf& aufruf, std::ostream& aus, std::ostream& fehlerAus);
+// The address labels and fee receipts as Word documents.
+int befehlEtiketten(const Aufruf& aufruf, std::ostream& aus, std::ostream& fehlerAus);
+int befehlQuittungen(const Aufruf& aufruf, std::ostream& aus, std::ostream& fehlerAus);
 int befehlText(const Aufruf& aufruf, std::ostream& aus, std::ostream& fehlerAus);
 int befehlHtml(const Aufruf& aufruf, std::ostream& aus, std::ostream& fehlerAus);
 int befehlFramework(const Aufruf& aufruf, std::ostream& aus, std::ostream& fehlerAus);

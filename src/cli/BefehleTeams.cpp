@@ -1,4 +1,5 @@
 #include "cli/BefehleHilfen.h"
+#include "cli/BefehleKader.h"
 #include "cli/BefehleListe.h"
 #include "cli/Umgebung.h"
 #include "core/LigaDatei.h"
@@ -119,7 +120,7 @@ int teamBefehl(const Aufruf& aufruf, std::ostream& aus, std::ostream& fehlerAus)
         });
     if (was == "zeiten" && nummerLesen(aufruf, 2, kTeams, team))
         return aendern(aufruf, fehlerAus, [&](Sitzung& s) { return teamdatenSetzen(aufruf, s, team); });
-    return kFalscherAufruf;
+    return teamKaderBefehl(aufruf, aus, fehlerAus);
 }
 
 SpielerAngaben spielerAngaben(const Aufruf& aufruf, SpielerAngaben angaben)
@@ -163,7 +164,7 @@ int spielerBefehl(const Aufruf& aufruf, std::ostream& aus, std::ostream& fehlerA
         return aendern(aufruf, fehlerAus, [&](Sitzung& s) {
             return onlineFrei(s, team, &KaderSchalter::spielerLoeschen) && SpielerLoeschen(s, team, platz);
         });
-    return kFalscherAufruf;
+    return spielerKaderBefehl(aufruf, aus, fehlerAus);
 }
 
 // "--rollen Vorname,Nachname,Geb.datum" and "--trenner Tab,Tab" as the selectors name them.

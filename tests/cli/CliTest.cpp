@@ -216,7 +216,10 @@ TEST_F(Cli, OnlineLeagueRefusesTheLockedEdits)
              "team import " + liga + " " + (tmp / "x.Team").string(), "team rename " + liga + " 2 --name Umbenannt",
              "team delete " + liga + " 2 --ja", "player add " + liga + " 1 --nachname Berg",
              "player edit " + liga + " 1 1 --vorname Jo", "player delete " + liga + " 1 1 --ja",
-             "players import " + liga + " 1 --file " + (tmp / "liste.txt").string() + " --ja"}) {
+             "players import " + liga + " 1 --file " + (tmp / "liste.txt").string() + " --ja",
+             "team sperrliste " + liga + " 1 --name Muster", "team ersatz " + liga + " 1 --spieler 10",
+             "player flags " + liga + " 1 1 --mit ses", "player vereinswechsel " + liga + " 1 1 --to 3 --ja",
+             "player sortieren " + liga + " 1 2 --to up"}) {
         const auto e = starte(form + " " + basis);
         EXPECT_EQ(e.status, 1) << form;
         EXPECT_NE(e.fehler.find("Fehler: Änderungen nur über RereRudod möglich!"), std::string::npos) << form << "\n"
@@ -225,6 +228,7 @@ TEST_F(Cli, OnlineLeagueRefusesTheLockedEdits)
     }
     ASSERT_EQ(starte("team zeiten " + liga + " 1 --zeit 1930 " + basis).status, 0);
     EXPECT_EQ(ligaRecordLesen(liga)->Teams[1].Zeit.text(), "19:30");
+    EXPECT_EQ(starte("team kampflos " + liga + " 1 " + basis).status, 0) << "the walkover button stays enabled";
 }
 
 TEST_F(Cli, TextStatistics)
