@@ -1,9 +1,11 @@
 // How fast the roster screen answers on a full 16-team season with every
 // player record a roster can hold: opening until the first picture, and
-// switching the team (lists, pages and buttons refilled, repainted).
+// switching the team (lists, pages and buttons refilled, repainted); the team
+// check, which walks the whole half, from opening to its first picture.
 
 #include "BenchSaison.h"
 #include "GuiBench.h"
+#include "teams/ui/TTeamcheck.h"
 #include "teams/ui/TTeams.h"
 
 #include <benchmark/benchmark.h>
@@ -41,6 +43,17 @@ void BM_TeamWechselnBisZumBild(benchmark::State& state)
     }
 }
 BENCHMARK(BM_TeamWechselnBisZumBild)->Unit(benchmark::kMillisecond);
+
+void BM_TeamcheckOeffnenBisZumBild(benchmark::State& state)
+{
+    TTeamcheck fenster(saison().sitzung, nullptr);
+    for (auto _ : state) {
+        fenster.zeigen();
+        benchmark::DoNotOptimize(fenster.grab());
+        fenster.hide();
+    }
+}
+BENCHMARK(BM_TeamcheckOeffnenBisZumBild)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

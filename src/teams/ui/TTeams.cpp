@@ -14,6 +14,8 @@
 #include "teams/Teamdatei.h"
 #include "teams/Vermerke.h"
 #include "teams/ui/KaderModelle.h"
+#include "teams/ui/TAnschriften.h"
+#include "teams/ui/TQuittungen.h"
 #include "teams/ui/TSperrliste.h"
 #include "teams/ui/TSpielerEdit.h"
 #include "teams/ui/TSpielerNeu.h"
@@ -118,6 +120,8 @@ TTeams::TTeams(Sitzung& sitzung, QWidget* eltern)
     spielerliste_ = new TSpielerliste(sitzung_, this);
     statListen_ = new TStatListen(sitzung_, this);
     teamcheck_ = new TTeamcheck(sitzung_, this);
+    anschriften_ = new TAnschriften(sitzung_, this);
+    quittungen_ = new TQuittungen(sitzung_, this);
     connect(spielerliste_, &TSpielerliste::importiert, this, [this] { platzWaehlen(1); });
     for (QDialog* d : std::initializer_list<QDialog*>{spielerNeu_, spielerEdit_, spielerliste_, statListen_})
         connect(d, &QDialog::finished, this, [this] { kader_->setFocus(); });
@@ -307,11 +311,9 @@ QWidget* TTeams::teamdatenSeite()
     zeilen->addWidget(kontakte_);
     auto* zeile = new QHBoxLayout;
     zeilen->addLayout(zeile);
-    QPushButton* aendern = knopf(QStringLiteral("Ändern"), "AnschriftenAendern", nullptr);
+    QPushButton* aendern = knopf(QStringLiteral("&Ändern"), "AnschriftenAendern", &TTeams::AnschriftenClick);
     aendern->setAccessibleName(QStringLiteral("Anschriften ändern"));
-    QPushButton* quittungen = knopf(QStringLiteral("Quittungen"), "Quittungen", nullptr);
-    spaeterFreigeben(aendern, QStringLiteral("Adressen und Anschriften"));
-    spaeterFreigeben(quittungen, QStringLiteral("Team Quittungen"));
+    QPushButton* quittungen = knopf(QStringLiteral("&Quittungen"), "Quittungen", &TTeams::QuittungenClick);
     zeile->addWidget(aendern);
     zeile->addWidget(quittungen);
     zeile->addStretch();
@@ -427,6 +429,7 @@ void TTeams::auffrischen()
     steuer_["Exportieren"]->setEnabled(s.teamVorhanden);
     steuer_["Importieren"]->setEnabled(s.neuesTeam);
     steuer_["ListeImportieren"]->setEnabled(s.teamVorhanden && s.aendern);
+    steuer_["AnschriftenAendern"]->setEnabled(s.teamVorhanden && s.aendern);
     for (const char* name : {"KaderHoch", "KaderRunter"}) {
         steuer_[name]->setVisible(!istLive(liga));
         steuer_[name]->setEnabled(s.kaderPfeile);
@@ -663,6 +666,17 @@ void TTeams::HinRueckrundeClick()
 void TTeams::TeamcheckClick()
 {
     teamcheck_->zeigen();
+}
+
+void TTeams::AnschriftenClick()
+{
+    if (team_ != 0 && kaderSchalter(sitzung_.liga(), team_).aendern)
+        anschriften_->zeigen(team_);
+}
+
+void TTeams::QuittungenClick()
+{
+    quittungen_->zeigen();
 }
 
 void TTeams::VermerkSpeichernClick()

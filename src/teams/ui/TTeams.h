@@ -24,6 +24,8 @@ namespace brax {
 
 class KaderModell;
 class Sitzung;
+class TAnschriften;
+class TQuittungen;
 class TSperrliste;
 class TSpielerEdit;
 class TSpielerNeu;
@@ -57,6 +59,8 @@ public:
     TSpielerliste& spielerliste() const { return *spielerliste_; }
     TStatListen& statListen() const { return *statListen_; }
     TTeamcheck& teamcheck() const { return *teamcheck_; }
+    TAnschriften& anschriften() const { return *anschriften_; }
+    TQuittungen& quittungen() const { return *quittungen_; }
 
     // The picker of "Importieren"; tests replace it.
     std::function<std::optional<std::filesystem::path>(QWidget* eltern, const std::filesystem::path& start)> dateiWahl;
@@ -85,6 +89,8 @@ public slots:
     void ListeImportierenClick();
     void HinRueckrundeClick();
     void TeamcheckClick();
+    void AnschriftenClick();
+    void QuittungenClick();
     void VermerkSpeichernClick();
     void HilfeClick();
     void ZurueckClick();
@@ -147,6 +153,8 @@ private:
     TSpielerliste* spielerliste_;
     TStatListen* statListen_;
     TTeamcheck* teamcheck_;
+    TAnschriften* anschriften_;
+    TQuittungen* quittungen_;
 };
 
 }  // namespace brax

@@ -5,6 +5,8 @@
 #include "teams/Teamcheck.h"
 #include "teams/TeamcheckBericht.h"
 #include "teams/Teamdatei.h"
+#include "teams/ui/TAnschriften.h"
+#include "teams/ui/TQuittungen.h"
 #include "teams/ui/TSpielerSortieren.h"
 #include "teams/ui/TSpielerliste.h"
 #include "teams/ui/TStatListen.h"
@@ -18,6 +20,7 @@
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QSignalSpy>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QToolButton>
 
@@ -251,6 +254,52 @@ TEST_F(TeamsScreen, ResortingPlayersForAFixtureSide)
     EXPECT_EQ(team.Kader[2].SpielerId, c);
     EXPECT_EQ(team.Kader[3].SpielerId, a);
     EXPECT_EQ(t.dialoge.texte().back(), "Die Einstellung wurde global übernommen !");
+}
+
+// The contacts dialog works on the current team; its edits show on the team page at once.
+TEST_F(TeamsScreen, ContactsAreEditedFromTheTeamPage)
+{
+    fenster->teamWaehlen(4);
+    finde<QTabWidget>("Seiten")->setCurrentIndex(1);
+    klick("AnschriftenAendern");
+    TAnschriften& dialog = fenster->anschriften();
+    ASSERT_TRUE(dialog.isVisible());
+    QComboBox* name = finde<QComboBox>(&dialog, "Name");
+    name->setFocus();
+    name->lineEdit()->selectAll();
+    QTest::keyClicks(name, QStringLiteral("Erika Muster"));
+    QTest::mouseClick(finde<QPushButton>(&dialog, "Zurueck"), Qt::LeftButton);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(liga().Teams[4].Anschriften[1].Name.text(), "Erika Muster");
+    const std::string erwartet
+        = liga().AnschriftArten[1].text() + ": " + liga().Teams[4].Anschriften[1].Vorname.text() + " Erika Muster";
+    EXPECT_TRUE(finde<QLabel>("Kontakte")->text().startsWith(qt(erwartet)));
+
+    klick("Quittungen");
+    EXPECT_TRUE(fenster->quittungen().isVisible());
+}
+
+TEST_F(TeamsScreen, BildschirmfotoDialoge)
+{
+    const QString ordner = qEnvironmentVariable("BRAX_SCREENSHOTS");
+    if (ordner.isEmpty())
+        GTEST_SKIP() << "BRAX_SCREENSHOTS not set";
+    fenster->teamWaehlen(2);
+    klick("Teamcheck");
+    finde<QComboBox>(&fenster->teamcheck(), "MinStamm")->setCurrentIndex(1);
+    QTest::qWait(200);
+    EXPECT_TRUE(fenster->teamcheck().grab().save(ordner + "/teamcheck.png"));
+    fenster->teamcheck().accept();
+    klick("HinRueckrunde");
+    finde<QCheckBox>(&fenster->statListen(), "Aktiv2")->click();
+    QTest::qWait(200);
+    EXPECT_TRUE(fenster->statListen().grab().save(ordner + "/statistiklisten.png"));
+    fenster->statListen().accept();
+    klick("ListeImportieren");
+    QPlainTextEdit* text = finde<QPlainTextEdit>(&fenster->spielerliste(), "Text");
+    text->setPlainText(QStringLiteral("Anna\tBerg\t12.04.1988\nJonas\tKrüger\t03.11.1975\nMira\tSeidel\t"));
+    QTest::qWait(200);
+    EXPECT_TRUE(fenster->spielerliste().grab().save(ordner + "/spielerliste-import.png"));
 }
 
 }  // namespace

@@ -210,7 +210,7 @@ TEST_F(TeamsScreen, OnlineLeagueLocksTheChangingCommands)
     t.sitzung.bearbeiten("online", Aenderung::von(Ligateil::Grunddaten), [](LigaDaten& l) { l.IstLive = 1; });
     fenster->zeigen();
     for (const char* name : {"NeuesTeam", "Importieren", "Umbenennen", "TeamLoeschen", "NeuerSpieler",
-             "SpielerLoeschen", "ListeImportieren", "SperrlisteAendern"})
+             "SpielerLoeschen", "ListeImportieren", "SperrlisteAendern", "AnschriftenAendern"})
         EXPECT_FALSE(finde<QPushButton>(name)->isEnabled()) << name;
     EXPECT_EQ(finde<QPushButton>("SpielerBearbeiten")->text(), "Spieler &ansehen");
     for (const QToolButton* k : fenster->findChildren<QToolButton*>()) {
