@@ -50,20 +50,23 @@ TTeamcheck::TTeamcheck(Sitzung& sitzung, QWidget* eltern)
     minStamm_ = auswahl("MinStamm", QStringLiteral("Stammspieler gefehlt"), eins);
     minErsatz_ = auswahl("MinErsatz", QStringLiteral("Ersatzspieler teilg."), eins);
     auto* boxen = new QGridLayout;
-    boxen->addWidget(runde_, 0, 0);
+    auto* rundeLabel = new QLabel(QStringLiteral("&Runde"), this);
+    rundeLabel->setBuddy(runde_);
+    boxen->addWidget(rundeLabel, 0, 0);
+    boxen->addWidget(runde_, 0, 1);
     int zeile = 0;
     for (auto [box, text] :
         {std::pair{minStamm_, "&Stammspieler gefehlt"}, std::pair{minErsatz_, "&Ersatzspieler teilg."}}) {
         auto* label = new QLabel(QString::fromUtf8(text), this);
         label->setBuddy(box);
-        boxen->addWidget(label, zeile, 2);
-        boxen->addWidget(new QLabel(QStringLiteral("Mind."), this), zeile, 3);
-        boxen->addWidget(box, zeile, 4);
-        boxen->addWidget(new QLabel(QStringLiteral("Spiele"), this), zeile, 5);
+        boxen->addWidget(label, zeile, 3);
+        boxen->addWidget(new QLabel(QStringLiteral("Mind."), this), zeile, 4);
+        boxen->addWidget(box, zeile, 5);
+        boxen->addWidget(new QLabel(QStringLiteral("Spiele"), this), zeile, 6);
         ++zeile;
     }
-    boxen->setColumnStretch(1, 1);
-    boxen->setColumnStretch(6, 1);
+    boxen->setColumnMinimumWidth(2, 40);
+    boxen->setColumnStretch(7, 1);
     spalte->addLayout(boxen);
 
     bericht_ = new QPlainTextEdit(this);
