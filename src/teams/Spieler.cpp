@@ -7,6 +7,7 @@
 #include "core/TeamAnzeige.h"
 #include "teams/Geburtsdatum.h"
 #include "teams/Kader.h"
+#include "teams/NamenZeichen.h"
 #include "teams/SpielerDatensatz.h"
 
 #include <algorithm>
@@ -137,6 +138,11 @@ SpielerAufnahme SpielerHinzufuegen(Sitzung& sitzung, int team, const SpielerAnga
         if (!teamBenutzt(liga, team) || !platzFrei(sitzung, team))
             return {};
         SpielerAngaben a = eingabe;
+        // An empty surname is refused below without a question.
+        if (!a.nachname.empty() && !namenFuerLigadatei(d, {&a.vorname, &a.nachname}, [&] {
+                return std::vector{spielerAnzeige(a.vorname, a.nachname)};
+            }))
+            return {};
         a.nachname = gespeichert<25>(a.nachname);
         a.vorname = gespeichert<25>(a.vorname);
         if (a.nachname.empty()) {

@@ -7,6 +7,7 @@
 #include "core/TeamAnzeige.h"
 #include "teams/Geburtsdatum.h"
 #include "teams/Kader.h"
+#include "teams/NamenZeichen.h"
 #include "teams/SpielerDatensatz.h"
 #include "teams/Vermerke.h"
 
@@ -146,6 +147,10 @@ bool SpielerSpeichern(Sitzung& sitzung, int team, int platz, const SpielerDaten&
         KaderPlatz& k = liga.Teams[team].Kader[platz];
         const int id = k.SpielerId;
         SpielerAngaben a = daten.angaben;
+        if (!a.nachname.empty() && !namenFuerLigadatei(sitzung.dialoge(), {&a.vorname, &a.nachname}, [&] {
+                return std::vector{spielerAnzeige(a.vorname, a.nachname)};
+            }))
+            return false;
         a.vorname = gespeichert<25>(a.vorname);
         a.nachname = gespeichert<25>(a.nachname);
         // Without GebDatPflicht the birth date is not shown and keeps its value.

@@ -6,6 +6,7 @@
 #include "core/Paarungsstatus.h"
 #include "core/Sitzung.h"
 #include "core/Text.h"
+#include "teams/NamenZeichen.h"
 #include "teams/SpielerlisteFreigabe.h"
 
 #include <chrono>
@@ -57,6 +58,22 @@ void paarungenZuruecksetzen(LigaDaten& liga, int team)
         for (auto& f : liga.Paarungen[h])
             if (f.Heim == team || f.Gast == team)
                 f.Status = OhneErgebnis;
+}
+
+// One question for the whole list, showing the players whose names change.
+bool namenLesbar(Dialoge& d, std::vector<ListenSpieler>& spieler)
+{
+    std::vector<std::string*> felder;
+    for (ListenSpieler& z : spieler)
+        felder.insert(felder.end(), {&z.vorname, &z.nachname});
+    const std::vector<ListenSpieler> getippt = spieler;
+    return namenFuerLigadatei(d, felder, [&] {
+        std::vector<std::string> namen;
+        for (std::size_t i = 0; i < spieler.size(); ++i)
+            if (spieler[i].vorname != getippt[i].vorname || spieler[i].nachname != getippt[i].nachname)
+                namen.push_back(spielerAnzeige(spieler[i].vorname, spieler[i].nachname));
+        return namen;
+    });
 }
 
 }  // namespace
@@ -139,13 +156,15 @@ bool SpielerlisteImportieren(Sitzung& sitzung, int team, std::string_view text, 
             d.information("Es wurde kein Spieler zum Importieren gefunden.");
             return false;
         }
-        if (!d.frageJaNein(spielerlisteVorschau(liste.zeilen)))
+        // The preview shows the names as they will be stored.
+        std::vector<ListenSpieler> spieler = liste.zeilen;
+        if (!namenLesbar(d, spieler) || !d.frageJaNein(spielerlisteVorschau(spieler)))
             return false;
 
         kaderFreigeben(sitzung, team);
         paarungenZuruecksetzen(liga, team);
         std::size_t platz = 1;
-        for (const ListenSpieler& z : liste.zeilen) {
+        for (const ListenSpieler& z : spieler) {
             // A record without a surname is a free slot: the next row would take it again.
             if (z.nachname.empty())
                 continue;

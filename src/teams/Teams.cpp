@@ -6,6 +6,7 @@
 #include "core/TeamAnzeige.h"
 #include "core/Text.h"
 #include "core/Zuruecksetzen.h"
+#include "teams/NamenZeichen.h"
 
 #include <optional>
 
@@ -57,8 +58,12 @@ std::optional<Benennung> pruefen(Sitzung& sitzung, const TeamAngaben& a)
         d.fehler("Der Teamname muß mindestens 3 Zeichen lang sein !");
         return std::nullopt;
     }
-    return Benennung{
-        gespeichert<20>(a.name), gespeichert<35>(a.nameLang), gespeichert<10>(a.extra), static_cast<int>(*nr)};
+    std::string name = a.name, nameLang = a.nameLang;
+    if (!namenFuerLigadatei(d, {&name, &nameLang}, [&] {
+            return nameLang.empty() || nameLang == name ? std::vector{name} : std::vector{name, nameLang};
+        }))
+        return std::nullopt;
+    return Benennung{gespeichert<20>(name), gespeichert<35>(nameLang), gespeichert<10>(a.extra), static_cast<int>(*nr)};
 }
 
 bool vorhanden(Sitzung& sitzung, const Benennung& b, int ausser)

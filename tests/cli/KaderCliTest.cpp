@@ -204,6 +204,48 @@ TEST_F(KaderCli, LabelsAndReceiptsAreWrittenNeverOpened)
         "Der Centbetrag muss eine ganze Zahl mit höchstens 2 Ziffern sein.");
 }
 
+// Without --ja nothing is stored; with it the nearest letters, never "?".
+TEST_F(KaderCli, NamesTheLeagueFileCannotHoldAreStoredOnlyAsAgreed)
+{
+    test::dateiSchreiben(tmp / "liste.txt", "Zoë\tŞen\t01.01.1990\nAnna\tBerg\t05.03.1976\nĐuro\tKrstić\t02.02.1992\n");
+    struct Fall {
+        std::string form;
+        std::string frage;
+    };
+    const Fall faelle[] = {
+        {"player add " + liga + " 1 --vorname Łukasz --nachname Yılmaz-Şahin --geb 1.1.1990",
+            "Frage: Die Zeichen „Ł ı Ş“ kann die Ligadatei nicht speichern.\n"
+            "Soll der Name als „Lukasz Yilmaz-Sahin“ gespeichert werden ?\nAntwort: Nein"},
+        {"player edit " + liga + " 1 1 --nachname Dvořák",
+            "Das Zeichen „ř“ kann die Ligadatei nicht speichern.\nSoll der Name als „Jan Dvorák“ gespeichert werden ?"},
+        {"team add " + liga + " --name \"KS Kraśnik\" --lang \"KS Kraśnik 1921\"",
+            "Das Zeichen „ś“ kann die Ligadatei nicht speichern.\n"
+            "Sollen die Namen als „KS Krasnik“, „KS Krasnik 1921“ gespeichert werden ?"},
+        {"team rename " + liga + " 3 --name \"Łódź Sport\"", "Die Zeichen „Ł ź“"},
+        // The new team's empty roster: no question before the list's own.
+        {"players import " + liga + " 5 --file " + (tmp / "liste.txt").string(),
+            "Die Zeichen „Ş Đ ć“ kann die Ligadatei nicht speichern.\nSollen die Namen als „Zoë Sen“, „Duro Krstic“"},
+    };
+    ASSERT_EQ(starte("team add " + liga + " --name \"SV Leer\"").aus, "5\n");
+    for (const Fall& f : faelle)
+        abgelehnt(f.form, f.frage);
+    for (const Fall& f : faelle)
+        ASSERT_EQ(starte(f.form + " --ja").status, 0) << f.form;
+
+    const auto l = record();
+    const auto heisst = [&](const std::string& vorname, const std::string& nachname) {
+        return std::ranges::any_of(l->Spieler,
+            [&](const SpielerEintrag& s) { return s.Vorname.text() == vorname && s.Nachname.text() == nachname; });
+    };
+    EXPECT_TRUE(heisst("Lukasz", "Yilmaz-Sahin"));
+    EXPECT_EQ(l->Spieler[l->Teams[1].Kader[1].SpielerId].Nachname.text(), "Dvorák");
+    EXPECT_TRUE(heisst("Zoë", "Sen"));
+    EXPECT_TRUE(heisst("Duro", "Krstic"));
+    EXPECT_EQ(l->Teams[6].Name.text(), "KS Krasnik");
+    EXPECT_EQ(l->Teams[6].NameLang.text(), "KS Krasnik 1921");
+    EXPECT_EQ(l->Teams[3].Name.text(), "Lódz Sport");
+}
+
 // Notes live beside the league files: a folder of their own for this test.
 TEST_F(KaderCli, TeamNotesAreWrittenAndRead)
 {
