@@ -145,6 +145,7 @@ const std::map<std::string, Befehl>& befehle()
         {"statlisten", befehlStatListen},
         {"etiketten", befehlEtiketten},
         {"quittungen", befehlQuittungen},
+        {"kontakt", befehlKontakt},
     };
     return alle;
 }
@@ -234,6 +235,10 @@ std::string nutzungText()
            "      [--hoch P] [--runter P]]   Spieler für Hin- und Rückrunde als JSON, ändern\n"
            "  etiketten LIGA.Lga --arten 1,2,.. [--team TEAM] [--anzahl 2..50] [--out ORDNER]   Adressetiketten\n"
            "  quittungen LIGA.Lga [--text ART] [--euro E] [--cent C] [--ort ORT] [--datum TT.MM.JJJJ] [--out ORDNER]\n"
+           "  kontakt LIGA.Lga TEAM [--art 1..6 [--name N] [--strasse S] [--plzort P] [--telefon T] [--fax F]\n"
+           "      [--mobil M] [--email E] [--dienst D] [--sonst S] | --art 1..6 --kopieren-von 1..6 [--ja|--nein]]\n"
+           "      [--internet ADRESSE]   Anschriften als JSON, ändern\n"
+           "  kontakt arten LIGA.Lga [--name BEZEICHNUNG [--art 4..6] | --loeschen 4..6 [--ja|--nein]]   Adressarten\n"
            "  text LIGA.Lga ART ZEILE                                Statistik als Text (tabelle, spielplan, "
            "anschriften,\n"
            "                                                         einzel, doppel, bilanzen, sonstiges)\n"

@@ -21,6 +21,8 @@ int befehlStatListen(const Aufruf& aufruf, std::ostream& aus, std::ostream& fehl
 // The address labels and fee receipts as Word documents.
 int befehlEtiketten(const Aufruf& aufruf, std::ostream& aus, std::ostream& fehlerAus);
 int befehlQuittungen(const Aufruf& aufruf, std::ostream& aus, std::ostream& fehlerAus);
+// A team's contacts and the league's address kinds.
+int befehlKontakt(const Aufruf& aufruf, std::ostream& aus, std::ostream& fehlerAus);
 int befehlText(const Aufruf& aufruf, std::ostream& aus, std::ostream& fehlerAus);
 int befehlHtml(const Aufruf& aufruf, std::ostream& aus, std::ostream& fehlerAus);
 int befehlFramework(const Aufruf& aufruf, std::ostream& aus, std::ostream& fehlerAus);

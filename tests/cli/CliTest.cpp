@@ -219,7 +219,8 @@ TEST_F(Cli, OnlineLeagueRefusesTheLockedEdits)
              "players import " + liga + " 1 --file " + (tmp / "liste.txt").string() + " --ja",
              "team sperrliste " + liga + " 1 --name Muster", "team ersatz " + liga + " 1 --spieler 10",
              "player flags " + liga + " 1 1 --mit ses", "player vereinswechsel " + liga + " 1 1 --to 3 --ja",
-             "player sortieren " + liga + " 1 2 --to up"}) {
+             "player sortieren " + liga + " 1 2 --to up", "kontakt " + liga + " 1 --art 1 --name Muster",
+             "kontakt arten " + liga + " --name Jugendwart"}) {
         const auto e = starte(form + " " + basis);
         EXPECT_EQ(e.status, 1) << form;
         EXPECT_NE(e.fehler.find("Fehler: Änderungen nur über RereRudod möglich!"), std::string::npos) << form << "\n"

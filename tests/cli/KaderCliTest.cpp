@@ -246,6 +246,59 @@ TEST_F(KaderCli, NamesTheLeagueFileCannotHoldAreStoredOnlyAsAgreed)
     EXPECT_EQ(l->Teams[3].Name.text(), "Lódz Sport");
 }
 
+TEST_F(KaderCli, ContactsAreEditedFieldByFieldAndCopied)
+{
+    const auto liste = starte("kontakt " + liga + " 1");
+    ASSERT_EQ(liste.status, 0) << liste.fehler;
+    EXPECT_NE(
+        liste.aus.find("{\"art\":2,\"Adressart\":\"Halle\",\"Name\":\"Pfarrhalle St. Ulrich\""), std::string::npos)
+        << liste.aus;
+
+    const std::string name = record()->Teams[1].Anschriften[1].Name.text();
+    ASSERT_EQ(starte("kontakt " + liga + " 1 --art 1 --telefon \"0711 1234\" --internet www.djk.example").status, 0);
+    auto l = record();
+    EXPECT_EQ(l->Teams[1].Anschriften[1].Telefon.text(), "0711 1234");
+    EXPECT_EQ(l->Teams[1].Anschriften[1].Name.text(), name) << "the fields not given stay";
+    EXPECT_EQ(l->Teams[1].Internet.text(), "www.djk.example");
+
+    abgelehnt(
+        "kontakt " + liga + " 1 --art 2 --fax 123", "Fax, Mobil, Email und Dienst sind für die Adressart 2 gesperrt.");
+    abgelehnt("kontakt " + liga + " 1 --art 5 --name A", "Die Adressart 5 gibt es nicht.");
+    abgelehnt("kontakt " + liga + " 1 --art 3 --kopieren-von 1", "Sollen die Adressdaten kopiert werden ??");
+    ASSERT_EQ(starte("kontakt " + liga + " 1 --art 3 --kopieren-von 1 --ja").status, 0);
+    l = record();
+    EXPECT_EQ(l->Teams[1].Anschriften[3].Name.text(), name);
+    EXPECT_EQ(l->Teams[1].Anschriften[3].Telefon.text(), "0711 1234");
+    for (const char* falsch :
+        {" 1 --name A", " 1 --art 1", " 1 --art 1 --name A --kopieren-von 2", " 1 --art 7 --name A"})
+        EXPECT_EQ(starte("kontakt " + liga + falsch).status, 2) << falsch;
+}
+
+TEST_F(KaderCli, AddressKindsAreAddedRenamedAndDeletedWithTheirContacts)
+{
+    for (const char* art : {"Jugendwart", "Kassenwart", "Presse"})
+        ASSERT_EQ(starte("kontakt arten " + liga + " --name " + art).status, 0) << art;
+    abgelehnt("kontakt arten " + liga + " --name Schriftführer",
+        "Es kann keine weitere Adressart aufgenommen werden (max.6) !");
+    abgelehnt("kontakt arten " + liga + " --art 2 --name Sporthalle",
+        "Die Adressarten 1 bis 3 können nicht geändert werden.");
+    abgelehnt("kontakt arten " + liga + " --loeschen 1 --ja", "Die Adressarten 1 bis 3 können nicht gelöscht werden.");
+    ASSERT_EQ(starte("kontakt arten " + liga + " --art 5 --name Kassierer").aus, "5\n");
+    ASSERT_EQ(starte("kontakt " + liga + " 2 --art 5 --name \"Karl Kasse\"").status, 0);
+
+    // Kind 4 goes: kind 5 and every team's contact 5 move down, the last kind is empty.
+    abgelehnt("kontakt arten " + liga + " --loeschen 4", "Soll dieser Adresstyp wirklich gelöscht werden ?");
+    ASSERT_EQ(starte("kontakt arten " + liga + " --loeschen 4 --ja").status, 0);
+    const auto l = record();
+    EXPECT_EQ(l->AnschriftArten[4].text(), "Kassierer");
+    EXPECT_EQ(l->AnschriftArten[5].text(), "Presse");
+    EXPECT_TRUE(l->AnschriftArten[6].leer());
+    EXPECT_EQ(l->Teams[2].Anschriften[4].Name.text(), "Karl Kasse");
+    const std::string arten = starte("kontakt arten " + liga).aus;
+    EXPECT_NE(arten.find("{\"art\":4,\"Bezeichnung\":\"Kassierer\",\"aenderbar\":true}"), std::string::npos) << arten;
+    EXPECT_EQ(arten.find("\"art\":6"), std::string::npos) << arten;
+}
+
 // Notes live beside the league files: a folder of their own for this test.
 TEST_F(KaderCli, TeamNotesAreWrittenAndRead)
 {
