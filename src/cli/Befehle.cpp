@@ -36,7 +36,7 @@ const std::set<std::string> kWertOptionen = {"--teams", "--seed", "--season", "-
     "--intern", "--offiziell", "--loeschen", "--spieler", "--position", "--mit", "--ohne", "--liste", "--aktiv",
     "--anhaken", "--abhaken", "--hoch", "--runter", "--arten", "--team", "--anzahl", "--text", "--euro", "--cent",
     "--ort", "--datum", "--strasse", "--plzort", "--telefon", "--fax", "--mobil", "--email", "--dienst", "--sonst",
-    "--internet", "--kopieren-von"};
+    "--internet", "--kopieren-von", "--reihenfolge"};
 const std::set<std::string> kSchalter = {"--ja", "--nein", "--all", "--doppelrunde", "--regenerate", "--woche",
     "--gruppen", "--passiv", "--verlauf", "--aus", "--neu-einlesen"};
 
@@ -230,6 +230,7 @@ std::string nutzungText()
            "      FLAGS: jugend,jes,sperrvermerk,reserve,ses,weiblich,wenigspiele,jufo,gesperrt,hes\n"
            "  player vereinswechsel LIGA.Lga TEAM PLATZ [--to ZIELTEAM] [--ja|--nein]\n"
            "  player sortieren LIGA.Lga TEAM PLATZ --to up|down\n"
+           "  player sortieren LIGA.Lga TEAM --reihenfolge P1,P2,..   Kader neu sortieren (global übernehmen)\n"
            "  players import LIGA.Lga TEAM --file LISTE.txt [--rollen R1,R2,R3] [--trenner T1,T2]\n"
            "  statlisten LIGA.Lga TEAM [--liste 1..3 [--aktiv 0|1] [--neu-einlesen] [--anhaken P] [--abhaken P]\n"
            "      [--hoch P] [--runter P]]   Spieler für Hin- und Rückrunde als JSON, ändern\n"

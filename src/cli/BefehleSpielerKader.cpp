@@ -13,6 +13,7 @@
 #include <ostream>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace brax {
 
@@ -120,6 +121,35 @@ int sortieren(const Aufruf& aufruf, int team, int platz, std::ostream& aus, std:
     });
 }
 
+// "player sortieren --reihenfolge": the re-sort dialog with "Sortierung
+// global übernehmen", the roster places in their new order; the places not
+// named keep their order behind them.
+int reihenfolge(const Aufruf& aufruf, int team, std::ostream& fehlerAus)
+{
+    std::vector<int> plaetze;
+    for (const std::string& text : kommaListe(*aufruf.option("--reihenfolge"))) {
+        Aufruf platz;
+        platz.argumente = {text};
+        int p = 0;
+        if (!nummerLesen(platz, 0, kKaderPlaetze, p) || std::ranges::count(plaetze, p) != 0)
+            return kFalscherAufruf;
+        plaetze.push_back(p);
+    }
+    return aendern(aufruf, fehlerAus, [&](Sitzung& s) {
+        if (!teamDa(s, team) || !onlineFrei(s, team, &KaderSchalter::kaderPfeile))
+            return false;
+        Feld<Byte, 40> liste{};
+        std::size_t n = 0;
+        for (const int p : plaetze) {
+            if (!spielerDa(s, team, p))
+                return false;
+            liste[++n] = s.liga().Teams[team].Kader[p].SpielerId;
+        }
+        KaderGlobalSortieren(s, team, liste);
+        return true;
+    });
+}
+
 }  // namespace
 
 bool spielerFlagsLesen(const Aufruf& aufruf, SpielerAngaben& angaben, bool editieren)
@@ -140,6 +170,9 @@ int spielerKaderBefehl(const Aufruf& aufruf, std::ostream& aus, std::ostream& fe
 {
     const std::string& was = aufruf.argumente[0];
     int team = 0, platz = 0;
+    if (was == "sortieren" && aufruf.argumente.size() == 3 && aufruf.option("--reihenfolge")
+        && nummerLesen(aufruf, 2, kTeams, team))
+        return reihenfolge(aufruf, team, fehlerAus);
     if (aufruf.argumente.size() != 4 || !nummerLesen(aufruf, 2, kTeams, team)
         || !nummerLesen(aufruf, 3, kKaderPlaetze, platz))
         return kFalscherAufruf;

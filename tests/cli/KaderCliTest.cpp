@@ -130,6 +130,18 @@ TEST_F(KaderCli, PlayerFlagsClubChangeAndRosterOrder)
     EXPECT_EQ(l->Teams[1].Kader[1].SpielerId, id);
     EXPECT_EQ(l->Teams[1].Kader[2].SpielerId, oben);
     abgelehnt("player sortieren " + liga + " 1 39 --to up", "Auf Platz 39 steht kein Spieler.");
+    // Re-sorted as a whole: the places named first, the others behind them in their order.
+    const int dritter = l->Teams[1].Kader[3].SpielerId, vierter = l->Teams[1].Kader[4].SpielerId;
+    const auto global = starte("player sortieren " + liga + " 1 --reihenfolge 4,3");
+    ASSERT_EQ(global.status, 0) << global.fehler;
+    EXPECT_NE(global.fehler.find("Die Einstellung wurde global übernommen !"), std::string::npos);
+    l = record();
+    EXPECT_EQ(l->Teams[1].Kader[1].SpielerId, vierter);
+    EXPECT_EQ(l->Teams[1].Kader[2].SpielerId, dritter);
+    EXPECT_EQ(l->Teams[1].Kader[3].SpielerId, id);
+    EXPECT_EQ(l->Teams[1].Kader[4].SpielerId, oben);
+    abgelehnt("player sortieren " + liga + " 1 --reihenfolge 2,39", "Auf Platz 39 steht kein Spieler.");
+    EXPECT_EQ(starte("player sortieren " + liga + " 1 --reihenfolge 2,2").status, 2);
 
     // The club change: the teams to choose, the question, then both records linked.
     EXPECT_NE(starte("player vereinswechsel " + liga + " 1 2").aus.find("{\"team\":3,\"text\":\"MTV Wiesental\"}"),
@@ -137,9 +149,9 @@ TEST_F(KaderCli, PlayerFlagsClubChangeAndRosterOrder)
     abgelehnt("player vereinswechsel " + liga + " 1 2 --to 3", "Soll der Spieler wirklich die Mannschaft wechseln ?");
     ASSERT_EQ(starte("player vereinswechsel " + liga + " 1 2 --to 3 --ja").status, 0);
     l = record();
-    const int kopie = l->Spieler[oben].VereinsWechsel;
+    const int kopie = l->Spieler[dritter].VereinsWechsel;
     ASSERT_GT(kopie, 0);
-    EXPECT_EQ(l->Spieler[kopie].VereinsWechsel, -oben);
+    EXPECT_EQ(l->Spieler[kopie].VereinsWechsel, -dritter);
     EXPECT_TRUE(std::ranges::any_of(l->Teams[3].Kader, [&](const KaderPlatz& k) { return k.SpielerId == kopie; }));
     abgelehnt("player vereinswechsel " + liga + " 1 2 --to 4 --ja", "Der Spieler hat den Verein gewechselt");
 }
