@@ -7,6 +7,7 @@
 #include "core/TeamAnzeige.h"
 #include "teams/Geburtsdatum.h"
 #include "teams/Kader.h"
+#include "teams/KaderAnzeige.h"
 #include "teams/NamenZeichen.h"
 #include "teams/SpielerDatensatz.h"
 #include "teams/Vermerke.h"
@@ -89,6 +90,9 @@ bool SpielerBearbeitenOeffnen(Sitzung& sitzung, int team, int platz)
                 sitzung.dialoge().fehler("Der \"Kampflos\"-Spieler kann nicht editiert werden.");
                 return false;
             }
+            // Kept online the player is only viewed: opening must not move him between rosters.
+            if (istLive(liga))
+                return true;
             if (k.Ersatz > 2)
                 k.Ersatz = 0;
             if (k.Ersatz != 2)

@@ -284,6 +284,14 @@ TEST_F(Spieler, EditingASubstituteMakesHimAnOwnPlayerOfThisTeam)
     kader(3, 2, 1);
     kader(1, 1, 1, 2, "II/2");
     kader(2, 1, 1, 2, "II/2");
+    // Kept online the player is only shown: no question, no roster changes.
+    liga.IstLive = 1;
+    const std::string vorher = test::bytesVon(liga);
+    EXPECT_TRUE(SpielerBearbeitenOeffnen(t.sitzung, 1, 1));
+    EXPECT_TRUE(texte().empty());
+    EXPECT_EQ(test::ersterUnterschied(vorher, test::bytesVon(liga)), "");
+    liga.IstLive = 0;
+
     t.dialoge.antworte(Antwort::Nein);
     EXPECT_FALSE(SpielerBearbeitenOeffnen(t.sitzung, 1, 1));
     EXPECT_EQ(texte().back(), "Der Spieler Anna Alt spielt bei TTC Nord II.\rSoll der Spieler dort gelöscht und bei\r"

@@ -2,6 +2,7 @@
 
 #include "core/LigaDaten.h"
 #include "core/Sitzung.h"
+#include "teams/KaderAnzeige.h"
 #include "teams/SpielerBearbeiten.h"
 #include "teams/ui/SpielerFelder.h"
 #include "ui/Fensterhilfen.h"
@@ -38,7 +39,7 @@ TSpielerEdit::TSpielerEdit(Sitzung& sitzung, QWidget* eltern)
     wechselKnopf_->setAutoDefault(false);
     connect(wechselKnopf_, &QPushButton::clicked, this, &TSpielerEdit::VereinswechselClick);
     gewechselt_ = new QLabel(QStringLiteral("Der Spieler hat den Verein gewechselt"), daten);
-    online_ = new QLabel(QStringLiteral("Änderungen nur über RereRudod möglich!"), daten);
+    online_ = new QLabel(QString::fromUtf8(kOnlineSperre), daten);
     rolleSetzen(online_, "warnung");
     wechselZeile->addWidget(wechselKnopf_);
     wechselZeile->addWidget(gewechselt_);

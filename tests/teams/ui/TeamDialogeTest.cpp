@@ -7,6 +7,7 @@
 #include "teams/Teamdatei.h"
 #include "teams/ui/TAnschriften.h"
 #include "teams/ui/TQuittungen.h"
+#include "teams/ui/TSpielerNeu.h"
 #include "teams/ui/TSpielerSortieren.h"
 #include "teams/ui/TSpielerliste.h"
 #include "teams/ui/TStatListen.h"
@@ -277,6 +278,39 @@ TEST_F(TeamsScreen, ContactsAreEditedFromTheTeamPage)
 
     klick("Quittungen");
     EXPECT_TRUE(fenster->quittungen().isVisible());
+}
+
+// Letters the league file cannot hold: the dialog says which and stores the nearest ones only on Yes.
+TEST_F(TeamsScreen, NamesOutsideTheFilesCharacterSetAreAskedAbout)
+{
+    fenster->teamWaehlen(1);
+    const int vorher = static_cast<int>(zeilen("Kader").size());
+    klick("NeuerSpieler");
+    TSpielerNeu& dialog = fenster->spielerNeu();
+    // QTest types ASCII only: the names are inserted as a paste would.
+    for (const auto& [feld, name] : {std::pair{"Vorname", "Łukasz"}, std::pair{"Nachname", "Yılmaz-Şahin"}}) {
+        QLineEdit* f = finde<QLineEdit>(&dialog, feld);
+        f->setFocus();
+        f->selectAll();
+        f->insert(QString::fromUtf8(name));
+    }
+    tippen(finde<QLineEdit>(&dialog, "GebDatum"), QStringLiteral("1.2.1990"));
+    const std::string bytes = test::bytesVon(liga());
+    t.dialoge.antworte(Antwort::Nein);
+    QTest::mouseClick(finde<QPushButton>(&dialog, "Speichern"), Qt::LeftButton);
+    ASSERT_FALSE(t.dialoge.texte().empty());
+    const std::string frage = t.dialoge.texte()[0];
+    EXPECT_NE(frage.find("Ł ı Ş"), std::string::npos) << frage;
+    EXPECT_NE(frage.find("Lukasz Yilmaz-Sahin"), std::string::npos) << frage;
+    EXPECT_TRUE(dialog.isVisible()) << "No keeps the dialog open with what was typed";
+    EXPECT_EQ(test::ersterUnterschied(bytes, test::bytesVon(liga())), "");
+
+    t.dialoge.antworte(Antwort::Ja).antworte(Antwort::Nein);
+    QTest::mouseClick(finde<QPushButton>(&dialog, "Speichern"), Qt::LeftButton);
+    ASSERT_EQ(static_cast<int>(zeilen("Kader").size()), vorher + 1);
+    const SpielerEintrag& s = liga().Spieler[liga().Teams[1].Kader[fenster->platz()].SpielerId];
+    EXPECT_EQ(s.Vorname.text(), "Lukasz");
+    EXPECT_EQ(s.Nachname.text(), "Yilmaz-Sahin");
 }
 
 TEST_F(TeamsScreen, BildschirmfotoDialoge)
