@@ -41,10 +41,18 @@ QPushButton* hilfeKnopf(QWidget* eltern)
     return k;
 }
 
-QPushButton* zurueckKnopf(QWidget* eltern)
+QPushButton* zurueckKnopf(QWidget* eltern, const QString& text)
 {
-    auto* k = new QPushButton(symbol(QStringLiteral("zurueck")), QStringLiteral("&Zurück zum Hauptmenü"), eltern);
+    auto* k = new QPushButton(symbol(QStringLiteral("zurueck")), text, eltern);
     k->setObjectName(QStringLiteral("Zurueck"));
+    k->setAutoDefault(false);
+    return k;
+}
+
+QPushButton* knopfMitNamen(const QString& text, const char* name, QWidget* eltern)
+{
+    auto* k = new QPushButton(text, eltern);
+    k->setObjectName(QString::fromLatin1(name));
     k->setAutoDefault(false);
     return k;
 }
@@ -75,6 +83,16 @@ void ueberOeffnen(QDialog* dialog)
 }  // namespace brax
 
 namespace brax {
+
+QDate qDatum(Datum d)
+{
+    return {d.jahr(), static_cast<int>(d.monat()), static_cast<int>(d.tagImMonat())};
+}
+
+Datum datum(const QDate& d)
+{
+    return Datum::ausTag(d.year(), static_cast<unsigned>(d.month()), static_cast<unsigned>(d.day()));
+}
 
 std::filesystem::path pfad(const QString& text)
 {

@@ -27,8 +27,11 @@ void ueberOeffnen(QDialog* dialog);
 // The buttons every window shares. None is an auto-default, so Enter stays with the fields.
 // "?" (object and accessible name "Hilfe").
 QPushButton* hilfeKnopf(QWidget* eltern);
-// "Zurück zum Hauptmenü" with its picture (object name "Zurueck").
-QPushButton* zurueckKnopf(QWidget* eltern);
+// The back button with its picture (object name "Zurueck"): "Zurück zum Hauptmenü" on a screen of the
+// main menu, "&Zurück" on a dialog that returns to the screen that opened it.
+QPushButton* zurueckKnopf(QWidget* eltern, const QString& text = QStringLiteral("&Zurück zum Hauptmenü"));
+// A push button with its object name.
+QPushButton* knopfMitNamen(const QString& text, const char* name, QWidget* eltern);
 // The closing row of a dialog, right-aligned into `zeile`: the confirming button (object name
 // "Speichern" or `name`) and "Abbrechen", which rejects the dialog. The confirming button is returned
 // unconnected.
@@ -37,10 +40,18 @@ QPushButton* abschlussKnoepfe(QDialog* dialog, QBoxLayout* zeile, const QString&
 
 }  // namespace brax
 
+#include "core/Datum.h"
+
+#include <QDate>
+
 #include <filesystem>
 #include <optional>
 
 namespace brax {
+
+// Dates between Qt's date fields and the core.
+QDate qDatum(Datum d);
+Datum datum(const QDate& d);
 
 // Paths between Qt and the core (the core speaks UTF-8).
 std::filesystem::path pfad(const QString& text);

@@ -12,13 +12,6 @@ namespace {
 class Cli : public testing::Test {
 protected:
     test::CliLauf starte(const std::string& argumente) { return test::starteCli(argumente, tmp); }
-    static int anzahl(const std::string& text, const std::string& teil)
-    {
-        int n = 0;
-        for (auto pos = text.find(teil); pos != std::string::npos; pos = text.find(teil, pos + 1))
-            ++n;
-        return n;
-    }
 
     test::TempOrdner tmp;
     const std::string basis = std::string("--basis ") + BRAX_BUILD_DIR;
@@ -35,9 +28,9 @@ TEST_F(Cli, DemoThenInfo)
     EXPECT_NE(info.aus.find("\"Kurzname\":\"Kreisliga\""), std::string::npos) << info.aus;
     EXPECT_NE(info.aus.find("\"Saison\":2025"), std::string::npos);
     EXPECT_NE(info.aus.find("\"SpielSystemName\":\"6er - Mod. Paarkreuz (3D,12E,1D)\""), std::string::npos);
-    EXPECT_EQ(anzahl(info.aus, "\"team\":"), 6);
-    EXPECT_EQ(anzahl(info.aus, "\"fixtures\":15"), 2) << info.aus;
-    EXPECT_EQ(anzahl(info.aus, "\"5\":1"), 1) << "one header result in the season";
+    EXPECT_EQ(test::vorkommen(info.aus, "\"team\":"), 6);
+    EXPECT_EQ(test::vorkommen(info.aus, "\"fixtures\":15"), 2) << info.aus;
+    EXPECT_EQ(test::vorkommen(info.aus, "\"5\":1"), 1) << "one header result in the season";
     EXPECT_TRUE(info.fehler.empty()) << info.fehler;
 }
 
@@ -55,7 +48,7 @@ TEST_F(Cli, HtmlRunWithUnwritablePagesExitsWithOne)
     const auto schlecht = starte("html " + liga + " --kind bilanzen --ja --out " + html.string() + " " + basis);
     EXPECT_EQ(schlecht.status, 1);
     EXPECT_NE(schlecht.fehler.find("Fehler"), std::string::npos) << schlecht.fehler;
-    EXPECT_EQ(anzahl(schlecht.fehler, "Fehler: "), 1) << schlecht.fehler;
+    EXPECT_EQ(test::vorkommen(schlecht.fehler, "Fehler: "), 1) << schlecht.fehler;
     EXPECT_NE(schlecht.fehler.find("Fehler beim Schreiben in die Datei "
                                    + (html / "Kreisliga" / "Team" / "01.htm").string() + " (kein Ordner)\n"),
         std::string::npos)
@@ -70,18 +63,18 @@ TEST_F(Cli, TableStatusAndScheduleOfTheDemoLeague)
 
     const auto tabelle = starte("table " + liga + " " + basis);
     ASSERT_EQ(tabelle.status, 0) << tabelle.fehler;
-    EXPECT_EQ(anzahl(tabelle.aus, "\"team\":"), 8);
-    EXPECT_EQ(anzahl(tabelle.aus, "\"Spiele\":14"), 8) << "every team played both halves: " << tabelle.aus;
+    EXPECT_EQ(test::vorkommen(tabelle.aus, "\"team\":"), 8);
+    EXPECT_EQ(test::vorkommen(tabelle.aus, "\"Spiele\":14"), 8) << "every team played both halves: " << tabelle.aus;
     const auto vier = starte("table " + liga + " --four best " + basis);
-    EXPECT_EQ(anzahl(vier.aus, "\"team\":"), 4);
+    EXPECT_EQ(test::vorkommen(vier.aus, "\"team\":"), 4);
     const auto hin = starte("table " + liga + " --half 1 --kind 1 --until 31.12.2025 " + basis);
     ASSERT_EQ(hin.status, 0);
-    EXPECT_EQ(anzahl(hin.aus, "\"team\":"), 8);
+    EXPECT_EQ(test::vorkommen(hin.aus, "\"team\":"), 8);
 
     const auto status = starte("status " + liga + " " + basis);
     ASSERT_EQ(status.status, 0) << status.fehler;
-    EXPECT_EQ(anzahl(status.aus, "\"number\":"), 56);
-    EXPECT_EQ(anzahl(status.aus, "\"Status\":5"), 1) << "the header result";
+    EXPECT_EQ(test::vorkommen(status.aus, "\"number\":"), 56);
+    EXPECT_EQ(test::vorkommen(status.aus, "\"Status\":5"), 1) << "the header result";
 
     // a new second half: the question is answered "Nein" without --ja, so nothing changes
     const auto vorher = test::dateiLesen(liga);
@@ -93,8 +86,8 @@ TEST_F(Cli, TableStatusAndScheduleOfTheDemoLeague)
     ASSERT_EQ(ja.status, 0) << ja.fehler;
     EXPECT_NE(ja.fehler.find("Bearbeitung: Spielplan Rückrunde erzeugt\n"), std::string::npos) << ja.fehler;
     const auto neu = starte("status " + liga + " " + basis);
-    EXPECT_EQ(anzahl(neu.aus, "\"half\":2"), 28);
-    EXPECT_EQ(anzahl(neu.aus, "\"half\":2,\"number\":1,\"Status\":3"), 1) << neu.aus;
+    EXPECT_EQ(test::vorkommen(neu.aus, "\"half\":2"), 28);
+    EXPECT_EQ(test::vorkommen(neu.aus, "\"half\":2,\"number\":1,\"Status\":3"), 1) << neu.aus;
 }
 
 TEST_F(Cli, RankingsAndTeamCheck)
@@ -104,17 +97,17 @@ TEST_F(Cli, RankingsAndTeamCheck)
 
     const auto kreuze = starte("singles " + liga + " " + basis);
     ASSERT_EQ(kreuze.status, 0) << kreuze.fehler;
-    EXPECT_EQ(anzahl(kreuze.aus, "\"group\":"), 3) << "three pairing crosses in the six-player system";
+    EXPECT_EQ(test::vorkommen(kreuze.aus, "\"group\":"), 3) << "three pairing crosses in the six-player system";
     EXPECT_NE(kreuze.aus.find("\"caption\":\"Mittleres Paarkreuz\""), std::string::npos);
     const auto alle = starte("singles " + liga + " --variant nogroup --min 0 " + basis);
-    EXPECT_EQ(anzahl(alle.aus, "\"group\":"), 1);
+    EXPECT_EQ(test::vorkommen(alle.aus, "\"group\":"), 1);
     const auto quotient = starte("singles " + liga + " --variant quotient --half 1 " + basis);
     EXPECT_NE(quotient.aus.find("Darstellung nach Bilanzpunkten"), std::string::npos);
 
     const auto doppel = starte("doubles " + liga + " " + basis);
     ASSERT_EQ(doppel.status, 0) << doppel.fehler;
-    EXPECT_EQ(anzahl(doppel.aus, "\"number\":"), 3);
-    EXPECT_EQ(anzahl(starte("doubles " + liga + " --number 0 " + basis).aus, "\"number\":0"), 1);
+    EXPECT_EQ(test::vorkommen(doppel.aus, "\"number\":"), 3);
+    EXPECT_EQ(test::vorkommen(starte("doubles " + liga + " --number 0 " + basis).aus, "\"number\":0"), 1);
 
     const auto check = starte("teamcheck " + liga + " --half 1 --min-stamm 2 " + basis);
     ASSERT_EQ(check.status, 0) << check.fehler;
@@ -141,7 +134,7 @@ TEST_F(Cli, TeamsAndPlayersAreKeptInTheLeagueFile)
     ASSERT_EQ(spieler.status, 0) << spieler.fehler;
     // The command works through the league document: one named edit.
     EXPECT_TRUE(spieler.fehler.ends_with("\nBearbeitung: Spieler angelegt\n")) << spieler.fehler;
-    EXPECT_EQ(anzahl(spieler.fehler, "Bearbeitung:"), 1);
+    EXPECT_EQ(test::vorkommen(spieler.fehler, "Bearbeitung:"), 1);
     EXPECT_EQ(starte("player edit " + liga + " 6 1 --vorname Johanna " + basis).status, 0);
     const auto info = starte("info " + liga + " " + basis);
     EXPECT_NE(info.aus.find("\"Name\":\"TSV Neustadt\",\"NameLang\":\"TSV Neustadt 1899\",\"TeamNr\":1,\"Kader\":1"),
@@ -195,7 +188,7 @@ TEST_F(Cli, TeamsAndPlayersAreKeptInTheLeagueFile)
     EXPECT_EQ(ligaRecordLesen(liga)->Teams[2].Gestrichen, 0);
 
     EXPECT_EQ(starte("team delete " + liga + " 6 --ja " + basis).status, 0);
-    EXPECT_EQ(anzahl(starte("info " + liga + " " + basis).aus, "\"team\":"), 5);
+    EXPECT_EQ(test::vorkommen(starte("info " + liga + " " + basis).aus, "\"team\":"), 5);
     for (const char* falsch : {"team add", "team rename x.Lga 17 --name A", "player edit x.Lga 1", "team move x.Lga 1",
              "players import x.Lga 1", "team fly x.Lga 1"})
         EXPECT_EQ(starte(std::string(falsch) + " " + basis).status, 2) << falsch;
@@ -257,7 +250,7 @@ TEST_F(Cli, Holidays)
 {
     const auto e = starte("holidays --season 2011 --state 16");
     ASSERT_EQ(e.status, 0);
-    EXPECT_EQ(anzahl(e.aus, "\"name\":"), 33);
+    EXPECT_EQ(test::vorkommen(e.aus, "\"name\":"), 33);
     EXPECT_NE(
         e.aus.find("{\"name\":\"Ostermontag\",\"von\":\"09.04.2012\",\"bis\":\"09.04.2012\"}"), std::string::npos);
     EXPECT_EQ(starte("holidays --season 2011").status, 2);

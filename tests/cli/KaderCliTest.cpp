@@ -33,13 +33,6 @@ protected:
                 return inhalt;
         return {};
     }
-    static int anzahl(const std::string& text, const std::string& teil)
-    {
-        int n = 0;
-        for (auto pos = text.find(teil); pos != std::string::npos; pos = text.find(teil, pos + 1))
-            ++n;
-        return n;
-    }
 
     test::TempOrdner tmp;
     const std::string liga = (tmp / "Kader.Lga").string();
@@ -70,7 +63,8 @@ TEST_F(KaderCli, SubstitutesFromTheClubByTypedPositionAndTheWalkoverPlayer)
     ASSERT_EQ(liste.status, 0) << liste.fehler;
     ASSERT_EQ(liste.aus.rfind("[{\"spieler\":", 0), 0u) << liste.aus;
     const int zweiter = std::stoi(liste.aus.substr(12));
-    EXPECT_EQ(anzahl(liste.aus, "\"spieler\":"), anzahl(liste.aus, "(DJK St. Ulrich II)\"}")) << liste.aus;
+    EXPECT_EQ(test::vorkommen(liste.aus, "\"spieler\":"), test::vorkommen(liste.aus, "(DJK St. Ulrich II)\"}"))
+        << liste.aus;
     const auto vorher = record();
     const auto& heim = vorher->Teams[2].Kader;
     const auto heimPlatz = std::ranges::find_if(heim, [&](const KaderPlatz& k) { return k.SpielerId == zweiter; });
@@ -192,9 +186,9 @@ TEST_F(KaderCli, LabelsAndReceiptsAreWrittenNeverOpened)
         = starte("etiketten " + liga + " --arten 1,2 --team 1 --anzahl 4 --out " + tmp.pfad().string());
     ASSERT_EQ(etiketten.status, 0) << etiketten.fehler;
     const std::string xml = dokumentXml(etiketten.aus.substr(0, etiketten.aus.size() - 1));
-    EXPECT_EQ(anzahl(xml, "<w:tbl>"), 4) << "two pairs for each of the two kinds";
+    EXPECT_EQ(test::vorkommen(xml, "<w:tbl>"), 4) << "two pairs for each of the two kinds";
     EXPECT_NE(xml.find("(DJK Sankt Ulrich e.V.)"), std::string::npos);
-    EXPECT_EQ(anzahl(xml, "(MTV"), 0) << "one team only";
+    EXPECT_EQ(test::vorkommen(xml, "(MTV"), 0) << "one team only";
     abgelehnt("etiketten " + liga + " --arten 1 --team 7", "Das Team 7 gibt es in dieser Liga nicht.");
     for (const char* falsch : {"", " --arten 7", " --arten 1 --anzahl 3", " --arten 1 --anzahl 52"})
         EXPECT_EQ(starte("etiketten " + liga + falsch).status, 2) << falsch;
@@ -203,8 +197,8 @@ TEST_F(KaderCli, LabelsAndReceiptsAreWrittenNeverOpened)
         "quittungen " + liga + " --euro 180 --cent 00 --ort Mühlbach --datum 1.9.2025 --out " + tmp.pfad().string());
     ASSERT_EQ(quittungen.status, 0) << quittungen.fehler;
     const std::string beleg = dokumentXml(quittungen.aus.substr(0, quittungen.aus.size() - 1));
-    EXPECT_EQ(anzahl(beleg, ">Dankend erhalten<"), 4) << "one receipt per team";
-    EXPECT_EQ(anzahl(beleg, ">180<"), 4);
+    EXPECT_EQ(test::vorkommen(beleg, ">Dankend erhalten<"), 4) << "one receipt per team";
+    EXPECT_EQ(test::vorkommen(beleg, ">180<"), 4);
     EXPECT_NE(beleg.find("Mühlbach, 01.09.2025"), std::string::npos);
     // Closing the dialog keeps the fields.
     const auto l = record();

@@ -32,4 +32,13 @@ inline CliLauf starteCli(const std::string& argumente, const TempOrdner& ordner,
     return {WIFEXITED(roh) ? WEXITSTATUS(roh) : -1, dateiLesen(aus), dateiLesen(fehler)};
 }
 
+// How often `teil` stands in `text` (overlapping places counted).
+inline int vorkommen(const std::string& text, const std::string& teil)
+{
+    int n = 0;
+    for (auto pos = text.find(teil); pos != std::string::npos; pos = text.find(teil, pos + 1))
+        ++n;
+    return n;
+}
+
 }  // namespace brax::test

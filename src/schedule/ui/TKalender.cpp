@@ -22,24 +22,6 @@ namespace brax {
 
 namespace {
 
-QDate qDatum(Datum d)
-{
-    return QDate(d.jahr(), static_cast<int>(d.monat()), static_cast<int>(d.tagImMonat()));
-}
-
-Datum datum(const QDate& d)
-{
-    return Datum::ausTag(d.year(), static_cast<unsigned>(d.month()), static_cast<unsigned>(d.day()));
-}
-
-QPushButton* knopf(const QString& text, const char* name, QWidget* eltern)
-{
-    auto* k = new QPushButton(text, eltern);
-    k->setObjectName(QString::fromUtf8(name));
-    k->setAutoDefault(false);
-    return k;
-}
-
 QDateEdit* datumFeld(const char* name, QWidget* eltern)
 {
     auto* feld = new QDateEdit(eltern);
@@ -111,10 +93,10 @@ TKalender::TKalender(Sitzung& sitzung, QWidget* eltern)
     raster->addWidget(bis_, 3, 1);
     spalte->addLayout(raster);
 
-    speichern_ = knopf(QStringLiteral("Speichern"), "Speichern", this);
-    loeschen_ = knopf(QStringLiteral("Löschen"), "Loeschen", this);
-    neu_ = knopf(QStringLiteral("Neuer Eintrag"), "NeuerEintrag", this);
-    auto* alle = knopf(QStringLiteral("Alle löschen"), "AlleLoeschen", this);
+    speichern_ = knopfMitNamen(QStringLiteral("Speichern"), "Speichern", this);
+    loeschen_ = knopfMitNamen(QStringLiteral("Löschen"), "Loeschen", this);
+    neu_ = knopfMitNamen(QStringLiteral("Neuer Eintrag"), "NeuerEintrag", this);
+    auto* alle = knopfMitNamen(QStringLiteral("Alle löschen"), "AlleLoeschen", this);
     connect(speichern_, &QPushButton::clicked, this, &TKalender::SpeichernClick);
     connect(loeschen_, &QPushButton::clicked, this, &TKalender::LoeschenClick);
     connect(neu_, &QPushButton::clicked, this, &TKalender::NeuClick);
@@ -126,7 +108,7 @@ TKalender::TKalender(Sitzung& sitzung, QWidget* eltern)
     knoepfe->addWidget(alle, 1, 1);
     spalte->addLayout(knoepfe);
 
-    auto* generieren = knopf(QStringLiteral("Feiertage generieren für"), "Generieren", this);
+    auto* generieren = knopfMitNamen(QStringLiteral("Feiertage generieren für"), "Generieren", this);
     connect(generieren, &QPushButton::clicked, this, &TKalender::GenerierenClick);
     land_ = new QComboBox(this);
     land_->setObjectName(QStringLiteral("Bundesland"));
@@ -136,11 +118,11 @@ TKalender::TKalender(Sitzung& sitzung, QWidget* eltern)
     spalte->addSpacing(8);
     spalte->addWidget(generieren);
     spalte->addWidget(land_);
-    auto* importieren = knopf(QStringLiteral("Importieren"), "Importieren", this);
+    auto* importieren = knopfMitNamen(QStringLiteral("Importieren"), "Importieren", this);
     connect(importieren, &QPushButton::clicked, this, &TKalender::ImportierenClick);
     spalte->addWidget(importieren);
     spalte->addStretch();
-    auto* zurueck = knopf(QStringLiteral("Zurück"), "Zurueck", this);
+    auto* zurueck = knopfMitNamen(QStringLiteral("Zurück"), "Zurueck", this);
     connect(zurueck, &QPushButton::clicked, this, &QDialog::accept);
     spalte->addWidget(zurueck);
     zeilen->addLayout(spalte);

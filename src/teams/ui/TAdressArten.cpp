@@ -16,18 +16,6 @@
 
 namespace brax {
 
-namespace {
-
-QPushButton* knopf(const QString& text, const char* name, QWidget* eltern)
-{
-    auto* k = new QPushButton(text, eltern);
-    k->setObjectName(QString::fromLatin1(name));
-    k->setAutoDefault(false);
-    return k;
-}
-
-}  // namespace
-
 TAdressArten::TAdressArten(Sitzung& sitzung, QWidget* eltern)
     : QDialog(eltern)
     , sitzung_(sitzung)
@@ -57,8 +45,8 @@ TAdressArten::TAdressArten(Sitzung& sitzung, QWidget* eltern)
     beschriftung->setBuddy(bezeichnung_);
     connect(bezeichnung_, &QLineEdit::returnPressed, this, &TAdressArten::UebernehmenClick);
     auto* gruppenKnoepfe = new QHBoxLayout;
-    uebernehmen_ = knopf(QStringLiteral("&Übernehmen"), "Uebernehmen", gruppe);
-    loeschen_ = knopf(QStringLiteral("&Löschen"), "Loeschen", gruppe);
+    uebernehmen_ = knopfMitNamen(QStringLiteral("&Übernehmen"), "Uebernehmen", gruppe);
+    loeschen_ = knopfMitNamen(QStringLiteral("&Löschen"), "Loeschen", gruppe);
     connect(uebernehmen_, &QPushButton::clicked, this, &TAdressArten::UebernehmenClick);
     connect(loeschen_, &QPushButton::clicked, this, &TAdressArten::LoeschenClick);
     gruppenKnoepfe->addWidget(uebernehmen_);
@@ -68,7 +56,7 @@ TAdressArten::TAdressArten(Sitzung& sitzung, QWidget* eltern)
     gruppenSpalte->addWidget(bezeichnung_);
     gruppenSpalte->addLayout(gruppenKnoepfe);
     rechts->addWidget(gruppe);
-    QPushButton* neu = knopf(QStringLiteral("&Neue Adressart"), "NeueAdressart", this);
+    QPushButton* neu = knopfMitNamen(QStringLiteral("&Neue Adressart"), "NeueAdressart", this);
     connect(neu, &QPushButton::clicked, this, &TAdressArten::NeueAdressartClick);
     rechts->addWidget(neu, 0, Qt::AlignLeft);
     rechts->addStretch();
@@ -80,8 +68,7 @@ TAdressArten::TAdressArten(Sitzung& sitzung, QWidget* eltern)
     rolleSetzen(hinweis, "untertitel");
     spalte->addWidget(hinweis);
     auto* fuss = new QHBoxLayout;
-    QPushButton* zurueck = zurueckKnopf(this);
-    zurueck->setText(QStringLiteral("&Zurück"));
+    QPushButton* zurueck = zurueckKnopf(this, QStringLiteral("&Zurück"));
     connect(zurueck, &QPushButton::clicked, this, &QDialog::accept);
     fuss->addStretch();
     fuss->addWidget(zurueck);

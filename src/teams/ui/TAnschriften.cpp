@@ -26,14 +26,6 @@ namespace brax {
 
 namespace {
 
-QPushButton* knopf(const QString& text, const char* name, QWidget* eltern)
-{
-    auto* k = new QPushButton(text, eltern);
-    k->setObjectName(QString::fromLatin1(name));
-    k->setAutoDefault(false);
-    return k;
-}
-
 // The roster of the team as name suggestions, walkover players left out.
 QStringList kaderNamen(const LigaDaten& liga, int team)
 {
@@ -75,7 +67,7 @@ TAnschriften::TAnschriften(Sitzung& sitzung, QWidget* eltern)
     arten_->setFixedWidth(200);
     connect(arten_, &QListWidget::currentRowChanged, this, &TAnschriften::ArtenClick);
     links->addWidget(arten_, 1);
-    QPushButton* organisieren = knopf(QStringLiteral("O&rganisieren"), "Organisieren", this);
+    QPushButton* organisieren = knopfMitNamen(QStringLiteral("O&rganisieren"), "Organisieren", this);
     connect(organisieren, &QPushButton::clicked, this, &TAnschriften::OrganisierenClick);
     links->addWidget(organisieren);
     mitte->addLayout(links);
@@ -135,12 +127,11 @@ TAnschriften::TAnschriften(Sitzung& sitzung, QWidget* eltern)
     spalte->addLayout(homepage);
 
     auto* fuss = new QHBoxLayout;
-    QPushButton* importieren = knopf(QStringLiteral("Adressen &importieren"), "Importieren", this);
-    QPushButton* etiketten = knopf(QStringLiteral("&Adress-Etiketten drucken"), "Etiketten", this);
+    QPushButton* importieren = knopfMitNamen(QStringLiteral("Adressen &importieren"), "Importieren", this);
+    QPushButton* etiketten = knopfMitNamen(QStringLiteral("&Adress-Etiketten drucken"), "Etiketten", this);
     connect(importieren, &QPushButton::clicked, this, &TAnschriften::ImportierenClick);
     connect(etiketten, &QPushButton::clicked, this, &TAnschriften::EtikettenClick);
-    QPushButton* zurueck = zurueckKnopf(this);
-    zurueck->setText(QStringLiteral("&Zurück"));
+    QPushButton* zurueck = zurueckKnopf(this, QStringLiteral("&Zurück"));
     connect(zurueck, &QPushButton::clicked, this, &QDialog::accept);
     fuss->addWidget(importieren);
     fuss->addWidget(etiketten);

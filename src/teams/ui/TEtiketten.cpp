@@ -82,8 +82,7 @@ TEtiketten::TEtiketten(Sitzung& sitzung, QWidget* eltern)
     drucken_->setObjectName(QStringLiteral("Drucken"));
     drucken_->setAutoDefault(false);
     connect(drucken_, &QPushButton::clicked, this, &TEtiketten::DruckenClick);
-    QPushButton* zurueck = zurueckKnopf(this);
-    zurueck->setText(QStringLiteral("&Zurück"));
+    QPushButton* zurueck = zurueckKnopf(this, QStringLiteral("&Zurück"));
     connect(zurueck, &QPushButton::clicked, this, &QDialog::accept);
     fuss->addWidget(drucken_);
     fuss->addStretch();

@@ -20,16 +20,6 @@ namespace brax {
 
 namespace {
 
-QDate qDatum(Datum d)
-{
-    return {d.jahr(), static_cast<int>(d.monat()), static_cast<int>(d.tagImMonat())};
-}
-
-Datum datum(const QDate& d)
-{
-    return Datum::ausTag(d.year(), static_cast<unsigned>(d.month()), static_cast<unsigned>(d.day()));
-}
-
 bool gleich(const QuittungEingabe& a, const QuittungEingabe& b)
 {
     return a.art == b.art && a.euro == b.euro && a.cent == b.cent && a.ort == b.ort && a.datum == b.datum;
@@ -102,8 +92,7 @@ TQuittungen::TQuittungen(Sitzung& sitzung, QWidget* eltern)
     erstellen->setObjectName(QStringLiteral("Erstellen"));
     erstellen->setAutoDefault(false);
     connect(erstellen, &QPushButton::clicked, this, &TQuittungen::ErstellenClick);
-    QPushButton* zurueck = zurueckKnopf(this);
-    zurueck->setText(QStringLiteral("&Zurück"));
+    QPushButton* zurueck = zurueckKnopf(this, QStringLiteral("&Zurück"));
     connect(zurueck, &QPushButton::clicked, this, &QDialog::accept);
     fuss->addWidget(hilfe);
     fuss->addWidget(erstellen);

@@ -43,9 +43,7 @@ TStatListen::TStatListen(Sitzung& sitzung, QWidget* eltern)
     connect(hilfe, &QPushButton::clicked, this, &TStatListen::HilfeClick);
     fuss->addWidget(hilfe);
     fuss->addStretch();
-    QPushButton* zurueck = zurueckKnopf(this);
-    zurueck->setText(QStringLiteral("Zurück"));
-    zurueck->setAccessibleName(QStringLiteral("Zurück"));
+    QPushButton* zurueck = zurueckKnopf(this, QStringLiteral("&Zurück"));
     connect(zurueck, &QPushButton::clicked, this, &QDialog::accept);
     fuss->addWidget(zurueck);
     spalte->addLayout(fuss);

@@ -90,9 +90,7 @@ TTeamcheck::TTeamcheck(Sitzung& sitzung, QWidget* eltern)
     connect(drucken, &QPushButton::clicked, this, &TTeamcheck::DruckenClick);
     connect(vorschau, &QPushButton::clicked, this, &TTeamcheck::VorschauClick);
     fuss->addStretch();
-    QPushButton* zurueck = zurueckKnopf(this);
-    zurueck->setText(QStringLiteral("Zurück"));
-    zurueck->setAccessibleName(QStringLiteral("Zurück"));
+    QPushButton* zurueck = zurueckKnopf(this, QStringLiteral("&Zurück"));
     connect(zurueck, &QPushButton::clicked, this, &QDialog::accept);
     fuss->addWidget(zurueck);
     spalte->addLayout(fuss);

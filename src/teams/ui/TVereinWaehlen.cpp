@@ -40,8 +40,7 @@ TVereinWaehlen::TVereinWaehlen(Sitzung& sitzung, QWidget* eltern)
     abbrechen->setObjectName(QStringLiteral("Abbrechen"));
     abbrechen->setAutoDefault(false);
     connect(abbrechen, &QPushButton::clicked, this, &QDialog::reject);
-    QPushButton* zurueck = zurueckKnopf(this);
-    zurueck->setText(QStringLiteral("&Zurück"));
+    QPushButton* zurueck = zurueckKnopf(this, QStringLiteral("&Zurück"));
     connect(zurueck, &QPushButton::clicked, this, &TVereinWaehlen::ZurueckClick);
     fuss->addStretch();
     fuss->addWidget(abbrechen);
