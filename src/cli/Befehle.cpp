@@ -36,7 +36,8 @@ const std::set<std::string> kWertOptionen = {"--teams", "--seed", "--season", "-
     "--intern", "--offiziell", "--loeschen", "--spieler", "--position", "--mit", "--ohne", "--liste", "--aktiv",
     "--anhaken", "--abhaken", "--hoch", "--runter", "--arten", "--team", "--anzahl", "--text", "--euro", "--cent",
     "--ort", "--datum", "--strasse", "--plzort", "--telefon", "--fax", "--mobil", "--email", "--dienst", "--sonst",
-    "--internet", "--kopieren-von", "--reihenfolge"};
+    "--internet", "--kopieren-von", "--reihenfolge", "--json", "--heim", "--gast", "--startwert", "--stellen",
+    "--multiplikator", "--spalten"};
 const std::set<std::string> kSchalter = {"--ja", "--nein", "--all", "--doppelrunde", "--regenerate", "--woche",
     "--gruppen", "--passiv", "--verlauf", "--aus", "--neu-einlesen"};
 
@@ -146,6 +147,8 @@ const std::map<std::string, Befehl>& befehle()
         {"etiketten", befehlEtiketten},
         {"quittungen", befehlQuittungen},
         {"kontakt", befehlKontakt},
+        {"spiel", befehlSpiel},
+        {"spielplan", befehlSpielplanListe},
     };
     return alle;
 }
@@ -195,6 +198,8 @@ bool aufrufLesen(int argc, const char* const* argv, Aufruf& aufruf, std::string&
 int befehlAusfuehren(const Aufruf& aufruf, std::ostream& aus, std::ostream& fehlerAus)
 {
     const int status = befehle().at(aufruf.befehl)(aufruf, aus, fehlerAus);
+    if (status == kFehlerhafteEingabe)
+        return kFalscherAufruf;
     if (status == kFalscherAufruf)
         fehlerAus << "Falscher Aufruf von " << aufruf.befehl << ".\n\n" << nutzungText();
     return status;
@@ -260,7 +265,17 @@ std::string nutzungText()
            "         [--details 0..2]   Presseberichte über die Ligen von --files\n"
            "  kontrolle --files ORDNER --out ORDNER spieler|adressen|ergebnisse|teamstatistiken|vereinsplaene|\n"
            "         hallenplaene [--sortierung N] --ja   Kontroll- und Übersichtslisten\n"
-           "  schedule LIGA.Lga --half 1|2 --start TT.MM.JJJJ [--derby A,B] [--doppelrunde] [--matrix DATEI]\n"
+           "  schedule|spielplan LIGA.Lga --half 1|2 --start TT.MM.JJJJ [--derby A,B] [--doppelrunde] [--matrix "
+           "DATEI]\n"
+           "  spielplan neu LIGA.Lga --half 1|2 --heim TEAM --gast TEAM --datum TT.MM.JJJJ [--zeit HH:MM] "
+           "[--ja|--nein]\n"
+           "  spielplan loeschen LIGA.Lga --half 1|2 --nr N [--ja] | spielplan alle-loeschen LIGA.Lga --half 1|2 "
+           "[--ja]\n"
+           "  spielplan sortieren LIGA.Lga --half 1|2 [--ja]           sortieren und neu nummerieren\n"
+           "  spielplan nummern LIGA.Lga --half 1|2 [--startwert N] [--stellen -|1|2|3] [--multiplikator 1..10]\n"
+           "  spielplan import LIGA.Lga DATEI --half 1|2 [--spalten R1,..,R5] [--trenner tab|,|.|-|#|leer] [--ja]\n"
+           "      R: SpielNr, Datum, Zeit, Heimteam, Gastteam oder -\n"
+           "  spiel LIGA.Lga --half 1|2 --nr N [--json DATEI|-] [--ja|--nein]   Paarung als JSON, Ergebnis eintragen\n"
            "  optionen LIGA.Lga [--set FELD=WERT ...]                Stammdaten und Optionen als JSON, ändern\n"
            "  kalender LIGA.Lga                                      Termine als JSON\n"
            "  kalender add LIGA.Lga --name N --von TT.MM.JJJJ [--bis TT.MM.JJJJ] [--art 0|1|2]\n"

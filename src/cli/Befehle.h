@@ -22,6 +22,8 @@ struct Aufruf {
 constexpr int kErfolg = 0;
 constexpr int kFehler = 1;
 constexpr int kFalscherAufruf = 2;
+// Wrong usage whose message a command has already given: exit status 2 without the usage text.
+constexpr int kFehlerhafteEingabe = -2;
 
 // Parses argv; false with a message in `fehler` on wrong usage.
 bool aufrufLesen(int argc, const char* const* argv, Aufruf& aufruf, std::string& fehler);

@@ -29,5 +29,10 @@ int befehlFramework(const Aufruf& aufruf, std::ostream& aus, std::ostream& fehle
 // Base data and options of a league, and its calendar.
 int befehlOptionen(const Aufruf& aufruf, std::ostream& aus, std::ostream& fehlerAus);
 int befehlKalender(const Aufruf& aufruf, std::ostream& aus, std::ostream& fehlerAus);
+// One fixture as JSON, and its result entered through the match save.
+int befehlSpiel(const Aufruf& aufruf, std::ostream& aus, std::ostream& fehlerAus);
+// The fixture list of a half: generation, one new fixture, deleting, sorting, numbering, import.
+int befehlSpielplanListe(const Aufruf& aufruf, std::ostream& aus, std::ostream& fehlerAus);
+int befehlPaarungNeu(const Aufruf& aufruf, int half, std::ostream& aus, std::ostream& fehlerAus);
 
 }  // namespace brax

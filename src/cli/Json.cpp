@@ -91,6 +91,13 @@ Json& Json::wert(double zahl)
     return *this;
 }
 
+Json& Json::null()
+{
+    trenner();
+    text_ += "null";
+    return *this;
+}
+
 Json& Json::wert(bool b)
 {
     trenner();

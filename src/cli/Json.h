@@ -20,6 +20,7 @@ public:
     Json& wert(int zahl) { return wert(static_cast<long long>(zahl)); }
     Json& wert(double zahl);
     Json& wert(bool b);
+    Json& null();
 
     template <class T>
     Json& feld(std::string_view name, const T& w)
