@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 #include <functional>
 
@@ -450,6 +451,48 @@ TEST_F(SpielCli, PlanImportAsksWithItsPreviewAndReportsUnknownTeams)
     EXPECT_EQ(std::ranges::count_if(neu->Paarungen[1], [](const PaarungEintrag& f) { return f.Heim != 0; }), 2);
     EXPECT_EQ(starte(import + " --spalten SpielNr,Datum,Zeit,Heim,Gast").status, 2);
     EXPECT_EQ(starte(import + " --trenner ';'").status, 2);
+}
+
+// The screen's warnings go to stderr; the match is saved all the same.
+TEST_F(SpielCli, WarningsOfTheScreenAreShownAndTheMatchIsSaved)
+{
+    // A game against a walkover player stays KL whatever the input says.
+    const auto [h, m] = finde([](const PaarungEintrag& p) {
+        return p.Kampflos == 0 && std::ranges::any_of(p.SpielKampflos, [](Flag f) { return f != 0; });
+    });
+    ASSERT_NE(h, 0);
+    const auto kl = record()->Paarungen[h][m].SpielKampflos;
+    const int k = static_cast<int>(std::ranges::find(kl, Flag{1}) - kl.begin()) + 1;
+    const std::string vorher = test::dateiLesen(liga);
+    const auto e = eingeben(h, m, R"({"Spiele":[{"spiel":)" + std::to_string(k) + R"(,"KL":false}]})");
+    EXPECT_EQ(e.status, 0) << e.fehler;
+    EXPECT_NE(e.fehler.find("Warnung: Ein Spiel mit einem Kampflos-Spieler MUSS kampflos gewertet werden !"),
+        std::string::npos)
+        << e.fehler;
+    EXPECT_TRUE(test::dateiLesen(liga) == vorher);
+
+    // Doubles 3 better ranked than doubles 2: the order warning, then the save as one edit.
+    neuePaarung();
+    const auto l = record();
+    const auto id = [&](std::size_t platz) { return std::to_string(l->Teams[1].Kader[platz].SpielerId); };
+    const auto d = eingeben(2, kNeueNr,
+        R"({"Aufstellung":{"Heim":{"Doppel":[[)" + id(1) + "," + id(2) + "],[" + id(5) + "," + id(6) + "],[" + id(3)
+            + "," + id(4) + "]]}}}",
+        "--verlauf");
+    EXPECT_EQ(d.status, 0) << d.fehler;
+    EXPECT_NE(d.fehler.find("Warnung: Achtung ! Die Doppel wurden bei Team\nDJK St. Ulrich falsch aufgestellt :\n\n"
+                            "     Doppel 2 :   5 + 6 = 11\n     Doppel 3 :   3 + 4 = 7"),
+        std::string::npos)
+        << d.fehler;
+    EXPECT_EQ(test::vorkommen(d.fehler, "Bearbeitung:"), 1) << d.fehler;
+    EXPECT_EQ(std::to_string(record()->Paarungen[2][kNeueNr].DoppelHeim[2][1]), id(5));
+
+    // Results stay editable while the league is kept online (only rosters are locked).
+    std::string bytes = test::dateiLesen(liga);
+    bytes[offsetof(LigaDaten, IstLive)] = 1;
+    test::dateiSchreiben(liga, bytes);
+    EXPECT_EQ(eingeben(2, kNeueNr, R"({"Meldekopf":[9,2]})").status, 0);
+    EXPECT_EQ(record()->Paarungen[2][kNeueNr].Status, 5);
 }
 
 }  // namespace
