@@ -8,6 +8,7 @@
 #include "core/LigaDatei.h"
 #include "core/Sitzung.h"
 #include "core/Version.h"
+#include "results/ui/TErgebnisse.h"
 #include "stats/ui/TGrunddaten.h"
 #include "teams/KaderAnzeige.h"
 #include "teams/ui/TTeams.h"
@@ -72,6 +73,7 @@ THauptmenue::THauptmenue(Sitzung& sitzung)
     credits_ = new TCredits(this);
     bildschirmAnmelden(Menuepunkt::Grunddaten, [this](int) { grunddaten().zeigen(); });
     bildschirmAnmelden(Menuepunkt::Teams, [this](int) { teams().zeigen(); });
+    bildschirmAnmelden(Menuepunkt::Ergebnisse, [this](int runde) { ergebnisse().zeigen(runde); });
     datei_ = new TDateiVerwaltung(sitzung_, *this);
 }
 
@@ -244,6 +246,13 @@ TTeams& THauptmenue::teams()
     if (!teams_)
         teams_ = new TTeams(sitzung_, this);
     return *teams_;
+}
+
+TErgebnisse& THauptmenue::ergebnisse()
+{
+    if (!ergebnisse_)
+        ergebnisse_ = new TErgebnisse(sitzung_, this);
+    return *ergebnisse_;
 }
 
 TBildKnopf* THauptmenue::knopf(Menuepunkt punkt) const

@@ -11,6 +11,7 @@ class QPushButton;
 
 namespace brax {
 
+class TErgebnisse;
 class TGrunddaten;
 class TTeams;
 class Sitzung;
@@ -34,6 +35,7 @@ public:
     TServicemenue& servicemenue() const { return *service_; }
     TGrunddaten& grunddaten();
     TTeams& teams();
+    TErgebnisse& ergebnisse();
 
     // Opens a later screen; `runde` is the preselected results half (the
     // results screen) and 0 otherwise. Enables the menu button.
@@ -86,6 +88,7 @@ private:
     TCredits* credits_;
     TGrunddaten* grunddaten_ = nullptr;
     TTeams* teams_ = nullptr;
+    TErgebnisse* ergebnisse_ = nullptr;
     TServicemenue* service_ = nullptr;
     TBildKnopf* hilfeKnopf_ = nullptr;
     TBildKnopf* knoepfe_[5] = {};  // by Menuepunkt

@@ -4,6 +4,7 @@
 #include "app/ui/THauptmenue.h"
 #include "app/ui/TServicemenue.h"
 #include "core/Sitzung.h"
+#include "results/ui/TErgebnisse.h"
 #include "stats/ui/TGrunddaten.h"
 #include "teams/ui/TTeams.h"
 #include "ui/TBildKnopf.h"
@@ -36,16 +37,11 @@ struct MitLiga : ::testing::Test {
     Sitzung& sitzung() { return g.programm->sitzung(); }
 };
 
-TEST_F(MitLiga, ResultsHalfFollowsTheMonth)
+// The results overview opens over the menu on the half the month suggests.
+TEST_F(MitLiga, ResultsButtonOpensTheOverviewOnTheHalfOfTheMonth)
 {
-    EXPECT_FALSE(bild("ErgebnisseBild")->isEnabled());
-    EXPECT_EQ(bild("ErgebnisseBild")->toolTip(),
-        "Paarungen erstellen, Ergebnisse eintragen\n(Folgt in einer späteren Version)");
-    int runde = 0;
-    haupt->bildschirmAnmelden(Menuepunkt::Ergebnisse, [&](int r) { runde = r; });
     ASSERT_TRUE(bild("ErgebnisseBild")->isEnabled());
     EXPECT_EQ(bild("ErgebnisseBild")->toolTip(), "Paarungen erstellen, Ergebnisse eintragen");
-
     const struct {
         Datum tag;
         int runde;
@@ -54,8 +50,13 @@ TEST_F(MitLiga, ResultsHalfFollowsTheMonth)
         g.heute = f.tag;
         sitzung().dokument().gesichertMarkieren();
         QTest::mouseClick(bild("ErgebnisseBild"), Qt::LeftButton);
-        EXPECT_EQ(runde, f.runde) << f.tag.text();
+        TErgebnisse& ergebnisse = haupt->ergebnisse();
+        EXPECT_TRUE(ergebnisse.isVisible());
+        EXPECT_EQ(ergebnisse.windowModality(), Qt::WindowModal) << "the main window waits";
+        EXPECT_EQ(ergebnisse.half(), f.runde) << f.tag.text();
         EXPECT_FALSE(sitzung().dokument().gesichert());
+        QTest::mouseClick(ergebnisse.findChild<QPushButton*>("Zurueck"), Qt::LeftButton);
+        EXPECT_FALSE(ergebnisse.isVisible());
     }
 }
 
