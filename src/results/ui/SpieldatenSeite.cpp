@@ -43,6 +43,13 @@ Datum mitUhrzeit(Datum tag, const QTime& zeit, Datum vorher)
     return Datum{std::floor(tag.tage) + zeit.msecsSinceStartOfDay() / 86400000.0};
 }
 
+QLabel* beschriftung(const QString& text, QWidget* feld, QWidget* eltern)
+{
+    auto* l = new QLabel(text, eltern);
+    l->setBuddy(feld);
+    return l;
+}
+
 QLineEdit* textFeld(const char* name, int laenge, QWidget* eltern)
 {
     auto* f = new QLineEdit(eltern);
@@ -104,10 +111,10 @@ QWidget* SpieldatenSeite::teamGruppe()
     nummer->addWidget(spielNr_, 1);
     form->addRow(QStringLiteral("&Heimverein"), heim_);
     form->addRow(QStringLiteral("&Gastverein"), gast_);
-    form->addRow(QStringLiteral("&Datum"), datumZeile);
+    form->addRow(beschriftung(QStringLiteral("&Datum"), datum_, gruppe), datumZeile);
     form->addRow(feiertag_, feiertagZeile_);
     form->addRow(QStringLiteral("Spiel&beginn :"), zeit_);
-    form->addRow(QStringLiteral("Individuelle Spiel&nummer :"), nummer);
+    form->addRow(beschriftung(QStringLiteral("Individuelle Spiel&nummer :"), spielNr_, gruppe), nummer);
     heim_->setAccessibleName(QStringLiteral("Heimverein"));
     gast_->setAccessibleName(QStringLiteral("Gastverein"));
     datum_->setAccessibleName(QStringLiteral("Datum"));
@@ -158,7 +165,7 @@ QWidget* SpieldatenSeite::wertungGruppe()
     meldekopf->addWidget(meldekopfGast_);
     meldekopf->addStretch();
     form->addRow(QStringLiteral("&Kampflos gegen :"), kampflos_);
-    form->addRow(QStringLiteral("&Meldekopffunktion"), meldekopf);
+    form->addRow(beschriftung(QStringLiteral("&Meldekopffunktion"), meldekopfHeim_, gruppe), meldekopf);
     nichtAngetreten_ = box(QStringLiteral("Mannscha&ft nicht angetreten"), "NichtAngetreten", gruppe);
     umgewertet_ = box(QStringLiteral("Ergebnis v&om Leiter umgewertet"), "Umgewertet", gruppe);
     form->addRow(nichtAngetreten_);
@@ -182,6 +189,8 @@ QWidget* SpieldatenSeite::berichtGruppe()
     ende_ = new QTimeEdit(gruppe);
     ende_->setObjectName(QStringLiteral("Ende"));
     ende_->setAccessibleName(QStringLiteral("Ende"));
+    for (QTimeEdit* t : {beginn_, ende_})
+        t->setDisplayFormat(QStringLiteral("HH:mm"));
     form->addRow(QStringLiteral("Start:"), beginn_);
     form->addRow(QStringLiteral("Ende:"), ende_);
     trikotsHeim_ = box(QStringLiteral("Heimteam"), "TrikotsHeim", gruppe);

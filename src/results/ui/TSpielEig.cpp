@@ -59,6 +59,10 @@ TSpielEig::TSpielEig(Sitzung& sitzung, QWidget* eltern)
     setObjectName(QStringLiteral("SpielEigForm"));
     auto* spalte = new QVBoxLayout(this);
     spalte->setContentsMargins(18, 16, 18, 14);
+    kopf_ = new QLabel(this);
+    kopf_->setObjectName(QStringLiteral("Kopf"));
+    rolleSetzen(kopf_, "seitentitel");
+    spalte->addWidget(kopf_);
     reiter_ = new QTabWidget(this);
     reiter_->setObjectName(QStringLiteral("Reiter"));
     spieldaten_ = new SpieldatenSeite(sitzung_, this);
@@ -159,6 +163,8 @@ void TSpielEig::oeffnen(int half, int nummer)
         sitzung_.dialoge().warnung("Bei mindestens einem der Vereine sind noch keine Spieler eingetragen !");
     const PaarungOeffnen offen = paarungOeffnen(sitzung_, half, nummer);
     spieldaten_->laden(half, nummer, offen.datum);
+    kopf_->setText(qt(teamListenName(liga.Teams[p.Heim], liga.Nummerierung) + "  -  "
+                      + teamListenName(liga.Teams[p.Gast], liga.Nummerierung) + "    " + offen.datum.text()));
     aufstellung_->laden(half, nummer, system_);
     ergebnisse_->laden(p, system_);
     ergebnisBeschriften();
@@ -189,6 +195,7 @@ void TSpielEig::neuOeffnen(int half)
     const PaarungEintrag leer{};
     system_ = paarungsWerte(sitzung_.katalog, sitzung_.liga(), leer);
     spieldaten_->laden(half, 0, neuesPaarungsDatum(sitzung_));
+    kopf_->setText(QStringLiteral("Neue Paarung (") + qt(rundenName(half)) + QLatin1Char(')'));
     bericht_->clear();
     berichtLoeschen_->setEnabled(false);
     speichern_->setVisible(false);

@@ -64,6 +64,7 @@ private:
     bool geaendert_ = false;
     int letzterReiter_ = 0;
     AktivesSystem system_{};
+    QLabel* kopf_;
     QTabWidget* reiter_;
     SpieldatenSeite* spieldaten_;
     AufstellungSeite* aufstellung_;

@@ -204,5 +204,36 @@ TEST_F(SpielScreen, NewFixtureIsStoredInTheFirstFreeSlot)
     EXPECT_FALSE(fenster->isVisible());
 }
 
+TEST_F(SpielScreen, EveryControlOnEveryTabHasAName)
+{
+    fenster->oeffnen(1, 1);
+    for (int reiter = 0; reiter < fenster->reiter().count(); ++reiter) {
+        fenster->reiter().setCurrentIndex(reiter);
+        for (const char* name : {"OptionenHeim", "OptionenGast", "Optionen"})
+            if (auto* k = fenster->findChild<QPushButton*>(QString::fromLatin1(name)); k && k->isVisible())
+                k->click();
+        EXPECT_EQ(test::unbenannteSteuerelemente(*fenster).join(QStringLiteral(", ")).toStdString(), "") << reiter;
+    }
+}
+
+TEST_F(SpielScreen, Bildschirmfoto)
+{
+    const QString ordner = qEnvironmentVariable("BRAX_SCREENSHOTS");
+    if (ordner.isEmpty())
+        GTEST_SKIP() << "BRAX_SCREENSHOTS not set";
+    fenster->oeffnen(1, 1);
+    ErgebnisSeite& seite = fenster->ergebnisse();
+    if (!seite.saetzeSichtbar())
+        QTest::mouseClick(finde<QPushButton>("Umschalten"), Qt::LeftButton);
+    QTest::qWait(200);
+    EXPECT_TRUE(fenster->grab().save(ordner + "/spiel-ergebnisse.png"));
+    fenster->reiter().setCurrentIndex(1);
+    QTest::qWait(200);
+    EXPECT_TRUE(fenster->grab().save(ordner + "/spiel-aufstellung.png"));
+    fenster->reiter().setCurrentIndex(0);
+    QTest::qWait(200);
+    EXPECT_TRUE(fenster->grab().save(ordner + "/spiel-spieldaten.png"));
+}
+
 }  // namespace
 }  // namespace brax
