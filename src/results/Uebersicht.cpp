@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <limits>
 #include <optional>
 #include <system_error>
 
@@ -119,7 +120,8 @@ class Kalenderlauf {
 public:
     Kalenderlauf(const LigaDaten& liga, int half)
         : liga_(liga)
-        , ab_(half == 2 ? std::optional(Datum::ausTag(std::clamp(liga.Saison, 0, 9998) + 1, 1, 1)) : std::nullopt)
+        , ab_(half == 2 ? Datum::ausTag(std::clamp(liga.Saison, 0, 9998) + 1, 1, 1)
+                        : Datum{std::numeric_limits<double>::lowest()})
     {
     }
 
@@ -129,7 +131,7 @@ public:
         for (int e = naechster_; e <= kTermine; ++e) {
             const TerminEintrag& t = liga_.Termine[static_cast<std::size_t>(e)];
             const Datum von = t.Von.nurTag();
-            if (!terminBelegt(t) || !von.gueltig() || von < vorige_ || von > paarung || (ab_ && von < *ab_))
+            if (!terminBelegt(t) || !von.gueltig() || von < vorige_ || von > paarung || von < ab_)
                 continue;
             zeilen.push_back(kalenderZeile(t));
             naechster_ = e + 1;
@@ -139,7 +141,7 @@ public:
 
 private:
     const LigaDaten& liga_;
-    std::optional<Datum> ab_;
+    Datum ab_;  // the second half lists no entry before its New Year
     Datum vorige_ = Datum::ausTag(1970, 1, 1);
     int naechster_ = 1;
 };
