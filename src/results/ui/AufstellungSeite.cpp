@@ -5,6 +5,7 @@
 #include "core/TeamAnzeige.h"
 #include "results/AufstellungDoppel.h"
 #include "results/AufstellungSpieler.h"
+#include "results/ui/TDoppelauswahl.h"
 #include "teams/ui/TSpielerNeu.h"
 #include "teams/ui/TSpielerSortieren.h"
 #include "ui/Fensterhilfen.h"
@@ -34,11 +35,20 @@ AufstellungSeite::AufstellungSeite(Sitzung& sitzung, QWidget* eltern)
     , sitzung_(sitzung)
     , spielerNeu_(new TSpielerNeu(sitzung, this))
     , sortieren_(new TSpielerSortieren(sitzung, this))
+    , doppelauswahl_(new TDoppelauswahl(sitzung, this))
 {
-    auto* reihe = new QHBoxLayout(this);
+    auto* spalte = new QVBoxLayout(this);
+    auto* reihe = new QHBoxLayout;
     reihe->setSpacing(24);
     reihe->addWidget(teilBauen(Seite::Heim), 1);
     reihe->addWidget(teilBauen(Seite::Gast), 1);
+    spalte->addLayout(reihe, 1);
+    auto* vorschlag = knopfMitNamen(QStringLiteral("&Doppel automatisch einstellen"), "DoppelAutomatisch", this);
+    connect(vorschlag, &QPushButton::clicked, this, [this] {
+        doppelauswahl_->zeigen(sitzung_.liga().Paarungen[half_][nummer_], system_.AnzahlDoppel, aufstellung());
+    });
+    connect(doppelauswahl_, &TDoppelauswahl::uebernommen, this, &AufstellungSeite::doppelSetzen);
+    spalte->addWidget(vorschlag, 0, Qt::AlignCenter);
     // A player made for the side's team joins the end of its list; the line-up so far stays.
     connect(spielerNeu_, &TSpielerNeu::gespeichert, this, [this](int platz) {
         const LigaDaten& liga = sitzung_.liga();
@@ -210,6 +220,25 @@ Aufstellung AufstellungSeite::aufstellung() const
         (s == Seite::Heim ? a.doppelHeim : a.doppelGast) = doppelAusBoxen(t.kandidaten, boxen);
     }
     return a;
+}
+
+void AufstellungSeite::doppelSetzen(const Aufstellung& a)
+{
+    fuellt_ = true;
+    for (Seite s : {Seite::Heim, Seite::Gast}) {
+        const Teil& t = teil(s);
+        const Doppelpaare& paare = s == Seite::Heim ? a.doppelHeim : a.doppelGast;
+        const std::vector<int> liste = kandidaten(t.kandidaten);
+        for (std::size_t paar = 1; paar <= 3; ++paar)
+            for (std::size_t sp = 1; sp <= 2; ++sp) {
+                const auto stelle = std::find(liste.begin(), liste.end(), int{paare[paar][sp]});
+                if (paare[paar][sp] != 0 && stelle != liste.end())
+                    t.doppel[(paar - 1) * 2 + sp - 1]->setCurrentIndex(static_cast<int>(stelle - liste.begin()) + 1);
+            }
+    }
+    fuellt_ = false;
+    doppelGeaendert(Seite::Heim);
+    doppelGeaendert(Seite::Gast);
 }
 
 void AufstellungSeite::doppelGeaendert(Seite seite)

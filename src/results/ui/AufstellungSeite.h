@@ -16,6 +16,7 @@ class QPushButton;
 namespace brax {
 
 class Sitzung;
+class TDoppelauswahl;
 class TSpielerNeu;
 class TSpielerSortieren;
 
@@ -36,6 +37,9 @@ public:
         return teil(seite).doppel[static_cast<std::size_t>((paar - 1) * 2 + spieler - 1)];
     }
     TSpielerSortieren& sortieren() const { return *sortieren_; }
+    TDoppelauswahl& doppelauswahl() const { return *doppelauswahl_; }
+    // The doubles boxes from a line-up; a player not in the side's list leaves his box as it is.
+    void doppelSetzen(const Aufstellung& aufstellung);
 
 signals:
     void geaendert();
@@ -64,6 +68,7 @@ private:
     bool fuellt_ = false;
     TSpielerNeu* spielerNeu_;
     TSpielerSortieren* sortieren_;
+    TDoppelauswahl* doppelauswahl_;
     Seite sortiertWird_ = Seite::Heim;
 };
 

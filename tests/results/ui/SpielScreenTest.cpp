@@ -2,10 +2,12 @@
 #include "LigaFixtures.h"
 #include "Zugaenglichkeit.h"
 #include "core/Sitzung.h"
+#include "results/AufstellungVorschlag.h"
 #include "results/Wertung.h"
 #include "results/ui/AufstellungSeite.h"
 #include "results/ui/ErgebnisSeite.h"
 #include "results/ui/SpieldatenSeite.h"
+#include "results/ui/TDoppelauswahl.h"
 #include "results/ui/TSpielEig.h"
 #include "systems/SystemKatalog.h"
 
@@ -202,6 +204,37 @@ TEST_F(SpielScreen, NewFixtureIsStoredInTheFirstFreeSlot)
     EXPECT_EQ(paarung(frei).Gast, 5);
     EXPECT_EQ(paarung(frei).Status, 3);
     EXPECT_FALSE(fenster->isVisible());
+}
+
+// "Doppel automatisch einstellen": stepping to the second suggestion and taking it over fills the boxes.
+TEST_F(SpielScreen, DoublesSuggestionsFillTheBoxes)
+{
+    fenster->oeffnen(2, 5);
+    fenster->reiter().setCurrentIndex(1);
+    AufstellungSeite& seite = fenster->aufstellung();
+    QTest::mouseClick(finde<QPushButton>("DoppelAutomatisch"), Qt::LeftButton);
+    TDoppelauswahl& dialog = seite.doppelauswahl();
+    ASSERT_TRUE(dialog.isVisible());
+    EXPECT_EQ(test::unbenannteSteuerelemente(dialog).join(QStringLiteral(", ")).toStdString(), "");
+    const auto vorschlaege = doppelVorschlaege(liga(), liga().Paarungen[2][5].Heim);
+    ASSERT_GE(vorschlaege.size(), 2u);
+    EXPECT_EQ(
+        test::steuerelement<QLabel>(dialog, "NummerHeim")->text(), QStringLiteral("1/%1").arg(vorschlaege.size()));
+    QTest::mouseClick(test::steuerelement<QPushButton>(dialog, "WeiterHeim"), Qt::LeftButton);
+    EXPECT_EQ(
+        test::steuerelement<QLabel>(dialog, "NummerHeim")->text(), QStringLiteral("2/%1").arg(vorschlaege.size()));
+    QTest::mouseClick(test::steuerelement<QPushButton>(dialog, "Zurueck"), Qt::LeftButton);
+    EXPECT_FALSE(dialog.isVisible());
+    const Aufstellung a = seite.aufstellung();
+    const auto liste = kandidaten(a.kandidatenHeim);
+    const int paare = system().AnzahlDoppel;
+    for (int paar = 1; paar <= paare; ++paar)
+        for (int sp = 1; sp <= 2; ++sp) {
+            const int id = vorschlaege[1][static_cast<std::size_t>(paar)][static_cast<std::size_t>(sp)];
+            if (std::find(liste.begin(), liste.end(), id) != liste.end())
+                EXPECT_EQ(a.doppelHeim[static_cast<std::size_t>(paar)][static_cast<std::size_t>(sp)], id)
+                    << paar << "/" << sp;
+        }
 }
 
 TEST_F(SpielScreen, EveryControlOnEveryTabHasAName)
