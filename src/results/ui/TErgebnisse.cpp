@@ -96,6 +96,9 @@ TErgebnisse::TErgebnisse(Sitzung& sitzung, QWidget* eltern)
     listeEinrichten();
     spalte->addWidget(liste_, 1);
     spalte->addWidget(fussBauen());
+    // Reading order: the half and view above the list, the buttons below it.
+    QWidget::setTabOrder(editormodus_, liste_);
+    QWidget::setTabOrder(liste_, findChild<QPushButton*>(QStringLiteral("NeuePaarung")));
 
     // Sorting without the mouse: the headers' own keys.
     const std::pair<Qt::Key, Sortierung> tasten[] = {{Qt::Key_1, Sortierung::Spiel}, {Qt::Key_2, Sortierung::Datum},
@@ -294,6 +297,9 @@ void TErgebnisse::spaltenEinrichten()
     liste_->setSelectionBehavior(editor_ ? QAbstractItemView::SelectItems : QAbstractItemView::SelectRows);
     liste_->setTabKeyNavigation(editor_);
     liste_->horizontalHeader()->setSortIndicator(spalteVon(sortierung_), Qt::AscendingOrder);
+    // The picker writes the weekday in full.
+    liste_->setColumnWidth(
+        UebersichtModell::Datum, (editor_ ? 22 : 16) * liste_->fontMetrics().averageCharWidth() + 16);
 }
 
 void TErgebnisse::auffrischen()
@@ -309,6 +315,12 @@ void TErgebnisse::auffrischen()
     rueckrunde_->setChecked(half_ == 2);
     planansicht_->setChecked(!editor_);
     editormodus_->setChecked(editor_);
+    // The chosen half and view stand out more than the style's pressed look alone shows.
+    for (QPushButton* k : {hinrunde_, rueckrunde_, planansicht_, editormodus_}) {
+        QFont schrift = k->font();
+        schrift.setBold(k->isChecked());
+        k->setFont(schrift);
+    }
     const bool vorhanden = hatPaarungen(sitzung_.liga(), half_);
     leerHinweis_->setVisible(!vorhanden);
     alleLoeschen_->setEnabled(vorhanden);

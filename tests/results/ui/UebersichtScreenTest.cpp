@@ -339,6 +339,17 @@ TEST_F(Uebersicht, JedesSteuerelementHatEinenNamen)
     }
 }
 
+TEST_F(Uebersicht, TabFolgtDerLeserichtung)
+{
+    QStringList folge;
+    QWidget* w = test::steuerelement<QPushButton>(*fenster, "Hinrunde");
+    for (int i = 0; i < 16 && w; ++i, w = w->nextInFocusChain())
+        if (w->isVisible() && (w->focusPolicy() & Qt::TabFocus) && !w->objectName().isEmpty())
+            folge << w->objectName();
+    EXPECT_EQ(folge.mid(0, 7), (QStringList{"Hinrunde", "Rueckrunde", "Planansicht", "Editormodus", "Paarungen",
+                                   "NeuePaarung", "PlanGenerieren"}));
+}
+
 // The picture for the documentation: set BRAX_SCREENSHOTS to a folder.
 TEST_F(Uebersicht, Bildschirmfoto)
 {
@@ -350,6 +361,10 @@ TEST_F(Uebersicht, Bildschirmfoto)
     liste().setCurrentIndex(modell().index(modell().zeileVon(3), 0));
     QTest::qWait(200);
     EXPECT_TRUE(fenster->grab().save(ordner + "/ergebnisse.png"));
+    klick("Editormodus");
+    liste().setCurrentIndex(modell().index(modell().zeileVon(3), Spalte::Datum));
+    QTest::qWait(200);
+    EXPECT_TRUE(fenster->grab().save(ordner + "/ergebnisse-editor.png"));
 }
 
 }  // namespace
