@@ -8,6 +8,7 @@
 #include "core/Sitzung.h"
 #include "results/ui/UebersichtListe.h"
 #include "results/ui/UebersichtModell.h"
+#include "teams/ui/TTeamcheck.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -337,6 +338,28 @@ TEST_F(Uebersicht, JedesSteuerelementHatEinenNamen)
         ASSERT_NE(liste().indexWidget(liste().currentIndex()), nullptr);
         EXPECT_EQ(test::unbenannteSteuerelemente(*fenster), QStringList()) << spalte;
     }
+}
+
+TEST_F(Uebersicht, PlanknoepfeMeldenDieRunde)
+{
+    klick("Rueckrunde");
+    QSignalSpy generieren(fenster.get(), &TErgebnisse::planGenerieren);
+    QSignalSpy importieren(fenster.get(), &TErgebnisse::planImportieren);
+    QSignalSpy nummerieren(fenster.get(), &TErgebnisse::spielplanNummerieren);
+    klick("PlanGenerieren");
+    klick("Importieren");
+    t.liga().SpielNummern = 1;  // own numbers: the numbering dialog instead of the question
+    klick("NeuNumerieren");
+    EXPECT_EQ(generieren.count(), 1);
+    EXPECT_EQ(importieren.count(), 1);
+    ASSERT_EQ(nummerieren.count(), 1);
+    EXPECT_EQ(generieren[0][0].toInt(), 2);
+    EXPECT_EQ(importieren[0][0].toInt(), 2);
+    EXPECT_EQ(nummerieren[0][0].toInt(), 2);
+    EXPECT_TRUE(t.dialoge.texte().empty());
+
+    klick("Teamcheck");
+    EXPECT_TRUE(fenster->teamcheck().isVisible());
 }
 
 TEST_F(Uebersicht, TabFolgtDerLeserichtung)
