@@ -1,8 +1,8 @@
 #pragma once
 
-// Reading the JSON a command takes as input. Strict: one value, nothing
-// after it, no duplicate keys, nesting limited so that no input can exhaust
-// the stack.
+// Reading the JSON a command takes as input, with nlohmann's parser. Strict:
+// one value, nothing after it, no duplicate keys, nesting limited so that no
+// input can exhaust the stack.
 
 #include "core/Ergebnis.h"
 

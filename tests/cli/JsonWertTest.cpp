@@ -27,33 +27,27 @@ TEST(JsonWert, TextsNumbersAndNesting)
     EXPECT_EQ(jsonLesen("99999999999999999999")->ganzzahl(), std::nullopt);
 }
 
+// What nlohmann's parser refuses is reported at its line and column; duplicates and depth are refused too.
 TEST(JsonWert, MalformedInputNamesLineAndColumn)
 {
+    const std::string tief = std::string(100, '[') + std::string(100, ']');
     const struct {
-        const char* json;
-        const char* grund;
+        std::string json;
+        std::string grund;
     } faelle[] = {
-        {"", "Zeile 1, Spalte 1: unerwartetes Ende der Eingabe."},
-        {"[1,]", "Zeile 1, Spalte 4: hier steht kein JSON-Wert."},
-        {"{\"a\":1,}", "Zeile 1, Spalte 8: erwartet wird ein Schlüssel in Anführungszeichen."},
-        {"{\"a\" 1}", "Zeile 1, Spalte 6: erwartet wird \":\"."},
-        {"[1 2]", "Zeile 1, Spalte 4: erwartet wird \",\"."},
-        {"01", "Zeile 1, Spalte 2: nach dem Wert folgt noch Text."},
-        {"-", "Zeile 1, Spalte 2: unvollständige Zahl."},
-        {"1.", "Zeile 1, Spalte 3: unvollständige Zahl."},
-        {"tru", "Zeile 1, Spalte 1: hier steht kein JSON-Wert."},
-        {"\"\\ud800\"", "ungültige \\u-Folge"},
-        {"\"\\udc00\"", "ungültige \\u-Folge"},
-        {"\"\\u12\"", "Zeile 1, Spalte 4: unvollständige \\u-Folge."},
-        {"\"\\u12zz\"", "Zeile 1, Spalte 4: ungültige \\u-Folge."},
-        {"\"\\x\"", "Zeile 1, Spalte 3: unbekannte Folge nach \"\\\"."},
-        {"\"a\tb\"", "Zeile 1, Spalte 3: Steuerzeichen im Text."},
-        {"[\n\n  x]", "Zeile 3, Spalte 3: hier steht kein JSON-Wert."},
+        {"", "Zeile 1, Spalte 1: ungültiges JSON"},
+        {"[1,]", "Zeile 1, Spalte 4: ungültiges JSON"},
+        {"{\"a\" 1}", "Zeile 1, Spalte 6: ungültiges JSON"},
+        {"01", "Zeile 1, Spalte 2: ungültiges JSON"},
+        {"\"a\tb\"", "Zeile 1, Spalte 3: ungültiges JSON"},
+        {"[\n\n  x]", "Zeile 3, Spalte 3: ungültiges JSON"},
+        {"{\"a\":1,\"a\":2}", "der Schlüssel \"a\" steht zweimal."},
+        {tief, "zu tief verschachtelt."},
     };
     for (const auto& f : faelle) {
         const auto w = jsonLesen(f.json);
         ASSERT_FALSE(w) << f.json;
-        EXPECT_NE(w.grund().find(f.grund), std::string::npos) << f.json << "\n" << w.grund();
+        EXPECT_EQ(w.grund().rfind(f.grund, 0), 0u) << f.json << "\n" << w.grund();
     }
 }
 

@@ -324,10 +324,10 @@ TEST_F(SpielCli, RefusedInputLeavesTheFileUnchanged)
         std::string json;
         std::string meldung;
     } fehlerhaft[] = {
-        {"{", "Zeile 1, Spalte 2: unerwartetes Ende der Eingabe."},
-        {"{\"Spiele\":[]}\n x", "Zeile 2, Spalte 2: nach dem Wert folgt noch Text."},
-        {"{\"Zeit\":\"19:30}", "der Text endet ohne schließendes Anführungszeichen"},
-        {R"({"Kampflos":1,"Kampflos":2})", "der Schlüssel \"Kampflos\" steht doppelt"},
+        {"{", "Zeile 1, Spalte 2: ungültiges JSON"},
+        {"{\"Spiele\":[]}\n x", "Zeile 2, Spalte 2: ungültiges JSON"},
+        {"{\"Zeit\":\"19:30}", "ungültiges JSON"},
+        {R"({"Kampflos":1,"Kampflos":2})", "der Schlüssel \"Kampflos\" steht zweimal"},
         {R"({"Spiel":[]})", "unbekannter Schlüssel \"Spiel\""},
         {R"({"Abgebrochen":"ja"})", "Abgebrochen: erwartet wird true oder false, hier steht ein Text."},
         {R"({"Kampflos":1.5})", "Kampflos: erwartet wird eine ganze Zahl"},
