@@ -6,6 +6,7 @@
 #include "core/TeamAnzeige.h"
 #include "results/SpieldatenDatum.h"
 #include "results/SpieldatenNeu.h"
+#include "results/ui/GebuehrFeld.h"
 #include "systems/SystemKatalog.h"
 #include "ui/Fensterhilfen.h"
 #include "ui/Stil.h"
@@ -69,7 +70,9 @@ SpieldatenSeite::SpieldatenSeite(Sitzung& sitzung, QWidget* eltern)
     gitter->addWidget(teamGruppe(), 0, 0);
     gitter->addWidget(wertungGruppe(), 1, 0);
     gitter->addWidget(berichtGruppe(), 0, 1, 2, 1);
-    gitter->setRowStretch(2, 1);
+    gebuehr_ = new GebuehrFeld(sitzung_, this);
+    gitter->addWidget(gebuehr_, 2, 0, 1, 2);
+    gitter->setRowStretch(3, 1);
 }
 
 QCheckBox* SpieldatenSeite::box(const QString& text, const char* name, QWidget* eltern)
@@ -127,7 +130,16 @@ QWidget* SpieldatenSeite::teamGruppe()
     for (QCheckBox* b : {verlegt_, verlegtOhneDatum_, heimrechtGetauscht_, halleGewechselt_})
         form->addRow(b);
     heimrecht_ = knopfMitNamen(QStringLiteral("He&imrecht tauschen"), "HeimrechtTauschen", gruppe);
-    form->addRow(heimrecht_);
+    gebuehrKnopf_ = knopfMitNamen(QStringLiteral("Gebühr"), "GebuehrEinfordern", gruppe);
+    gebuehrKnopf_->setToolTip(QStringLiteral("Gebühr für Verlegung einfordern"));
+    auto* aktionen = new QHBoxLayout;
+    aktionen->addWidget(heimrecht_, 1);
+    aktionen->addWidget(gebuehrKnopf_);
+    form->addRow(aktionen);
+    connect(gebuehrKnopf_, &QPushButton::clicked, this, [this] {
+        if (nummer_ != 0)
+            gebuehr_->zeigen(half_, nummer_);
+    });
 
     connect(heim_, &QComboBox::activated, this, &SpieldatenSeite::heimGewaehlt);
     connect(gast_, &QComboBox::activated, this, [this](int i) {
@@ -251,6 +263,8 @@ void SpieldatenSeite::laden(int half, int nummer, Datum datum)
     heim_->setEnabled(nummer == 0);
     gast_->setEnabled(nummer == 0);
     heimrecht_->setEnabled(nummer != 0);
+    gebuehrKnopf_->setEnabled(nummer != 0);
+    gebuehr_->hide();
     const Spieldaten d = spieldatenLesen(p, datum);
     datum_->setDate(qDatum(d.datum));
     zeit_->setText(qt(d.zeit));

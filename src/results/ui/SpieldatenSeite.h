@@ -19,6 +19,7 @@ class QTimeEdit;
 
 namespace brax {
 
+class GebuehrFeld;
 class Sitzung;
 struct PaarungEintrag;
 
@@ -38,6 +39,7 @@ public:
     Byte kampflos() const;
     std::optional<std::pair<int, int>> meldekopf() const;
     QPushButton* heimrechtKnopf() const { return heimrecht_; }
+    GebuehrFeld& gebuehr() const { return *gebuehr_; }
 
 signals:
     void geaendert();
@@ -87,6 +89,8 @@ private:
     QLineEdit* akzeptiertGast_;
     QCheckBox* bestaetigt_;
     QPushButton* heimrecht_;
+    QPushButton* gebuehrKnopf_;
+    GebuehrFeld* gebuehr_;
     Datum beginnTag_{}, endeTag_{};
 };
 

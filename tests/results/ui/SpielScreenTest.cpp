@@ -6,6 +6,7 @@
 #include "results/Wertung.h"
 #include "results/ui/AufstellungSeite.h"
 #include "results/ui/ErgebnisSeite.h"
+#include "results/ui/GebuehrFeld.h"
 #include "results/ui/SpieldatenSeite.h"
 #include "results/ui/TDoppelauswahl.h"
 #include "results/ui/TSpielEig.h"
@@ -22,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 
 namespace brax {
@@ -237,12 +239,42 @@ TEST_F(SpielScreen, DoublesSuggestionsFillTheBoxes)
         }
 }
 
+// "Gebühr": the exempt team is named first; the amount is kept and the letter handed to the word processor.
+TEST_F(SpielScreen, FeeLetterForTheHomeTeam)
+{
+    const int heim = paarung(4).Heim;
+    t.sitzung.bearbeiten("befreit", Aenderung::fuerTeam(heim), [&](LigaDaten& l) { l.Teams[heim].VerlegBefreit = 1; });
+    fenster->oeffnen(1, 4);
+    fenster->reiter().setCurrentIndex(0);
+    t.dialoge.leeren();
+    QTest::mouseClick(finde<QPushButton>("GebuehrEinfordern"), Qt::LeftButton);
+    ASSERT_EQ(t.dialoge.texte().size(), 1u);
+    EXPECT_EQ(t.dialoge.texte()[0].rfind(
+                  "Achtung ! Folgende Teams sind von der Gebühr befreit :\r\r- " + liga().Teams[heim].Name.text(), 0),
+        0u);
+    GebuehrFeld& feld = fenster->spieldaten().gebuehr();
+    ASSERT_TRUE(feld.isVisible());
+    std::filesystem::path geoeffnet;
+    feld.dokumentOeffnen = [&](const std::filesystem::path& p) {
+        geoeffnet = p;
+        return true;
+    };
+    auto* betrag = finde<QLineEdit>("Betrag");
+    betrag->selectAll();
+    QTest::keyClicks(betrag, QStringLiteral("15,00"));
+    QTest::mouseClick(finde<QPushButton>("VonHeimteam"), Qt::LeftButton);
+    EXPECT_EQ(liga().Gebuehr.text(), "15,00");
+    EXPECT_TRUE(std::filesystem::exists(geoeffnet)) << geoeffnet;
+    EXPECT_EQ(geoeffnet.extension(), ".docx");
+    EXPECT_FALSE(feld.isVisible());
+}
+
 TEST_F(SpielScreen, EveryControlOnEveryTabHasAName)
 {
     fenster->oeffnen(1, 1);
     for (int reiter = 0; reiter < fenster->reiter().count(); ++reiter) {
         fenster->reiter().setCurrentIndex(reiter);
-        for (const char* name : {"OptionenHeim", "OptionenGast", "Optionen"})
+        for (const char* name : {"OptionenHeim", "OptionenGast", "Optionen", "GebuehrEinfordern"})
             if (auto* k = fenster->findChild<QPushButton*>(QString::fromLatin1(name)); k && k->isVisible())
                 k->click();
         EXPECT_EQ(test::unbenannteSteuerelemente(*fenster).join(QStringLiteral(", ")).toStdString(), "") << reiter;
