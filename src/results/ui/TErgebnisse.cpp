@@ -4,6 +4,7 @@
 #include "core/LigaDaten.h"
 #include "core/Sitzung.h"
 #include "results/UebersichtAktionen.h"
+#include "results/ui/TSpielEig.h"
 #include "results/ui/UebersichtDelegate.h"
 #include "results/ui/UebersichtListe.h"
 #include "results/ui/UebersichtModell.h"
@@ -82,6 +83,10 @@ TErgebnisse::TErgebnisse(Sitzung& sitzung, QWidget* eltern)
 {
     setObjectName(QStringLiteral("ErgebnisseForm"));
     setWindowTitle(QStringLiteral("Braxmoor - Spielergebnisse eingeben und bearbeiten"));
+    // A fixture opens on the match screen; the list follows its save through the document.
+    spiel_ = new TSpielEig(sitzung_, this);
+    connect(this, &TErgebnisse::paarungOeffnen, spiel_, &TSpielEig::oeffnen);
+    connect(this, &TErgebnisse::neuePaarung, spiel_, &TSpielEig::neuOeffnen);
     auto* spalte = new QVBoxLayout(this);
     spalte->setContentsMargins(18, 16, 18, 14);
     spalte->setSpacing(10);

@@ -12,6 +12,7 @@ class QPushButton;
 namespace brax {
 
 class Sitzung;
+class TSpielEig;
 class TTeamcheck;
 class UebersichtListe;
 class UebersichtModell;
@@ -40,6 +41,8 @@ public:
     UebersichtListe& liste() const { return *liste_; }
     UebersichtModell& modell() const { return *modell_; }
     TTeamcheck& teamcheck();
+    // The match screen the list opens.
+    TSpielEig& spiel() const { return *spiel_; }
 
 signals:
     // The match screen is to open this fixture, or a new one of the half.
@@ -95,6 +98,7 @@ private:
     QPushButton* alleLoeschen_ = nullptr;
     QPushButton* neuNumerieren_ = nullptr;
     TTeamcheck* teamcheck_ = nullptr;
+    TSpielEig* spiel_;
 };
 
 }  // namespace brax

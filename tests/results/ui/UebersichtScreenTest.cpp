@@ -1,4 +1,5 @@
 #include "results/ui/TErgebnisse.h"
+#include "results/ui/TSpielEig.h"
 
 #include "Finden.h"
 #include "LigaFixtures.h"
@@ -388,6 +389,28 @@ TEST_F(Uebersicht, Bildschirmfoto)
     liste().setCurrentIndex(modell().index(modell().zeileVon(3), Spalte::Datum));
     QTest::qWait(200);
     EXPECT_TRUE(fenster->grab().save(ordner + "/ergebnisse-editor.png"));
+}
+
+// A click opens the match screen on that fixture; its save shows in the list at once.
+TEST_F(Uebersicht, EinKlickOeffnetDasSpielUndDieListeFolgtDemSpeichern)
+{
+    fenster->halbWaehlen(1);
+    int zeile = 0;
+    while (modell().nummer(zeile) == 0)
+        ++zeile;
+    const int nummer = modell().nummer(zeile);
+    zeileKlicken(zeile);
+    TSpielEig& spiel = fenster->spiel();
+    ASSERT_TRUE(spiel.isVisible());
+    EXPECT_EQ(spiel.half(), 1);
+    EXPECT_EQ(spiel.nummer(), nummer);
+    auto* kampflos = test::steuerelement<QComboBox>(spiel, "Kampflos");
+    kampflos->setCurrentIndex(2);
+    QTest::mouseClick(test::steuerelement<QPushButton>(spiel, "Speichern"), Qt::LeftButton);
+    EXPECT_FALSE(spiel.isVisible());
+    EXPECT_EQ(paarung(1, nummer).Kampflos, 2);
+    const QString ergebnis = modell().index(zeile, UebersichtModell::Ergebnis).data().toString();
+    EXPECT_TRUE(ergebnis.contains(QStringLiteral(" : 0 KL"))) << ergebnis.toStdString();
 }
 
 }  // namespace
