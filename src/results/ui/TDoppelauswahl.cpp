@@ -38,8 +38,10 @@ TDoppelauswahl::TDoppelauswahl(Sitzung& sitzung, QWidget* eltern)
     QPushButton* uebernehmen = zurueckKnopf(this);
     auto* abbrechen = knopfMitNamen(QStringLiteral("Abbrechen"), "Abbrechen", this);
     connect(uebernehmen, &QPushButton::clicked, this, [this] {
-        auswahl_->uebernehmen(aufstellung_);
-        emit uebernommen(aufstellung_);
+        if (auswahl_) {
+            auswahl_->uebernehmen(aufstellung_);
+            emit uebernommen(aufstellung_);
+        }
         accept();
     });
     connect(abbrechen, &QPushButton::clicked, this, &QDialog::reject);
@@ -66,12 +68,16 @@ QWidget* TDoppelauswahl::seiteBauen(Seite seite)
     weiter->setAccessibleName(QStringLiteral("Weiter suchen ") + name);
     zurueck->setAccessibleName(QStringLiteral("Rückwärts suchen ") + name);
     connect(weiter, &QPushButton::clicked, this, [this, seite] {
-        auswahl_->weiter(seite);
-        anzeigen();
+        if (auswahl_) {
+            auswahl_->weiter(seite);
+            anzeigen();
+        }
     });
     connect(zurueck, &QPushButton::clicked, this, [this, seite] {
-        auswahl_->zurueck(seite);
-        anzeigen();
+        if (auswahl_) {
+            auswahl_->zurueck(seite);
+            anzeigen();
+        }
     });
     auto* knoepfe = new QHBoxLayout;
     knoepfe->addWidget(zurueck);

@@ -83,10 +83,6 @@ TErgebnisse::TErgebnisse(Sitzung& sitzung, QWidget* eltern)
 {
     setObjectName(QStringLiteral("ErgebnisseForm"));
     setWindowTitle(QStringLiteral("Braxmoor - Spielergebnisse eingeben und bearbeiten"));
-    // A fixture opens on the match screen; the list follows its save through the document.
-    spiel_ = new TSpielEig(sitzung_, this);
-    connect(this, &TErgebnisse::paarungOeffnen, spiel_, &TSpielEig::oeffnen);
-    connect(this, &TErgebnisse::neuePaarung, spiel_, &TSpielEig::neuOeffnen);
     auto* spalte = new QVBoxLayout(this);
     spalte->setContentsMargins(18, 16, 18, 14);
     spalte->setSpacing(10);
@@ -130,6 +126,11 @@ TErgebnisse::TErgebnisse(Sitzung& sitzung, QWidget* eltern)
         }
     });
     resize(1000, 680);
+    // A fixture opens on the match screen; the list follows its save through the document.
+    // Made last, so the screen's own controls come first in a search by name.
+    spiel_ = new TSpielEig(sitzung_, this);
+    connect(this, &TErgebnisse::paarungOeffnen, spiel_, &TSpielEig::oeffnen);
+    connect(this, &TErgebnisse::neuePaarung, spiel_, &TSpielEig::neuOeffnen);
 }
 
 TErgebnisse::~TErgebnisse() = default;
