@@ -179,9 +179,14 @@ QWidget* TErgebnisse::fussBauen()
     spalte->setContentsMargins(0, 0, 0, 0);
     auto* plan = new QHBoxLayout;
     plan->addWidget(knopf(QStringLiteral("&Neue Paarung hinzufügen"), "NeuePaarung", &TErgebnisse::NeuePaarungClick));
-    plan->addWidget(
-        knopf(QStringLiteral("Plan automatisch &generieren"), "PlanGenerieren", &TErgebnisse::PlanGenerierenClick));
-    plan->addWidget(knopf(QStringLiteral("&Importieren"), "Importieren", &TErgebnisse::ImportierenClick));
+    QPushButton* generieren
+        = knopf(QStringLiteral("Plan automatisch &generieren"), "PlanGenerieren", &TErgebnisse::PlanGenerierenClick);
+    QPushButton* importieren = knopf(QStringLiteral("&Importieren"), "Importieren", &TErgebnisse::ImportierenClick);
+    // Their dialogs with the previews come next; until then the command line does both.
+    spaeterFreigeben(generieren, QStringLiteral("Plan automatisch generieren (bis dahin: brax-cli spielplan)"));
+    spaeterFreigeben(importieren, QStringLiteral("Plan importieren (bis dahin: brax-cli spielplan import)"));
+    plan->addWidget(generieren);
+    plan->addWidget(importieren);
     plan->addStretch();
     alleLoeschen_ = knopf(QStringLiteral("&Alle Paarungen löschen"), "AlleLoeschen", &TErgebnisse::AlleLoeschenClick);
     neuNumerieren_
@@ -330,7 +335,14 @@ void TErgebnisse::auffrischen()
     const bool vorhanden = hatPaarungen(sitzung_.liga(), half_);
     leerHinweis_->setVisible(!vorhanden);
     alleLoeschen_->setEnabled(vorhanden);
-    neuNumerieren_->setEnabled(vorhanden);
+    // Own game numbers need the numbering dialog, which comes with the plan dialogs.
+    if (sitzung_.liga().SpielNummern == 1) {
+        spaeterFreigeben(
+            neuNumerieren_, QStringLiteral("Spielnummern vergeben (bis dahin: brax-cli spielplan nummern)"));
+    } else {
+        neuNumerieren_->setEnabled(vorhanden);
+        neuNumerieren_->setToolTip({});
+    }
     liste_->hintergrundSetzen(qt(rundenName(half_)));
 
     int zeile = nummer != 0 ? modell_->zeileVon(nummer) : -1;

@@ -341,23 +341,21 @@ TEST_F(Uebersicht, JedesSteuerelementHatEinenNamen)
     }
 }
 
-TEST_F(Uebersicht, PlanknoepfeMeldenDieRunde)
+// Generation, import and own game numbers wait for their dialogs: disabled, and the hint says how to do it meanwhile.
+TEST_F(Uebersicht, PlanknoepfeOhneDialogSindGesperrt)
 {
+    for (const char* name : {"PlanGenerieren", "Importieren"}) {
+        auto* k = test::steuerelement<QPushButton>(*fenster, name);
+        EXPECT_FALSE(k->isEnabled()) << name;
+        EXPECT_TRUE(k->toolTip().contains(QStringLiteral("brax-cli spielplan"))) << name;
+    }
+    auto* nummerieren = test::steuerelement<QPushButton>(*fenster, "NeuNumerieren");
+    EXPECT_TRUE(nummerieren->isEnabled());
+    t.sitzung.bearbeiten(
+        "eigene Nummern", Aenderung::von(Ligateil::Grunddaten), [](LigaDaten& l) { l.SpielNummern = 1; });
     klick("Rueckrunde");
-    QSignalSpy generieren(fenster.get(), &TErgebnisse::planGenerieren);
-    QSignalSpy importieren(fenster.get(), &TErgebnisse::planImportieren);
-    QSignalSpy nummerieren(fenster.get(), &TErgebnisse::spielplanNummerieren);
-    klick("PlanGenerieren");
-    klick("Importieren");
-    t.liga().SpielNummern = 1;  // own numbers: the numbering dialog instead of the question
-    klick("NeuNumerieren");
-    EXPECT_EQ(generieren.count(), 1);
-    EXPECT_EQ(importieren.count(), 1);
-    ASSERT_EQ(nummerieren.count(), 1);
-    EXPECT_EQ(generieren[0][0].toInt(), 2);
-    EXPECT_EQ(importieren[0][0].toInt(), 2);
-    EXPECT_EQ(nummerieren[0][0].toInt(), 2);
-    EXPECT_TRUE(t.dialoge.texte().empty());
+    klick("Hinrunde");
+    EXPECT_FALSE(nummerieren->isEnabled());
 
     klick("Teamcheck");
     EXPECT_TRUE(fenster->teamcheck().isVisible());

@@ -47,10 +47,12 @@ QStringList unbenannteSteuerelemente(const QWidget& fenster)
         // What assistive technology reads: the accessible name, else the caption, else the buddy label.
         QAccessibleInterface* zugang = QAccessible::queryAccessibleInterface(w);
         const QString name = zugang ? zugang->text(QAccessible::Name).trimmed() : QString();
-        // A list box reads out its current entry (on Linux its name comes through its label): it needs
-        // a name of its own, also while the entry is blank.
+        // A list box that only reads out its current entry has no name of its own; one with a name of
+        // its own is named also while its entry is blank.
         const auto* liste = qobject_cast<const QComboBox*>(w);
-        const bool unbenannt = liste ? w->accessibleName().trimmed().isEmpty() : name.isEmpty();
+        const bool eigenerName = !w->accessibleName().trimmed().isEmpty();
+        const bool unbenannt
+            = liste ? !eigenerName && (name.isEmpty() || name == liste->currentText().trimmed()) : name.isEmpty();
         if (unbenannt)
             ohneNamen << QStringLiteral("%1 \"%2\"").arg(QLatin1String(w->metaObject()->className()), w->objectName());
     }
