@@ -27,11 +27,6 @@ namespace {
 const QStringList kErgebnisse = {QStringLiteral("3:0"), QStringLiteral("3:1"), QStringLiteral("3:2"),
     QStringLiteral("2:3"), QStringLiteral("1:3"), QStringLiteral("0:3")};
 
-void farbe(QLabel* label, const char* rolle)
-{
-    rolleSetzen(label, rolle);
-}
-
 }  // namespace
 
 ErgebnisSeite::ErgebnisSeite(Sitzung& sitzung, QWidget* eltern)
@@ -227,8 +222,8 @@ void ErgebnisSeite::beschriftungenSetzen(const Aufstellung& aufstellung)
         z.gast->setText(qt(b.gast.text));
         z.kampflos = b.kampflos;
         const bool blau = z.kl->isChecked() || z.agg->isChecked();
-        farbe(z.heim, b.heim.fehlt ? "warnung" : (blau ? "blau" : ""));
-        farbe(z.gast, b.gast.fehlt ? "warnung" : (blau ? "blau" : ""));
+        rolleSetzen(z.heim, b.heim.fehlt ? "warnung" : (blau ? "blau" : ""));
+        rolleSetzen(z.gast, b.gast.fehlt ? "warnung" : (blau ? "blau" : ""));
     }
 }
 
@@ -354,7 +349,7 @@ void ErgebnisSeite::zusammenfassen()
         }
         z.ergebnis->setEnabled(a.aktiv);
         z.label->setText(qt(a.label));
-        farbe(z.label, a.label == "Fehler" ? "warnung" : "");
+        rolleSetzen(z.label, a.label == "Fehler" ? "warnung" : "");
         // Later rows keep their set boxes open while the match is still open.
         const bool offen = satzZeileOffen(system_, k, heimSiege, gastSiege, e.freieReihenfolge);
         std::string ergebnis;
