@@ -62,6 +62,14 @@ bool hatPaarungen(const LigaDaten& liga, int half)
     return hoechstePaarung(liga, half) != 0;
 }
 
+int belegtePaarungen(const LigaDaten& liga, int half)
+{
+    int anzahl = 0;
+    for (int m = 1; m <= kPaarungen; ++m)
+        anzahl += liga.Paarungen[half][m].Heim != 0 ? 1 : 0;
+    return anzahl;
+}
+
 int hoechstePaarung(const LigaDaten& liga, int half)
 {
     for (int m = kPaarungen; m >= 1; --m)

@@ -14,6 +14,8 @@ std::string_view rundenName(int half);
 
 // True when a slot of the half has a home team.
 bool hatPaarungen(const LigaDaten& liga, int half);
+// How many slots of the half are used.
+int belegtePaarungen(const LigaDaten& liga, int half);
 // The highest used slot of the half, 0 if none.
 int hoechstePaarung(const LigaDaten& liga, int half);
 

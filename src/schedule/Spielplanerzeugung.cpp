@@ -2,6 +2,7 @@
 
 #include "core/Dialoge.h"
 #include "core/Sitzung.h"
+#include "core/TeamAnzeige.h"
 #include "schedule/Durchgang.h"
 
 #include <algorithm>
@@ -300,6 +301,52 @@ int matrixVorauswahl(const std::vector<std::string>& namen, const LigaDaten& lig
 {
     const auto treffer = std::find(namen.begin(), namen.end(), liga.Paarungsmatrix.text());
     return treffer == namen.end() ? 0 : static_cast<int>(treffer - namen.begin());
+}
+
+std::string derbyTeamName(const LigaDaten& liga, int team)
+{
+    const TeamEintrag& t = liga.Teams[team];
+    return t.TeamNr <= 1 ? t.Name.text() : t.Name.text() + " " + teamNumeral(t.TeamNr, liga.Nummerierung);
+}
+
+int geplantePaarungen(const SpielplanEinstellung& einstellung, int teams)
+{
+    const int tage = spieltageJeDurchgang(teams) * (einstellung.doppelrunde ? 2 : 1);
+    int anzahl = 0;
+    for (int n = 1; n <= tage; ++n)
+        anzahl += static_cast<int>(spieltagVorschau(einstellung, teams, n).size());
+    return anzahl;
+}
+
+std::vector<std::string> MatrixDateienSuchen(Sitzung& sitzung)
+{
+    auto namen = matrixDateien(sitzung.ordner.FilesPfad);
+    if (namen.empty())
+        sitzung.dialoge().fehler("Es wurde keine Matrix gefunden ! Der Plan kann so nicht erstellt werden.");
+    return namen;
+}
+
+bool GrundeinstellungUebernehmen(
+    Sitzung& sitzung, SpielplanEinstellung& einstellung, bool mitDerby, std::string_view matrixName, bool& schliessen)
+{
+    schliessen = false;
+    if (!mitDerby) {
+        einstellung.derby = {0, 0};
+    } else if (einstellung.derby[0] == 0 || einstellung.derby[1] == 0 || einstellung.derby[0] == einstellung.derby[1]) {
+        sitzung.dialoge().fehler("Bitte wählen Sie 2 Vereine aus oder klicken auf \"Nein\" !");
+        return false;
+    }
+    if (sitzung.liga().SpielNummern == 1 && !startwertLesen(einstellung.nummern.startwert)) {
+        sitzung.dialoge().fehler("Der Startwert ist keine korrekte Zahl !");
+        return false;
+    }
+    auto matrix = matrixWaehlen(sitzung, matrixName);
+    if (!matrix) {
+        schliessen = true;
+        return false;
+    }
+    einstellung.matrix = *matrix;
+    return true;
 }
 
 bool SpielplanVorbereiten(Sitzung& sitzung, int half)

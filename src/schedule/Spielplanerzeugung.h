@@ -65,6 +65,21 @@ std::optional<Paarungsmatrix> matrixWaehlen(Sitzung& sitzung, std::string_view n
 // The matrix the settings dialog preselects: the one named like Paarungsmatrix, else the first.
 int matrixVorauswahl(const std::vector<std::string>& namen, const LigaDaten& liga);
 
+// A team in the derby pickers: Name + " " + numeral, without one for team number 1.
+std::string derbyTeamName(const LigaDaten& liga, int team);
+// The pairings the generation will create with these settings.
+int geplantePaarungen(const SpielplanEinstellung& einstellung, int teams);
+
+// The matrix files of the data folder; reports when there is none.
+std::vector<std::string> MatrixDateienSuchen(Sitzung& sitzung);
+// OK of "Grundeinstellungen für die Erstellung": with a derby both teams must
+// be picked and differ, with SpielNummern the start value must be a number;
+// then the chosen matrix is stored and read into the settings. False when
+// refused; `schliessen` tells whether the dialog is to close all the same
+// (the matrix could not be read).
+bool GrundeinstellungUebernehmen(
+    Sitzung& sitzung, SpielplanEinstellung& einstellung, bool mitDerby, std::string_view matrixName, bool& schliessen);
+
 // "Plan automatisch generieren" up to the dialogs: at least 3 teams, and the
 // question before a half with fixtures is replaced. False stops.
 bool SpielplanVorbereiten(Sitzung& sitzung, int half);

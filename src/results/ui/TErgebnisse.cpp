@@ -9,6 +9,10 @@
 #include "results/ui/UebersichtListe.h"
 #include "results/ui/UebersichtModell.h"
 #include "schedule/Paarungsliste.h"
+#include "schedule/Spielplanerzeugung.h"
+#include "schedule/ui/TNummerierung.h"
+#include "schedule/ui/TPlanEinstellung.h"
+#include "schedule/ui/TPlanGenerieren.h"
 #include "teams/ui/TTeamcheck.h"
 #include "ui/Fensterhilfen.h"
 #include "ui/Stil.h"
@@ -131,6 +135,21 @@ TErgebnisse::TErgebnisse(Sitzung& sitzung, QWidget* eltern)
     spiel_ = new TSpielEig(sitzung_, this);
     connect(this, &TErgebnisse::paarungOeffnen, spiel_, &TSpielEig::oeffnen);
     connect(this, &TErgebnisse::neuePaarung, spiel_, &TSpielEig::neuOeffnen);
+    planDialogeEinrichten();
+}
+
+// Generation runs through two dialogs: the settings, then dates, order and preview.
+void TErgebnisse::planDialogeEinrichten()
+{
+    auto* einstellung = new TPlanEinstellung(sitzung_, this);
+    auto* generieren = new TPlanGenerieren(sitzung_, this);
+    auto* nummerierung = new TNummerierung(sitzung_, this);
+    connect(this, &TErgebnisse::planGenerieren, einstellung, [this, einstellung](int half) {
+        if (SpielplanVorbereiten(sitzung_, half))
+            einstellung->zeigen(half);
+    });
+    connect(einstellung, &TPlanEinstellung::uebernommen, generieren, &TPlanGenerieren::zeigen);
+    connect(this, &TErgebnisse::spielplanNummerieren, nummerierung, &TNummerierung::zeigen);
 }
 
 TErgebnisse::~TErgebnisse() = default;
@@ -182,8 +201,7 @@ QWidget* TErgebnisse::fussBauen()
     QPushButton* generieren
         = knopf(QStringLiteral("Plan automatisch &generieren"), "PlanGenerieren", &TErgebnisse::PlanGenerierenClick);
     QPushButton* importieren = knopf(QStringLiteral("&Importieren"), "Importieren", &TErgebnisse::ImportierenClick);
-    // Their dialogs with the previews come next; until then the command line does both.
-    spaeterFreigeben(generieren, QStringLiteral("Plan automatisch generieren (bis dahin: brax-cli spielplan)"));
+    // Its dialog with the preview comes next; until then the command line does it.
     spaeterFreigeben(importieren, QStringLiteral("Plan importieren (bis dahin: brax-cli spielplan import)"));
     plan->addWidget(generieren);
     plan->addWidget(importieren);
@@ -335,14 +353,7 @@ void TErgebnisse::auffrischen()
     const bool vorhanden = hatPaarungen(sitzung_.liga(), half_);
     leerHinweis_->setVisible(!vorhanden);
     alleLoeschen_->setEnabled(vorhanden);
-    // Own game numbers need the numbering dialog, which comes with the plan dialogs.
-    if (sitzung_.liga().SpielNummern == 1) {
-        spaeterFreigeben(
-            neuNumerieren_, QStringLiteral("Spielnummern vergeben (bis dahin: brax-cli spielplan nummern)"));
-    } else {
-        neuNumerieren_->setEnabled(vorhanden);
-        neuNumerieren_->setToolTip({});
-    }
+    neuNumerieren_->setEnabled(vorhanden);
     liste_->hintergrundSetzen(qt(rundenName(half_)));
 
     int zeile = nummer != 0 ? modell_->zeileVon(nummer) : -1;

@@ -77,6 +77,7 @@ private:
     QWidget* fussBauen();
     QPushButton* knopf(const QString& text, const char* name, void (TErgebnisse::*slot)());
     void listeEinrichten();
+    void planDialogeEinrichten();
     // The rows from the league; the current fixture stays current.
     void auffrischen();
     void spaltenEinrichten();

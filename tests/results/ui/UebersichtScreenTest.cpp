@@ -341,20 +341,25 @@ TEST_F(Uebersicht, JedesSteuerelementHatEinenNamen)
     }
 }
 
-// Generation, import and own game numbers wait for their dialogs: disabled, and the hint says how to do it meanwhile.
+// The import waits for its dialog: disabled, and the hint says how to do it meanwhile. Renumbering
+// stays open with own game numbers (it opens the numbering dialog then) and closes on an empty half.
 TEST_F(Uebersicht, PlanknoepfeOhneDialogSindGesperrt)
 {
-    for (const char* name : {"PlanGenerieren", "Importieren"}) {
-        auto* k = test::steuerelement<QPushButton>(*fenster, name);
-        EXPECT_FALSE(k->isEnabled()) << name;
-        EXPECT_TRUE(k->toolTip().contains(QStringLiteral("brax-cli spielplan"))) << name;
-    }
+    auto* importieren = test::steuerelement<QPushButton>(*fenster, "Importieren");
+    EXPECT_FALSE(importieren->isEnabled());
+    EXPECT_TRUE(importieren->toolTip().contains(QStringLiteral("brax-cli spielplan import")));
+    EXPECT_TRUE(test::steuerelement<QPushButton>(*fenster, "PlanGenerieren")->isEnabled());
     auto* nummerieren = test::steuerelement<QPushButton>(*fenster, "NeuNumerieren");
     EXPECT_TRUE(nummerieren->isEnabled());
     t.sitzung.bearbeiten(
         "eigene Nummern", Aenderung::von(Ligateil::Grunddaten), [](LigaDaten& l) { l.SpielNummern = 1; });
     klick("Rueckrunde");
     klick("Hinrunde");
+    EXPECT_TRUE(nummerieren->isEnabled());
+    t.sitzung.bearbeiten("leer", Aenderung::von(Ligateil::Paarungen), [](LigaDaten& l) {
+        for (PaarungEintrag& p : l.Paarungen[1])
+            p.Heim = 0;
+    });
     EXPECT_FALSE(nummerieren->isEnabled());
 
     klick("Teamcheck");
