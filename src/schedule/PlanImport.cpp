@@ -72,10 +72,13 @@ std::string zeilenNummer(int r)
     return (r < 10 ? "0" : "") + std::to_string(r);
 }
 
-int freierPlatz(const LigaDaten& liga, int half)
+// The half as the import fills it: empty after the deletion, then the stored rows.
+using Belegung = std::array<bool, kPaarungen + 1>;
+
+int freierPlatz(const Belegung& belegt)
 {
     for (int m = 1; m <= kPaarungen; ++m)
-        if (liga.Paarungen[half][m].Heim == 0)
+        if (!belegt[static_cast<std::size_t>(m)])
             return m;
     return 0;
 }
@@ -83,14 +86,83 @@ int freierPlatz(const LigaDaten& liga, int half)
 // The row's own number when the league has no individual numbers; a number
 // outside 1..140 or one already taken goes to the lowest free slot instead
 // of overwriting an imported fixture.
-int zielPlatz(const LigaDaten& liga, int half, const ImportZeile& zeile)
+int zielPlatz(const LigaDaten& liga, const Belegung& belegt, const ImportZeile& zeile)
 {
     if (liga.SpielNummern == 0) {
         const auto nr = startwertLesen(zeile.spielNr);
-        if (nr && *nr >= 1 && *nr <= kPaarungen && liga.Paarungen[half][*nr].Heim == 0)
+        if (nr && *nr >= 1 && *nr <= kPaarungen && !belegt[static_cast<std::size_t>(*nr)])
             return *nr;
     }
-    return freierPlatz(liga, half);
+    return freierPlatz(belegt);
+}
+
+// Fills in one row that has both team texts; false when no slot is left.
+bool zeilePlanen(const LigaDaten& liga, Belegung& belegt, int bezugsjahr, ImportPlanZeile& z)
+{
+    const std::string r = zeilenNummer(z.nummer);
+    z.datum = importDatumLesen(z.felder.datum, bezugsjahr);
+    if (!z.datum)
+        z.fehler.emplace_back("Das Datumsformat konnte nicht erkannt werden !");
+    const int ziel = zielPlatz(liga, belegt, z.felder);
+    if (ziel == 0)
+        return false;
+    z.heim = importTeamSuchen(liga, z.felder.heim);
+    z.gast = importTeamSuchen(liga, z.felder.gast);
+    if (z.heim == 0)
+        z.fehler.push_back("Spiel " + r + " - " + z.felder.heim);
+    if (z.gast == 0)
+        z.fehler.push_back("Spiel " + r + " - " + z.felder.gast);
+    if (z.heim == 0 || z.gast == 0)
+        return true;
+    if (!z.datum) {
+        z.fehler.push_back("Spiel " + r + " - Datumsformat konnte nicht erkannt werden !");
+        return true;
+    }
+    z.ziel = ziel;
+    belegt[static_cast<std::size_t>(ziel)] = true;
+    return true;
+}
+
+std::string anzahlText(int n, const char* einzahl, const char* mehrzahl)
+{
+    return std::to_string(n) + " " + (n == 1 ? einzahl : mehrzahl);
+}
+
+std::string loeschText(const LigaDaten& liga, int half)
+{
+    const int n = belegtePaarungen(liga, half);
+    const std::string runde(rundenName(half));
+    if (n == 0)
+        return "";
+    if (n == 1)
+        return " Die bisherige Paarung der " + runde + " wird gelöscht.";
+    return " Die " + std::to_string(n) + " bisherigen Paarungen der " + runde + " werden gelöscht.";
+}
+
+void planSchreiben(LigaDaten& liga, int half, const ImportPlan& plan)
+{
+    for (const ImportPlanZeile& z : plan.zeilen) {
+        if (z.ziel == 0 || !z.datum)
+            continue;
+        PaarungEintrag& p = liga.Paarungen[half][z.ziel];
+        p.SpielNr.setzen(z.felder.spielNr);
+        p.Heim = static_cast<Byte>(z.heim);
+        p.Gast = static_cast<Byte>(z.gast);
+        p.Datum.setzen(z.datum->text());
+        p.Zeit.setzen(z.felder.zeit);
+        p.Status = 3;
+    }
+}
+
+void fehlerMelden(Dialoge& dialoge, const ImportPlan& plan)
+{
+    const auto fehler = plan.fehler();
+    if (fehler.empty())
+        return;
+    std::string meldung = "Folgende Fehler traten auf :\r\r";
+    for (const auto& f : fehler)
+        meldung += "- " + f + "\r";
+    dialoge.warnung(meldung + "Achtung !! Diese Spiele wurden nicht aufgenommen !!");
 }
 
 }  // namespace
@@ -176,6 +248,66 @@ int importTeamSuchen(const LigaDaten& liga, std::string_view text)
     return 0;
 }
 
+int ImportPlan::aufgenommen() const
+{
+    return static_cast<int>(std::count_if(zeilen.begin(), zeilen.end(), [](const auto& z) { return z.ziel != 0; }));
+}
+
+std::vector<std::string> ImportPlan::fehler() const
+{
+    std::set<std::string> alle;
+    for (const ImportPlanZeile& z : zeilen)
+        alle.insert(z.fehler.begin(), z.fehler.end());
+    return {alle.begin(), alle.end()};
+}
+
+ImportPlan importPlanen(const LigaDaten& liga, const std::vector<ImportZeile>& zeilen, int bezugsjahr)
+{
+    ImportPlan plan;
+    Belegung belegt{};
+    for (std::size_t i = 0; i < zeilen.size() && !plan.voll; ++i) {
+        ImportPlanZeile& z = plan.zeilen.emplace_back();
+        z.nummer = static_cast<int>(i) + 1;
+        z.felder = zeilen[i];
+        z.ohneTeams = z.felder.heim.empty() || z.felder.gast.empty();
+        if (!z.ohneTeams)
+            plan.voll = !zeilePlanen(liga, belegt, bezugsjahr, z);
+    }
+    return plan;
+}
+
+std::string importNummerText(const LigaDaten& liga, int half, const ImportPlanZeile& zeile)
+{
+    if (zeile.ziel == 0)
+        return "";
+    // As the overview numbers the slot once the row is stored there.
+    const int laufend = half == 2 ? liga.PaarungenJeRunde + zeile.ziel : zeile.ziel;
+    if (liga.SpielNummern != 1)
+        return std::to_string(laufend);
+    PStr<3> nr;  // cut as SpielNr stores it
+    nr.setzen(zeile.felder.spielNr);
+    if (nr.leer())
+        return std::to_string(laufend) + "*";
+    return liga.SpielNrPrefix.text() + nr.text();
+}
+
+std::string importZusammenfassung(const LigaDaten& liga, int half, std::string_view text, const ImportPlan& plan)
+{
+    const auto zeilenAnzahl = importTextZeilen(text).size();
+    if (zeilenAnzahl == 0)
+        return "";
+    if (zeilenAnzahl > kMaxImportZeilen)
+        return "Es können maximal 140 Spiele aufgenommen werden !";
+    if (plan.zeilen.empty())
+        return "Es wurde kein Spiel zum Importieren gefunden." + loeschText(liga, half);
+    const int neu = plan.aufgenommen();
+    const int aus = static_cast<int>(plan.zeilen.size()) - neu;
+    std::string satz = anzahlText(neu, "Paarung wird", "Paarungen werden") + " angelegt";
+    if (aus > 0)
+        satz += ", " + anzahlText(aus, "Zeile wird", "Zeilen werden") + " nicht aufgenommen";
+    return satz + "." + loeschText(liga, half);
+}
+
 bool PlanImportieren(Sitzung& sitzung, int half, std::string_view text, const ImportEinstellung& einstellung)
 {
     return sitzung.bearbeiten("Spielplan " + std::string(rundenName(half)) + " importiert",
@@ -202,46 +334,9 @@ bool PlanImportieren(Sitzung& sitzung, int half, std::string_view text, const Im
             if (!dialoge.frageJaNein(importFrage(zeilen)))
                 return false;
 
-            const int bezugsjahr = sitzung.jetzt().jahr();
-            std::set<std::string> fehler;
-            for (std::size_t i = 0; i < zeilen.size(); ++i) {
-                const ImportZeile& z = zeilen[i];
-                const std::string r = zeilenNummer(static_cast<int>(i) + 1);
-                if (z.heim.empty() || z.gast.empty())
-                    continue;
-                const auto datum = importDatumLesen(z.datum, bezugsjahr);
-                if (!datum)
-                    fehler.insert("Das Datumsformat konnte nicht erkannt werden !");
-                const int ziel = zielPlatz(liga, half, z);
-                if (ziel == 0)
-                    break;
-                const int heim = importTeamSuchen(liga, z.heim);
-                const int gast = importTeamSuchen(liga, z.gast);
-                if (heim == 0)
-                    fehler.insert("Spiel " + r + " - " + z.heim);
-                if (gast == 0)
-                    fehler.insert("Spiel " + r + " - " + z.gast);
-                if (heim == 0 || gast == 0)
-                    continue;
-                if (!datum) {
-                    fehler.insert("Spiel " + r + " - Datumsformat konnte nicht erkannt werden !");
-                    continue;
-                }
-                PaarungEintrag& p = liga.Paarungen[half][ziel];
-                p.SpielNr.setzen(z.spielNr);
-                p.Heim = static_cast<Byte>(heim);
-                p.Gast = static_cast<Byte>(gast);
-                p.Datum.setzen(datum->text());
-                p.Zeit.setzen(z.zeit);
-                p.Status = 3;
-            }
-
-            if (!fehler.empty()) {
-                std::string meldung = "Folgende Fehler traten auf :\r\r";
-                for (const auto& f : fehler)
-                    meldung += "- " + f + "\r";
-                dialoge.warnung(meldung + "Achtung !! Diese Spiele wurden nicht aufgenommen !!");
-            }
+            const ImportPlan plan = importPlanen(liga, zeilen, sitzung.jetzt().jahr());
+            planSchreiben(liga, half, plan);
+            fehlerMelden(dialoge, plan);
             return true;
         });
 }

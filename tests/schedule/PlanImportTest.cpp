@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 #include <vector>
@@ -259,6 +260,136 @@ TEST_F(ImportTest, AbbruecheUndLeereEingaben)
     EXPECT_TRUE(PlanImportieren(t.sitzung, 1, genau140, {}));
     EXPECT_EQ(hoechstePaarung(liga, 1), 140);
     EXPECT_EQ(liga.Paarungen[1][140].SpielNr.text(), "140");
+}
+
+// The plan is what the import stores: the same slots, teams and error lines,
+// worked out on an empty half whatever the half holds before.
+TEST_F(ImportTest, PlanIstWasDerImportSpeichert)
+{
+    for (int m = 1; m <= 3; ++m)
+        liga.Paarungen[1][m].Heim = 2;
+    const std::string plan = "5\t1.9.2026\t20:00\tTSV Importstadt\tASV Erfolgsstadt\n"
+                             "5\t2.9.2026\t\tSV Grün\tTSV Importstadt 2\n"  // taken number: lowest free
+                             "\t1.9.2026\t\t\tSV Grün\n"  // no home team: passed over
+                             "1\t3.9.2026\t\tNiemand\tSV Grün\n"  // error: takes no slot
+                             "\t3.9.2026\t19:00\tSV Grün\tASV Erfolgsstadt\n"
+                             "2\tirgendwann\t\tSV Grün\tASV Erfolgsstadt\n"
+                             "141\t4.9.26\t\tasv erfolgsstadt iii\tsv grün\n";
+    struct Erwartet {
+        int ziel, heim, gast;
+        std::vector<std::string> fehler;
+    };
+    const Erwartet erwartet[] = {
+        {5, 1, 3, {}},
+        {1, 4, 2, {}},
+        {0, 0, 0, {}},
+        {0, 0, 4, {"Spiel 04 - Niemand"}},
+        {2, 4, 3, {}},
+        {0, 4, 3,
+            {"Das Datumsformat konnte nicht erkannt werden !",
+                "Spiel 06 - Datumsformat konnte nicht erkannt werden !"}},
+        {3, 3, 4, {}},
+    };
+    const auto zeilen = importZeilenLesen(plan, {});
+    const ImportPlan p = importPlanen(liga, zeilen, 2026);
+    ASSERT_EQ(p.zeilen.size(), std::size(erwartet));
+    EXPECT_FALSE(p.voll);
+    for (std::size_t i = 0; i < std::size(erwartet); ++i) {
+        const ImportPlanZeile& z = p.zeilen[i];
+        EXPECT_EQ(z.nummer, static_cast<int>(i) + 1);
+        EXPECT_EQ(std::vector<int>({z.ziel, z.heim, z.gast}),
+            std::vector<int>({erwartet[i].ziel, erwartet[i].heim, erwartet[i].gast}))
+            << "row " << i + 1;
+        EXPECT_EQ(z.fehler, erwartet[i].fehler) << "row " << i + 1;
+    }
+    EXPECT_TRUE(p.zeilen[2].ohneTeams);
+    EXPECT_EQ(p.zeilen[6].datum ? p.zeilen[6].datum->text() : "-", "04.09.2026");
+    EXPECT_EQ(p.aufgenommen(), 4);
+
+    t.dialoge.antworte(Antwort::Ja).antworte(Antwort::Ja);
+    ASSERT_TRUE(PlanImportieren(t.sitzung, 1, plan, {}));
+    for (int m = 1; m <= kPaarungen; ++m) {
+        const PaarungEintrag& gespeichert = liga.Paarungen[1][m];
+        const auto it = std::find_if(p.zeilen.begin(), p.zeilen.end(), [m](const auto& z) { return z.ziel == m; });
+        if (it == p.zeilen.end()) {
+            EXPECT_EQ(gespeichert.Heim, 0) << m;
+            continue;
+        }
+        EXPECT_EQ(std::vector<int>({gespeichert.Heim, gespeichert.Gast}), std::vector<int>({it->heim, it->gast})) << m;
+        EXPECT_EQ(gespeichert.Datum.text(), it->datum->text());
+    }
+    std::string meldung = "Folgende Fehler traten auf :\r\r";
+    for (const std::string& f : p.fehler())
+        meldung += "- " + f + "\r";
+    EXPECT_EQ(t.dialoge.texte().back(), meldung + "Achtung !! Diese Spiele wurden nicht aufgenommen !!");
+}
+
+TEST_F(ImportTest, PlanEndetWennKeinPlatzFrei)
+{
+    std::vector<ImportZeile> zeilen(kPaarungen, ImportZeile{"", "1.9.2026", "", "SV Grün", "ASV Erfolgsstadt"});
+    zeilen.push_back({"", "kein Datum", "", "SV Grün", "ASV Erfolgsstadt"});
+    zeilen.push_back({"", "1.9.2026", "", "SV Grün", "ASV Erfolgsstadt"});
+    const ImportPlan p = importPlanen(liga, zeilen, 2026);
+    EXPECT_TRUE(p.voll);
+    ASSERT_EQ(p.zeilen.size(), static_cast<std::size_t>(kPaarungen) + 1) << "the rows after the stop are not read";
+    EXPECT_EQ(p.zeilen[kPaarungen - 1].ziel, kPaarungen);
+    EXPECT_EQ(p.zeilen.back().ziel, 0);
+    EXPECT_EQ(p.fehler(), std::vector<std::string>{"Das Datumsformat konnte nicht erkannt werden !"});
+}
+
+TEST_F(ImportTest, NummerWieDieUebersichtSieZeigt)
+{
+    liga.PaarungenJeRunde = 20;
+    liga.SpielNrPrefix.setzen("A-");
+    struct Fall {
+        int spielNummern, half;
+        const char* spielNr;
+        const char* text;
+    };
+    for (const Fall& f : {Fall{0, 1, "7", "7"}, Fall{0, 2, "7", "27"}, Fall{0, 2, "", "21"},
+             Fall{1, 1, "1234", "A-123"}, Fall{1, 2, "", "21*"}}) {
+        liga.SpielNummern = static_cast<Flag>(f.spielNummern);
+        const ImportPlan p
+            = importPlanen(liga, {ImportZeile{f.spielNr, "1.9.2026", "", "SV Grün", "TSV Importstadt"}}, 2026);
+        ASSERT_EQ(p.zeilen.size(), 1u);
+        EXPECT_EQ(importNummerText(liga, f.half, p.zeilen[0]), f.text) << f.spielNummern << " " << f.spielNr;
+    }
+    const ImportPlan fehler = importPlanen(liga, {ImportZeile{"3", "1.9.2026", "", "Niemand", "SV Grün"}}, 2026);
+    EXPECT_EQ(importNummerText(liga, 1, fehler.zeilen.at(0)), "") << "a row that is not stored gets no number";
+}
+
+TEST_F(ImportTest, ZusammenfassungNenntAnlegenUndLoeschen)
+{
+    const std::string gut = "1\t1.9.2026\t\tSV Grün\tASV Erfolgsstadt\n";
+    const std::string schlecht = "2\t1.9.2026\t\tNiemand\tASV Erfolgsstadt\n";
+    std::string zuViele;
+    for (int i = 0; i <= kMaxImportZeilen; ++i)
+        zuViele += gut;
+    struct Fall {
+        std::string text;
+        int belegt;
+        const char* satz;
+    };
+    const Fall faelle[] = {
+        {"", 3, ""},
+        {zuViele, 0, "Es können maximal 140 Spiele aufgenommen werden !"},
+        {"Kopf;zeile\n", 2,
+            "Es wurde kein Spiel zum Importieren gefunden. Die 2 bisherigen Paarungen der Rückrunde werden gelöscht."},
+        {gut, 0, "1 Paarung wird angelegt."},
+        {gut + gut + schlecht, 1,
+            "2 Paarungen werden angelegt, 1 Zeile wird nicht aufgenommen. Die bisherige Paarung der Rückrunde wird "
+            "gelöscht."},
+        {schlecht + schlecht, 45,
+            "0 Paarungen werden angelegt, 2 Zeilen werden nicht aufgenommen. Die 45 bisherigen "
+            "Paarungen der Rückrunde werden gelöscht."},
+    };
+    for (const Fall& f : faelle) {
+        for (int m = 1; m <= kPaarungen; ++m)
+            liga.Paarungen[2][m].Heim = m <= f.belegt ? 1 : 0;
+        liga.Paarungen[1][1].Heim = 1;  // the other half counts for nothing
+        const ImportPlan p = importPlanen(liga, importZeilenLesen(f.text, {}), 2026);
+        EXPECT_EQ(importZusammenfassung(liga, 2, f.text, p), f.satz);
+    }
 }
 
 TEST_F(ImportTest, UnsinnFuehrtNieZumAbsturz)

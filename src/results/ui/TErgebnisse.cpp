@@ -13,6 +13,7 @@
 #include "schedule/ui/TNummerierung.h"
 #include "schedule/ui/TPlanEinstellung.h"
 #include "schedule/ui/TPlanGenerieren.h"
+#include "schedule/ui/TPlanImport.h"
 #include "teams/ui/TTeamcheck.h"
 #include "ui/Fensterhilfen.h"
 #include "ui/Stil.h"
@@ -138,18 +139,20 @@ TErgebnisse::TErgebnisse(Sitzung& sitzung, QWidget* eltern)
     planDialogeEinrichten();
 }
 
-// Generation runs through two dialogs: the settings, then dates, order and preview.
+// The plan dialogs. Generation runs through two: the settings, then dates, order and preview.
 void TErgebnisse::planDialogeEinrichten()
 {
     auto* einstellung = new TPlanEinstellung(sitzung_, this);
     auto* generieren = new TPlanGenerieren(sitzung_, this);
     auto* nummerierung = new TNummerierung(sitzung_, this);
+    auto* import = new TPlanImport(sitzung_, this);
     connect(this, &TErgebnisse::planGenerieren, einstellung, [this, einstellung](int half) {
         if (SpielplanVorbereiten(sitzung_, half))
             einstellung->zeigen(half);
     });
     connect(einstellung, &TPlanEinstellung::uebernommen, generieren, &TPlanGenerieren::zeigen);
     connect(this, &TErgebnisse::spielplanNummerieren, nummerierung, &TNummerierung::zeigen);
+    connect(this, &TErgebnisse::planImportieren, import, &TPlanImport::zeigen);
 }
 
 TErgebnisse::~TErgebnisse() = default;
@@ -201,8 +204,6 @@ QWidget* TErgebnisse::fussBauen()
     QPushButton* generieren
         = knopf(QStringLiteral("Plan automatisch &generieren"), "PlanGenerieren", &TErgebnisse::PlanGenerierenClick);
     QPushButton* importieren = knopf(QStringLiteral("&Importieren"), "Importieren", &TErgebnisse::ImportierenClick);
-    // Its dialog with the preview comes next; until then the command line does it.
-    spaeterFreigeben(importieren, QStringLiteral("Plan importieren (bis dahin: brax-cli spielplan import)"));
     plan->addWidget(generieren);
     plan->addWidget(importieren);
     plan->addStretch();

@@ -12,6 +12,7 @@
 #include "schedule/ui/TNummerierung.h"
 #include "schedule/ui/TPlanEinstellung.h"
 #include "schedule/ui/TPlanGenerieren.h"
+#include "schedule/ui/TPlanImport.h"
 #include "ui/Fensterhilfen.h"
 
 #include <QCheckBox>
@@ -20,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -275,6 +277,30 @@ TEST_F(PlanDialoge, NummerierungVergibtEigeneSpielnummern)
     EXPECT_EQ(liga().Paarungen[1][anzahl].SpielNr.text(), std::to_string(101 + 2 * (anzahl - 1)));
     EXPECT_EQ(angezeigteSpielNummer(liga(), 1, 2), "K-103");
     EXPECT_EQ(t.sitzung.dokument().rueckgaengigName(), "Spielnummern Hinrunde vergeben");
+}
+
+// "Importieren" acts on the half shown: the pasted plan replaces the Rückrunde and the overview shows it.
+TEST_F(PlanDialoge, ImportErsetztDieGezeigteRunde)
+{
+    klick("Rueckrunde");
+    klick("Importieren");
+    TPlanImport& import = dialog<TPlanImport>();
+    ASSERT_TRUE(import.isVisible());
+    const std::string heim = liga().Teams[2].Name.text();
+    const std::string gast = liga().Teams[4].Name.text();
+    test::steuerelement<QPlainTextEdit>(import, "Text")
+        ->setPlainText(QString::fromStdString("7\t17.01.2026\t19:30\t" + heim + "\t" + gast + "\n"));
+    t.dialoge.leeren();
+    t.dialoge.antworte(Antwort::Ja).antworte(Antwort::Ja);
+    klick(test::steuerelement<QPushButton>(import, "Importieren"));
+    EXPECT_TRUE(fragteNach("Sollen die 1 Spiele jetzt aufgenommen werden ?"));
+    EXPECT_FALSE(import.isVisible());
+    EXPECT_EQ(belegtePaarungen(liga(), 2), 1);
+    EXPECT_EQ(liga().Paarungen[2][7].Heim, 2);
+    EXPECT_EQ(liga().Paarungen[2][7].Gast, 4);
+    EXPECT_EQ(liga().Paarungen[2][7].Datum.text(), "17.01.2026");
+    EXPECT_EQ(belegtePaarungen(liga(), 1), 15) << "the Hinrunde stays";
+    EXPECT_GE(fenster->modell().zeileVon(7), 0) << "the overview shows the imported fixture";
 }
 
 TEST_F(PlanDialoge, JedesSteuerelementHatEinenNamen)

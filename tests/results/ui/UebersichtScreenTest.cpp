@@ -341,14 +341,9 @@ TEST_F(Uebersicht, JedesSteuerelementHatEinenNamen)
     }
 }
 
-// The import waits for its dialog: disabled, and the hint says how to do it meanwhile. Renumbering
-// stays open with own game numbers (it opens the numbering dialog then) and closes on an empty half.
-TEST_F(Uebersicht, PlanknoepfeOhneDialogSindGesperrt)
+// Renumbering stays open with own game numbers (it opens the numbering dialog then) and closes on an empty half.
+TEST_F(Uebersicht, NeuNumerierenNurMitPaarungen)
 {
-    auto* importieren = test::steuerelement<QPushButton>(*fenster, "Importieren");
-    EXPECT_FALSE(importieren->isEnabled());
-    EXPECT_TRUE(importieren->toolTip().contains(QStringLiteral("brax-cli spielplan import")));
-    EXPECT_TRUE(test::steuerelement<QPushButton>(*fenster, "PlanGenerieren")->isEnabled());
     auto* nummerieren = test::steuerelement<QPushButton>(*fenster, "NeuNumerieren");
     EXPECT_TRUE(nummerieren->isEnabled());
     t.sitzung.bearbeiten(
