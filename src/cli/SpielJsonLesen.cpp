@@ -47,8 +47,27 @@ void kopfPruefen(SpielLeser& l, const JsonWert& json, int half, int nummer)
         l.ablehnen("Die Eingabe gehört zur Paarung Nr. " + std::to_string(*n->ganzzahl()) + ".");
     teamPruefen(l, json.feld("Heim"), "Heim", p.Heim);
     teamPruefen(l, json.feld("Gast"), "Gast", p.Gast);
-    if (const JsonWert* s = json.feld("System"); s && l.zahl(*s, "System", 1, 20) != l.system().Nummer)
-        l.ablehnen("Das Spielsystem einer Paarung lässt sich hier nicht ändern.");
+}
+
+// "System" names another system than the fixture's: allowed only in variable
+// choice and among the systems the league allows. 0 keeps the fixture's.
+int systemWahl(Sitzung& sitzung, int half, int nummer, const JsonWert& json)
+{
+    const JsonWert* w = json.art == JsonWert::Art::Objekt ? json.feld("System") : nullptr;
+    if (!w)
+        return 0;
+    const LigaDaten& liga = sitzung.liga();
+    const int gewaehlt = static_cast<int>(SpielLeser::zahl(*w, "System", 1, 20));
+    if (gewaehlt == paarungsSystem(liga, liga.Paarungen[half][nummer]))
+        return 0;
+    if (liga.SystemVariabel == 0)
+        SpielLeser::ablehnen(
+            "Die Liga spielt ein festes System: das Spielsystem einer Paarung lässt sich nicht ändern.");
+    const auto erlaubt = systemDisplayList(sitzung.katalog, liga, true);
+    if (std::ranges::none_of(erlaubt, [&](const SystemListenEintrag& e) { return e.nummer == gewaehlt; }))
+        SpielLeser::ablehnen(
+            "System " + std::to_string(gewaehlt) + " ist für die Paarungen dieser Liga nicht freigegeben.");
+    return gewaehlt;
 }
 
 void datumLesen(SpielLeser& l, Sitzung& sitzung, const JsonWert& json, SpielAngaben& a)
@@ -128,12 +147,14 @@ std::variant<SpielAngaben, SpielEingabeFehler> spielAngabenLesen(
 {
     SpielAngaben a;
     try {
-        SpielLeser l(sitzung, half, nummer);
+        const int system = systemWahl(sitzung, half, nummer, json);
+        SpielLeser l(sitzung, half, nummer, system);
         if (json.art != JsonWert::Art::Objekt)
             l.form("Die Eingabe muss ein JSON-Objekt sein.");
         l.schluesselPruefen(json, kSchluessel, "");
         kopfPruefen(l, json, half, nummer);
         spieldatenLesen(l, sitzung, json, a);
+        a.eingabe.system = system;
         wertungLesen(l, sitzung, json, a.eingabe);
         a.eingabe.aufstellung = l.aufstellung(json.feld("Aufstellung"));
         a.eingabe.ergebnisse = l.ergebnisse(json.feld("Spiele"), json.feld("freieReihenfolge"), a.eingabe.aufstellung);

@@ -25,13 +25,17 @@ std::string artName(JsonWert::Art art)
 
 }  // namespace
 
-SpielLeser::SpielLeser(Sitzung& sitzung, int half, int nummer)
+SpielLeser::SpielLeser(Sitzung& sitzung, int half, int nummer, int systemNummer)
     : sitzung_(sitzung)
     , half_(half)
     , nummer_(nummer)
     , paarung_(sitzung.liga().Paarungen[half][nummer])
-    , system_(paarungsWerte(sitzung.katalog, sitzung.liga(), paarung_))
+    , system_(systemNummer != 0 ? systemWerte(sitzung.katalog, systemNummer)
+                                : paarungsWerte(sitzung.katalog, sitzung.liga(), paarung_))
+    , systemGewechselt_(systemNummer != 0)
 {
+    if (systemGewechselt_)
+        aufstellungFuerSystemwechsel(paarung_);
 }
 
 void SpielLeser::form(const std::string& text)

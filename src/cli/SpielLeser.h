@@ -17,7 +17,8 @@ namespace brax {
 
 class SpielLeser {
 public:
-    SpielLeser(Sitzung& sitzung, int half, int nummer);
+    // systemNummer: another system chosen for the fixture (variable choice), 0 keeps its own.
+    SpielLeser(Sitzung& sitzung, int half, int nummer, int systemNummer = 0);
 
     const PaarungEintrag& paarung() const { return paarung_; }
     const AktivesSystem& system() const { return system_; }
@@ -47,6 +48,8 @@ private:
         Doppelpaare doppel{};
     };
     SeitenAufstellung seiteLesen(const JsonWert* w, Seite seite);
+    // A side the input leaves out: as stored, or after a system change as the screen reads it again.
+    SeitenAufstellung gezeigteSeite(Seite seite) const;
     Kandidatenliste kandidatenLesen(const JsonWert* w, Seite seite, const std::string& pfad);
     Feld<Byte, 6> einzelLesen(const JsonWert& w, Seite seite, const Kandidatenliste& liste, const std::string& pfad);
     Doppelpaare doppelLesen(const JsonWert& w, Seite seite, const Kandidatenliste& liste, const std::string& pfad);
@@ -59,8 +62,9 @@ private:
 
     Sitzung& sitzung_;
     int half_, nummer_;
-    const PaarungEintrag& paarung_;
+    PaarungEintrag paarung_;
     AktivesSystem system_;
+    bool systemGewechselt_;
     bool aufstellungEingegeben_ = false, spieleEingegeben_ = false;
     std::vector<std::pair<std::size_t, bool>> klAusdruecklich_;  // games whose "KL" the input set
 };

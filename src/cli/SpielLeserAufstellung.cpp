@@ -48,10 +48,19 @@ Aufstellung SpielLeser::aufstellung(const JsonWert* w)
     return a;
 }
 
+SpielLeser::SeitenAufstellung SpielLeser::gezeigteSeite(Seite seite) const
+{
+    if (!systemGewechselt_)
+        return {gespeicherteKandidaten(paarung_, seite), gespeicherteEinzel(paarung_, seite),
+            gespeicherteDoppel(paarung_, seite)};
+    const Kandidatenliste liste = buildCandidateList(sitzung_, half_, paarung_, seite);
+    const SeitenAnzeige a = showLineUp(sitzung_.liga(), paarung_, seite, liste, system_);
+    return {liste, einzelAusAuswahl(liste, a.ausgewaehlt, system_), doppelAusBoxen(liste, a.doppelWahl)};
+}
+
 SpielLeser::SeitenAufstellung SpielLeser::seiteLesen(const JsonWert* w, Seite seite)
 {
-    SeitenAufstellung s{gespeicherteKandidaten(paarung_, seite), gespeicherteEinzel(paarung_, seite),
-        gespeicherteDoppel(paarung_, seite)};
+    SeitenAufstellung s = gezeigteSeite(seite);
     if (!w)
         return s;
     const std::string pfad = "Aufstellung." + seitenName(seite);
@@ -80,7 +89,7 @@ SpielLeser::SeitenAufstellung SpielLeser::seiteLesen(const JsonWert* w, Seite se
 
 Kandidatenliste SpielLeser::kandidatenLesen(const JsonWert* w, Seite seite, const std::string& pfad)
 {
-    const Kandidatenliste angeboten = buildCandidateList(sitzung_, half_, nummer_, seite);
+    const Kandidatenliste angeboten = buildCandidateList(sitzung_, half_, paarung_, seite);
     if (!w)
         return angeboten;
     if (w->art != JsonWert::Art::Liste)

@@ -115,11 +115,22 @@ std::vector<int> kandidaten(const Kandidatenliste& liste)
 
 Kandidatenliste buildCandidateList(Sitzung& sitzung, int half, int nummer, Seite seite)
 {
-    Kandidatenliste liste{};
     if (half < 1 || half > 2 || nummer < 1 || nummer > kPaarungen)
-        return liste;
+        return {};
+    return buildCandidateList(sitzung, half,
+        sitzung.liga().Paarungen[static_cast<std::size_t>(half)][static_cast<std::size_t>(nummer)], seite);
+}
+
+void aufstellungFuerSystemwechsel(PaarungEintrag& paarung)
+{
+    gespeicherteKandidaten(paarung, Seite::Heim)[1] = gespeicherteKandidaten(paarung, Seite::Gast)[1] = 0;
+    paarung.EinzelHeim[1] = paarung.EinzelGast[1] = 0;
+}
+
+Kandidatenliste buildCandidateList(Sitzung& sitzung, int half, const PaarungEintrag& f, Seite seite)
+{
+    Kandidatenliste liste{};
     const LigaDaten& liga = sitzung.liga();
-    const PaarungEintrag& f = liga.Paarungen[static_cast<std::size_t>(half)][static_cast<std::size_t>(nummer)];
     const Kandidatenliste& gespeichert = gespeicherteKandidaten(f, seite);
     if (gespeichert[1] != 0 && f.Status != OhneErgebnis) {
         // A saved line-up keeps its players; the manager is only told.

@@ -36,6 +36,13 @@ std::vector<int> kandidaten(const Kandidatenliste& liste);
 // warning per player not eligible in the half; otherwise the eligible
 // players of the team's roster in place order.
 Kandidatenliste buildCandidateList(Sitzung& sitzung, int half, int nummer, Seite seite);
+// The same for a fixture as the screen holds it.
+Kandidatenliste buildCandidateList(Sitzung& sitzung, int half, const PaarungEintrag& paarung, Seite seite);
+
+// Another system chosen for the fixture: the first candidate slot and the
+// first singles position of both sides are cleared, so that the line-up is
+// read again from the rosters.
+void aufstellungFuerSystemwechsel(PaarungEintrag& paarung);
 
 // The name in a line-up: "KAMPFLOS" for a walkover pseudo-player, else the
 // player's label.

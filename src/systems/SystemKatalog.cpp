@@ -2,8 +2,10 @@
 
 #include "core/Dialoge.h"
 #include "core/LigaDaten.h"
+#include "core/Paarungsstatus.h"
 #include "core/Sitzung.h"
 
+#include <algorithm>
 #include <fstream>
 
 namespace brax {
@@ -71,6 +73,18 @@ std::size_t listenPosition(const std::vector<SystemListenEintrag>& liste, int nu
         if (liste[pos].nummer == nummer)
             return pos;
     return 0;
+}
+
+int systemVorauswahl(
+    const LigaDaten& liga, const PaarungEintrag& paarung, const std::vector<SystemListenEintrag>& liste)
+{
+    if (liste.empty())
+        return 0;
+    const bool ohneSpiele = paarung.Status == OhneErgebnis || paarung.Status == Meldekopf;
+    const int gewuenscht = ohneSpiele || paarung.System == 0 ? liga.SpielSystem : paarung.System;
+    const bool gelistet
+        = std::any_of(liste.begin(), liste.end(), [&](const SystemListenEintrag& e) { return e.nummer == gewuenscht; });
+    return gelistet ? gewuenscht : liste.front().nummer;
 }
 
 void variableSystemeSpeichern(LigaDaten& liga, const std::vector<SystemListenEintrag>& liste,

@@ -50,6 +50,12 @@ std::vector<SystemListenEintrag> systemDisplayList(
 // List position of a system number in a display list, 0 when it is not listed.
 std::size_t listenPosition(const std::vector<SystemListenEintrag>& liste, int nummer);
 
+// The entry the match screen preselects in variable choice: the fixture's
+// system, the master for a fixture without result or with a header result,
+// and the first listed entry when that one is not listed. 0 for an empty list.
+int systemVorauswahl(
+    const LigaDaten& liga, const PaarungEintrag& paarung, const std::vector<SystemListenEintrag>& liste);
+
 // Leaving the variable system list: SpielSystem := the master's system number;
 // VarSysteme[number] := tick of each listed entry, all other flags 0. The
 // master is always allowed.

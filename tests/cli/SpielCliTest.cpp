@@ -309,6 +309,7 @@ TEST_F(SpielCli, RefusedInputLeavesTheFileUnchanged)
         {R"({"Datum":"01.01.2030"})", "Das Datum muss zwischen dem 01.01.2025 und dem 31.12.2026 liegen."},
         {R"({"Kampflos":4})", "Kampflos: erlaubt sind 0 bis 3, nicht 4."},
         {R"({"nr":5})", "Die Eingabe gehört zur Paarung Nr. 5."},
+        {R"({"System":2})", "Die Liga spielt ein festes System: das Spielsystem einer Paarung lässt sich nicht"},
     };
     for (const auto& f : abgelehnte)
         abgelehnt(kNeueNr, f.json, 1, f.meldung);
@@ -339,6 +340,44 @@ TEST_F(SpielCli, RefusedInputLeavesTheFileUnchanged)
     for (const auto& f : fehlerhaft)
         abgelehnt(kNeueNr, f.json, 2, f.meldung);
     EXPECT_EQ(starte(spiel(2, 1) + " --json " + (tmp / "fehlt.json").string()).status, 1);
+}
+
+// Variable choice: an allowed system is stored with the fixture and its line-up is read again from
+// the rosters, as on the screen; a system the league does not allow is refused.
+TEST_F(SpielCli, VariableSystemwahl)
+{
+    neuePaarung();
+    const AktivesSystem eins = systemWerte(t.sitzung.katalog, 1);
+    std::vector<int> andere;
+    for (int n = 2; n <= 20; ++n)
+        if (!t.sitzung.katalog.Eintraege[n].Name.leer())
+            andere.push_back(n);
+    const auto groesser = std::ranges::find_if(
+        andere, [&](int n) { return systemWerte(t.sitzung.katalog, n).AnzahlSpieler != eins.AnzahlSpieler; });
+    ASSERT_NE(groesser, andere.end());
+    const int gewaehlt = *groesser;
+    const int gesperrt = gewaehlt == andere.front() ? andere.back() : andere.front();
+    ASSERT_NE(gesperrt, gewaehlt);
+    const auto o
+        = starte("optionen " + liga + " --set SystemVariabel=1 --set VarSysteme=1," + std::to_string(gewaehlt));
+    ASSERT_EQ(o.status, 0) << o.fehler;
+
+    abgelehnt(kNeueNr, "{\"System\":" + std::to_string(gesperrt) + "}", 1,
+        "System " + std::to_string(gesperrt) + " ist für die Paarungen dieser Liga nicht freigegeben.");
+    const auto e = eingeben(2, kNeueNr, "{\"System\":" + std::to_string(gewaehlt) + "}");
+    ASSERT_EQ(e.status, 0) << e.fehler;
+    const auto l = record();
+    const PaarungEintrag& p = l->Paarungen[2][kNeueNr];
+    EXPECT_EQ(p.System, gewaehlt);
+    const AktivesSystem neu = systemWerte(t.sitzung.katalog, gewaehlt);
+    const auto besetzt = std::ranges::count_if(p.EinzelHeim, [](Byte id) { return id != 0; });
+    EXPECT_EQ(besetzt, std::min<int>(neu.MaxEinzelHeim, neu.AnzahlSpieler)) << "the roster's first players";
+    EXPECT_EQ(p.EinzelHeim[1], l->Teams[1].Kader[1].SpielerId);
+
+    const std::string vorher = test::dateiLesen(liga);
+    const auto gedruckt = starte(spiel(2, kNeueNr));
+    ASSERT_EQ(eingeben(2, kNeueNr, gedruckt.aus).status, 0);
+    EXPECT_TRUE(test::dateiLesen(liga) == vorher) << "fed back unchanged";
 }
 
 TEST_F(SpielCli, NewFixtureAndDeletingFixtures)

@@ -153,6 +153,27 @@ TEST(SystemListe, ListetBelegteEintraegeMitIhrerNummer)
     EXPECT_EQ(listenPosition(liste, 3), 0u) << "not listed: first entry";
 }
 
+// The match screen's preselection: the fixture's own system once it has games, else the master;
+// a system the list does not hold falls back to its first entry.
+TEST(SystemListe, VorauswahlDerPaarung)
+{
+    auto liga = leereLiga();
+    liga->SpielSystem = 2;
+    const std::vector<SystemListenEintrag> liste{{"a", 2}, {"b", 5}};
+    struct Fall {
+        int status, system, erwartet;
+    };
+    for (const Fall f : {Fall{0, 5, 5}, Fall{1, 5, 5}, Fall{3, 5, 2}, Fall{5, 5, 2}, Fall{0, 0, 2}, Fall{0, 7, 2}}) {
+        PaarungEintrag p{};
+        p.Status = static_cast<Byte>(f.status);
+        p.System = static_cast<Byte>(f.system);
+        EXPECT_EQ(systemVorauswahl(*liga, p, liste), f.erwartet) << f.status << "/" << f.system;
+    }
+    liga->SpielSystem = 9;
+    EXPECT_EQ(systemVorauswahl(*liga, PaarungEintrag{}, liste), 2) << "a master not listed: the first entry";
+    EXPECT_EQ(systemVorauswahl(*liga, PaarungEintrag{}, {}), 0);
+}
+
 TEST(SystemListe, DritterEintragWaehltSystemFuenf)
 {
     auto liga = leereLiga();

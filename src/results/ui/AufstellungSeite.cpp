@@ -160,6 +160,7 @@ void AufstellungSeite::laden(int half, int nummer, const AktivesSystem& system)
     half_ = half;
     nummer_ = nummer;
     system_ = system;
+    systemGewechselt_ = false;
     const LigaDaten& liga = sitzung_.liga();
     const PaarungEintrag& p = liga.Paarungen[half][nummer];
     for (Seite s : {Seite::Heim, Seite::Gast}) {
@@ -170,12 +171,31 @@ void AufstellungSeite::laden(int half, int nummer, const AktivesSystem& system)
     }
 }
 
+void AufstellungSeite::systemWechseln(const AktivesSystem& system)
+{
+    system_ = system;
+    systemGewechselt_ = true;
+    const PaarungEintrag p = paarung();
+    for (Seite s : {Seite::Heim, Seite::Gast}) {
+        teil(s).kandidaten = buildCandidateList(sitzung_, half_, p, s);
+        zeigen(s);
+    }
+}
+
+PaarungEintrag AufstellungSeite::paarung() const
+{
+    PaarungEintrag p = sitzung_.liga().Paarungen[half_][nummer_];
+    if (systemGewechselt_)
+        aufstellungFuerSystemwechsel(p);
+    return p;
+}
+
 // The lines and selection for the side's list as stored in the fixture; the doubles boxes likewise.
 void AufstellungSeite::zeigen(Seite seite)
 {
     Teil& t = teil(seite);
     const LigaDaten& liga = sitzung_.liga();
-    const SeitenAnzeige a = showLineUp(liga, liga.Paarungen[half_][nummer_], seite, t.kandidaten, system_);
+    const SeitenAnzeige a = showLineUp(liga, paarung(), seite, t.kandidaten, system_);
     fuellt_ = true;
     t.liste->clear();
     for (const std::string& z : a.zeilen)

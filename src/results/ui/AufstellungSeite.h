@@ -30,6 +30,8 @@ public:
     AufstellungSeite(Sitzung& sitzung, QWidget* eltern);
 
     void laden(int half, int nummer, const AktivesSystem& system);
+    // Another system for the fixture: both lists are read again from the rosters.
+    void systemWechseln(const AktivesSystem& system);
     Aufstellung aufstellung() const;
     QListWidget* liste(Seite seite) const { return teil(seite).liste; }
     QComboBox* doppelBox(Seite seite, int paar, int spieler) const
@@ -57,6 +59,8 @@ private:
     const Teil& teil(Seite seite) const { return seite == Seite::Heim ? heim_ : gast_; }
     Teil& teil(Seite seite) { return seite == Seite::Heim ? heim_ : gast_; }
     void zeigen(Seite seite);
+    // The fixture as the tab shows it: the stored one, or after a system change without its line-up.
+    PaarungEintrag paarung() const;
     void doppelGeaendert(Seite seite);
     void kandidatenNeu(Seite seite, const Kandidatenliste& liste);
 
@@ -70,6 +74,7 @@ private:
     TSpielerSortieren* sortieren_;
     TDoppelauswahl* doppelauswahl_;
     Seite sortiertWird_ = Seite::Heim;
+    bool systemGewechselt_ = false;
 };
 
 }  // namespace brax

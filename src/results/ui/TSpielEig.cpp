@@ -59,10 +59,21 @@ TSpielEig::TSpielEig(Sitzung& sitzung, QWidget* eltern)
     setObjectName(QStringLiteral("SpielEigForm"));
     auto* spalte = new QVBoxLayout(this);
     spalte->setContentsMargins(18, 16, 18, 14);
+    auto* kopfZeile = new QHBoxLayout;
     kopf_ = new QLabel(this);
     kopf_->setObjectName(QStringLiteral("Kopf"));
     rolleSetzen(kopf_, "seitentitel");
-    spalte->addWidget(kopf_);
+    kopfZeile->addWidget(kopf_, 1);
+    // Only in variable choice: the system this fixture is played in.
+    systemLabel_ = new QLabel(QStringLiteral("Spielsys&tem :"), this);
+    systemBox_ = new QComboBox(this);
+    systemBox_->setObjectName(QStringLiteral("VarSystemBox"));
+    systemBox_->setAccessibleName(QStringLiteral("Spielsystem"));
+    systemLabel_->setBuddy(systemBox_);
+    connect(systemBox_, &QComboBox::activated, this, &TSpielEig::SystemChange);
+    kopfZeile->addWidget(systemLabel_);
+    kopfZeile->addWidget(systemBox_);
+    spalte->addLayout(kopfZeile);
     reiter_ = new QTabWidget(this);
     reiter_->setObjectName(QStringLiteral("Reiter"));
     spieldaten_ = new SpieldatenSeite(sitzung_, this);
@@ -157,7 +168,10 @@ void TSpielEig::oeffnen(int half, int nummer)
     nummer_ = nummer;
     const PaarungEintrag& p = liga.Paarungen[half][nummer];
     setWindowTitle(QStringLiteral("Braxmoor - Spielpaarung und Ergebniss bearbeiten"));
+    systemListeFuellen(p);
     system_ = paarungsWerte(sitzung_.katalog, liga, p);
+    if (liga.SystemVariabel != 0 && gewaehltesSystem() != 0)
+        system_ = systemWerte(sitzung_.katalog, gewaehltesSystem());
     ohneSpieler_ = !hatSpieler(liga, p.Heim) || !hatSpieler(liga, p.Gast);
     if (ohneSpieler_)
         sitzung_.dialoge().warnung("Bei mindestens einem der Vereine sind noch keine Spieler eingetragen !");
@@ -193,6 +207,7 @@ void TSpielEig::neuOeffnen(int half)
     ohneSpieler_ = false;
     setWindowTitle(QStringLiteral("Braxmoor - Neue Spielpaarung hinzufügen"));
     const PaarungEintrag leer{};
+    systemListeFuellen(leer);
     system_ = paarungsWerte(sitzung_.katalog, sitzung_.liga(), leer);
     spieldaten_->laden(half, 0, neuesPaarungsDatum(sitzung_));
     kopf_->setText(QStringLiteral("Neue Paarung (") + qt(rundenName(half)) + QLatin1Char(')'));
@@ -239,6 +254,41 @@ void TSpielEig::abdeckungZeigen()
     }
 }
 
+void TSpielEig::systemListeFuellen(const PaarungEintrag& paarung)
+{
+    const LigaDaten& liga = sitzung_.liga();
+    const bool variabel = liga.SystemVariabel != 0;
+    systemLabel_->setVisible(variabel);
+    systemBox_->setVisible(variabel);
+    systemBox_->clear();
+    if (!variabel)
+        return;
+    const auto liste = systemDisplayList(sitzung_.katalog, liga, true);
+    for (const SystemListenEintrag& e : liste)
+        systemBox_->addItem(qt(e.text), e.nummer);
+    systemBox_->setCurrentIndex(systemBox_->findData(systemVorauswahl(liga, paarung, liste)));
+}
+
+int TSpielEig::gewaehltesSystem() const
+{
+    return systemBox_->isVisibleTo(this) ? systemBox_->currentData().toInt() : 0;
+}
+
+// Another system: its games and positions, and the line-up read again from the rosters.
+void TSpielEig::SystemChange()
+{
+    const int nummer = gewaehltesSystem();
+    if (nummer == 0 || nummer == system_.Nummer)
+        return;
+    system_ = systemWerte(sitzung_.katalog, nummer);
+    geaendert_ = true;
+    if (nummer_ == 0)
+        return;
+    aufstellung_->systemWechseln(system_);
+    ergebnisse_->laden(sitzung_.liga().Paarungen[half_][nummer_], system_);
+    ergebnisBeschriften();
+}
+
 void TSpielEig::ergebnisBeschriften()
 {
     if (nummer_ != 0)
@@ -266,6 +316,7 @@ MatchEingabe TSpielEig::eingabe() const
     e.abgebrochen = ergebnisse_->abgebrochen();
     e.meldekopf = spieldaten_->meldekopf();
     e.teamOhneSpieler = ohneSpieler_;
+    e.system = gewaehltesSystem();
     return e;
 }
 
@@ -292,6 +343,7 @@ void TSpielEig::SpeichernClick()
         p.bestaetigt = d.bestaetigt;
         p.kampflos = spieldaten_->kampflos();
         p.meldekopf = spieldaten_->meldekopf();
+        p.system = gewaehltesSystem();
         const NeuePaarungErgebnis r = createFixture(sitzung_, half_, p);
         if (r.nummer == 0)
             return;

@@ -4,6 +4,7 @@
 
 #include <QDialog>
 
+class QComboBox;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
@@ -17,6 +18,7 @@ class ErgebnisSeite;
 class Sitzung;
 class SpieldatenSeite;
 struct MatchEingabe;
+struct PaarungEintrag;
 
 // The match screen: "Spieldaten", "Aufstellung", "Ergebnisse" and "Bericht"
 // of one fixture. Saving stores the whole screen as one edit of the league.
@@ -46,6 +48,7 @@ public slots:
     void SpielLoeschenClick();
     void BerichtSpeichernClick();
     void BerichtLoeschenClick();
+    void SystemChange();
 
 protected:
     void reject() override;
@@ -56,6 +59,9 @@ private:
     void reiterGewechselt(int index);
     void abdeckungZeigen();
     void ergebnisBeschriften();
+    void systemListeFuellen(const PaarungEintrag& paarung);
+    // The entry of the system box in variable choice, else 0.
+    int gewaehltesSystem() const;
 
     Sitzung& sitzung_;
     int half_ = 1;
@@ -65,6 +71,8 @@ private:
     int letzterReiter_ = 0;
     AktivesSystem system_{};
     QLabel* kopf_;
+    QLabel* systemLabel_;
+    QComboBox* systemBox_;
     QTabWidget* reiter_;
     SpieldatenSeite* spieldaten_;
     AufstellungSeite* aufstellung_;

@@ -269,6 +269,58 @@ TEST_F(SpielScreen, FeeLetterForTheHomeTeam)
     EXPECT_FALSE(feld.isVisible());
 }
 
+// Variable choice: the box lists the allowed systems and preselects the fixture's; another system
+// reads the line-up again from the rosters, lays out its own games and is stored with the fixture.
+TEST_F(SpielScreen, VariableSystemwahl)
+{
+    const AktivesSystem master = system();
+    int anderes = 0;
+    for (int n = 1; n <= 20 && anderes == 0; ++n)
+        if (!t.sitzung.katalog.Eintraege[n].Name.leer()
+            && systemWerte(t.sitzung.katalog, n).AnzahlSpieler != master.AnzahlSpieler)
+            anderes = n;
+    ASSERT_NE(anderes, 0) << "the shipped catalogue holds systems of different sizes";
+    LigaDaten& l = t.liga();
+    l.SystemVariabel = 1;
+    l.VarSysteme[l.SpielSystem] = 1;
+    l.VarSysteme[anderes] = 1;
+    l.Paarungen[1][1].System = l.SpielSystem;
+
+    fenster->oeffnen(1, 1);
+    auto* box = finde<QComboBox>("VarSystemBox");
+    ASSERT_TRUE(box->isVisible());
+    ASSERT_EQ(box->count(), 2);
+    EXPECT_EQ(box->currentData().toInt(), l.SpielSystem);
+    const int ziel = box->findData(anderes);
+    ASSERT_GE(ziel, 0);
+    box->setFocus();
+    QTest::keyClick(box, ziel > box->currentIndex() ? Qt::Key_Down : Qt::Key_Up);
+    ASSERT_EQ(box->currentData().toInt(), anderes);
+
+    const AktivesSystem neu = systemWerte(t.sitzung.katalog, anderes);
+    const Aufstellung a = fenster->aufstellung().aufstellung();
+    int besetzt = 0;
+    for (int pos = 1; pos <= 6; ++pos)
+        besetzt += a.einzelHeim[static_cast<std::size_t>(pos)] != 0 ? 1 : 0;
+    EXPECT_EQ(besetzt, std::min<int>(neu.MaxEinzelHeim, neu.AnzahlSpieler)) << "the roster's first players";
+    EXPECT_TRUE(fenster->ergebnisse().ergebnisFeld(neu.AnzahlSpiele)->isVisibleTo(fenster.get()));
+    if (neu.AnzahlSpiele < 20)
+        EXPECT_FALSE(fenster->ergebnisse().ergebnisFeld(neu.AnzahlSpiele + 1)->isVisibleTo(fenster.get()));
+
+    t.dialoge.immer(Antwort::Ja);
+    fenster->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(fenster.get()));
+    QTest::keyClick(box, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_FALSE(fenster->isVisible());
+    EXPECT_EQ(paarung().System, anderes);
+    EXPECT_EQ(paarung().EinzelHeim[1], a.einzelHeim[1]);
+
+    // Without variable choice there is no box.
+    l.SystemVariabel = 0;
+    fenster->oeffnen(1, 2);
+    EXPECT_FALSE(box->isVisible());
+}
+
 TEST_F(SpielScreen, EveryControlOnEveryTabHasAName)
 {
     fenster->oeffnen(1, 1);
