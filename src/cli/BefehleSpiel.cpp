@@ -67,6 +67,8 @@ void speichern(Sitzung& sitzung, const PaarungsWahl& w, const SpielAngaben& a)
             f.Zeit.setzen(*a.zeit);
         for (const auto& [feld, wert] : a.flags)
             f.*feld = wert ? 1 : 0;
+        if (a.bericht)
+            spielberichtSchreiben(f, *a.bericht, sitzung.jetzt());
         MatchSpeichern(sitzung, w.half, w.nummer, a.eingabe);
     });
 }

@@ -5,6 +5,7 @@
 #include "core/Paarungsstatus.h"
 #include "core/TeamAnzeige.h"
 #include "results/AufstellungKandidaten.h"
+#include "results/SpieldatenFelder.h"
 #include "results/Wertung.h"
 #include "schedule/Paarungsliste.h"
 #include "systems/SystemKatalog.h"
@@ -49,6 +50,19 @@ void seiteSchreiben(Json& j, const LigaDaten& liga, const AktivesSystem& system,
         j.listeEnde();
     }
     j.listeEnde().objektEnde();
+}
+
+// The report-sheet data of the tab "Spieldaten"; the two online confirmations are only shown.
+void spielberichtSchreiben(Json& j, const PaarungEintrag& p)
+{
+    j.schluessel("Spielbericht").objektAnfang();
+    j.feld("Beginn", uhrzeitText(p.Spielbeginn)).feld("Ende", uhrzeitText(p.Spielende));
+    j.feld("TrikotsHeim", p.TrikotsHeim != 0).feld("TrikotsGast", p.TrikotsGast != 0);
+    j.feld("Banden", p.Banden != 0).feld("Zaehlgeraete", p.Zaehlgeraete != 0);
+    j.feld("UnterschriftHeim", p.UnterschriftHeim.text()).feld("UnterschriftGast", p.UnterschriftGast.text());
+    j.feld("UnterschriftSR", p.UnterschriftSR.text());
+    j.feld("AkzeptiertHeim", p.AkzeptiertHeim.text()).feld("AkzeptiertGast", p.AkzeptiertGast.text());
+    j.feld("Bestaetigt", istBestaetigt(p)).objektEnde();
 }
 
 void spieleSchreiben(Json& j, const AktivesSystem& system, const PaarungEintrag& p)
@@ -122,6 +136,7 @@ std::string spielJson(const LigaDaten& liga, const SystemKatalog& katalog, int h
     else
         j.null();
     j.feld("Abgebrochen", p.Abgebrochen != 0);
+    spielberichtSchreiben(j, p);
     j.feld("freieReihenfolge", liga.FreiReihenfolgeStandard != 0 || freieReihenfolgeNoetig(system, p));
     j.schluessel("Aufstellung").objektAnfang().schluessel("Heim");
     seiteSchreiben(j, liga, system, p, Seite::Heim);

@@ -3,6 +3,7 @@
 #include "cli/JsonWert.h"
 #include "cli/SpielJson.h"
 #include "cli/SpielLeser.h"
+#include "core/Cp1252.h"
 #include "core/Dialoge.h"
 #include "core/Paarungsstatus.h"
 #include "core/Sitzung.h"
@@ -11,6 +12,7 @@
 #include "systems/SystemKatalog.h"
 
 #include <algorithm>
+#include <cstdio>
 
 namespace brax {
 
@@ -19,7 +21,7 @@ namespace {
 const std::vector<std::string> kSchluessel = {"half", "nr", "Spielnummer", "Heim", "Gast", "Datum", "Zeit", "Status",
     "System", "Verlegt", "VerlegtOhneDatum", "HeimrechtGetauscht", "HalleGewechselt", "NichtAngetreten", "Umgewertet",
     "Kampflos", "Meldekopf", "Abgebrochen", "freieReihenfolge", "Aufstellung", "Spiele", "PunkteHeim", "PunkteGast",
-    "SaetzeHeim", "SaetzeGast"};
+    "SaetzeHeim", "SaetzeGast", "Spielbericht"};
 
 bool ohneSpieler(const LigaDaten& liga, int team)
 {
@@ -116,6 +118,70 @@ void spieldatenLesen(SpielLeser& l, Sitzung& sitzung, const JsonWert& json, Spie
             a.flags.emplace_back(f.feld, l.wahrheit(*w, f.name));
 }
 
+// "hh:mm" of a report-sheet time picker as seconds of the day; "" leaves the time unset.
+std::optional<int> uhrzeitLesen(SpielLeser& l, const std::string& text, const std::string& pfad)
+{
+    int h = 0, m = 0;
+    char rest = 0;
+    if (std::sscanf(text.c_str(), "%2d:%2d%c", &h, &m, &rest) != 2 || h < 0 || h > 23 || m < 0 || m > 59)
+        l.ablehnen(pfad + ": \"" + text + "\" ist keine Uhrzeit (hh:mm).");
+    return (h * 60 + m) * 60;
+}
+
+Datum berichtsZeit(SpielLeser& l, const JsonWert* w, const std::string& pfad, Datum gespeichert, Datum tag)
+{
+    if (!w)
+        return gespeichert;
+    const std::string text = l.text(*w, pfad);
+    if (text == uhrzeitText(gespeichert))
+        return gespeichert;
+    if (text.empty())
+        return Datum{};
+    return mitUhrzeit(tag, *uhrzeitLesen(l, text, pfad), Datum{1});
+}
+
+std::string unterschrift(SpielLeser& l, const JsonWert* w, const std::string& pfad, const std::string& gespeichert)
+{
+    if (!w)
+        return gespeichert;
+    std::string text = l.text(*w, pfad);
+    if (utf8NachCp1252(text).size() > 30)
+        l.ablehnen(pfad + ": höchstens 30 Zeichen.");
+    return text;
+}
+
+// "Spielbericht": the report-sheet data of the tab "Spieldaten"; the online confirmations are only shown.
+void berichtLesen(SpielLeser& l, const JsonWert& json, SpielAngaben& a)
+{
+    const JsonWert* w = json.feld("Spielbericht");
+    if (!w)
+        return;
+    l.schluesselPruefen(*w,
+        {"Beginn", "Ende", "TrikotsHeim", "TrikotsGast", "Banden", "Zaehlgeraete", "UnterschriftHeim",
+            "UnterschriftGast", "UnterschriftSR", "AkzeptiertHeim", "AkzeptiertGast", "Bestaetigt"},
+        "Spielbericht");
+    const PaarungEintrag& p = l.paarung();
+    for (const auto& [name, feld] : {std::pair{"AkzeptiertHeim", &PaarungEintrag::AkzeptiertHeim},
+             std::pair{"AkzeptiertGast", &PaarungEintrag::AkzeptiertGast}})
+        if (const JsonWert* v = w->feld(name); v && l.text(*v, std::string("Spielbericht.") + name) != (p.*feld).text())
+            l.ablehnen("Die Bestätigungen für den Online-Bericht füllt nur die Online-Synchronisation.");
+    const Datum tag = a.datum.value_or(Datum::lesen(p.Datum.text()).value_or(Datum{}));
+    Spieldaten d = brax::spieldatenLesen(p, tag);
+    d.spielbeginn = berichtsZeit(l, w->feld("Beginn"), "Spielbericht.Beginn", p.Spielbeginn, tag);
+    d.spielende = berichtsZeit(l, w->feld("Ende"), "Spielbericht.Ende", p.Spielende, tag);
+    for (const auto& [name, wert] : {std::pair{"TrikotsHeim", &d.trikotsHeim}, std::pair{"TrikotsGast", &d.trikotsGast},
+             std::pair{"Banden", &d.banden}, std::pair{"Zaehlgeraete", &d.zaehlgeraete},
+             std::pair{"Bestaetigt", &d.bestaetigt}})
+        if (const JsonWert* v = w->feld(name))
+            *wert = l.wahrheit(*v, std::string("Spielbericht.") + name);
+    d.unterschriftHeim
+        = unterschrift(l, w->feld("UnterschriftHeim"), "Spielbericht.UnterschriftHeim", d.unterschriftHeim);
+    d.unterschriftGast
+        = unterschrift(l, w->feld("UnterschriftGast"), "Spielbericht.UnterschriftGast", d.unterschriftGast);
+    d.unterschriftSR = unterschrift(l, w->feld("UnterschriftSR"), "Spielbericht.UnterschriftSR", d.unterschriftSR);
+    a.bericht = d;
+}
+
 void wertungLesen(SpielLeser& l, Sitzung& sitzung, const JsonWert& json, MatchEingabe& e)
 {
     const PaarungEintrag& p = l.paarung();
@@ -154,6 +220,7 @@ std::variant<SpielAngaben, SpielEingabeFehler> spielAngabenLesen(
         l.schluesselPruefen(json, kSchluessel, "");
         kopfPruefen(l, json, half, nummer);
         spieldatenLesen(l, sitzung, json, a);
+        berichtLesen(l, json, a);
         a.eingabe.system = system;
         wertungLesen(l, sitzung, json, a.eingabe);
         a.eingabe.aufstellung = l.aufstellung(json.feld("Aufstellung"));

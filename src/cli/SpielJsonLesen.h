@@ -6,6 +6,7 @@
 #include "core/Datum.h"
 #include "core/LigaDaten.h"
 #include "results/Eingaben.h"
+#include "results/SpieldatenFelder.h"
 
 #include <optional>
 #include <string>
@@ -24,6 +25,7 @@ struct SpielAngaben {
     std::optional<Datum> datum;  // nothing: unchanged
     std::optional<std::string> zeit;
     std::vector<std::pair<Flag PaarungEintrag::*, bool>> flags;
+    std::optional<Spieldaten> bericht;  // "Spielbericht" given: its report-sheet fields
 };
 
 struct SpielEingabeFehler {

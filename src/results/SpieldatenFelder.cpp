@@ -3,15 +3,12 @@
 #include "core/LigaDaten.h"
 #include "results/SpieldatenNeu.h"
 
+#include <cmath>
+#include <cstdio>
+
 namespace brax {
 
 namespace {
-
-// Confirmed means a date after 1 January 2006.
-bool bestaetigt(const PaarungEintrag& p)
-{
-    return p.Bestaetigt > Datum::ausTag(2006, 1, 1);
-}
 
 Flag flag(bool an)
 {
@@ -41,7 +38,7 @@ Spieldaten spieldatenLesen(const PaarungEintrag& p, Datum datum)
     d.unterschriftHeim = p.UnterschriftHeim.text();
     d.unterschriftGast = p.UnterschriftGast.text();
     d.unterschriftSR = p.UnterschriftSR.text();
-    d.bestaetigt = bestaetigt(p);
+    d.bestaetigt = istBestaetigt(p);
     return d;
 }
 
@@ -56,6 +53,11 @@ void spieldatenSchreiben(PaarungEintrag& p, const Spieldaten& d, Datum jetzt)
     p.NichtAngetreten = flag(d.nichtAngetreten);
     p.Umgewertet = flag(d.umgewertet);
     p.SpielNr.setzen(d.spielNr);
+    spielberichtSchreiben(p, d, jetzt);
+}
+
+void spielberichtSchreiben(PaarungEintrag& p, const Spieldaten& d, Datum jetzt)
+{
     p.Spielbeginn = d.spielbeginn;
     p.Spielende = d.spielende;
     p.TrikotsHeim = flag(d.trikotsHeim);
@@ -66,8 +68,31 @@ void spieldatenSchreiben(PaarungEintrag& p, const Spieldaten& d, Datum jetzt)
     p.UnterschriftGast.setzen(d.unterschriftGast);
     p.UnterschriftSR.setzen(d.unterschriftSR);
     // An untouched confirmation keeps its stored moment.
-    if (d.bestaetigt != bestaetigt(p))
+    if (d.bestaetigt != istBestaetigt(p))
         bestaetigungSetzen(p, d.bestaetigt, jetzt);
+}
+
+// Confirmed means a date after 1 January 2006.
+bool istBestaetigt(const PaarungEintrag& p)
+{
+    return p.Bestaetigt > Datum::ausTag(2006, 1, 1);
+}
+
+std::string uhrzeitText(Datum zeitpunkt)
+{
+    if (zeitpunkt.tage == 0 || !zeitpunkt.gueltig())
+        return {};
+    const auto minuten = std::lround((zeitpunkt.tage - std::floor(zeitpunkt.tage)) * 1440.0) % 1440;
+    char text[6];
+    std::snprintf(text, sizeof text, "%02ld:%02ld", minuten / 60, minuten % 60);
+    return text;
+}
+
+Datum mitUhrzeit(Datum tag, int sekunden, Datum vorher)
+{
+    if (vorher.tage == 0 && sekunden == 0)
+        return vorher;
+    return Datum{std::floor(tag.tage) + sekunden * 1000 / 86400000.0};
 }
 
 }  // namespace brax

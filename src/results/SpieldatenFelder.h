@@ -26,5 +26,14 @@ struct Spieldaten {
 Spieldaten spieldatenLesen(const PaarungEintrag& paarung, Datum datum);
 // Leaving the screen: the fields back into the fixture, the confirmation by its rule.
 void spieldatenSchreiben(PaarungEintrag& paarung, const Spieldaten& daten, Datum jetzt);
+// The report-sheet part alone: times, the four flags, signatures, confirmation.
+void spielberichtSchreiben(PaarungEintrag& paarung, const Spieldaten& daten, Datum jetzt);
+bool istBestaetigt(const PaarungEintrag& paarung);
+
+// A report-sheet time as "hh:mm"; empty for a value never set.
+std::string uhrzeitText(Datum zeitpunkt);
+// The day of `tag` at second `sekunden` of the day. A value never set stays
+// unset while the time is midnight, as the time pickers show it.
+Datum mitUhrzeit(Datum tag, int sekunden, Datum vorher);
 
 }  // namespace brax

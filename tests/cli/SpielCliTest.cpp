@@ -3,6 +3,7 @@
 #include "core/LigaDatei.h"
 #include "core/LigaDaten.h"
 #include "results/AufstellungKandidaten.h"
+#include "results/SpieldatenFelder.h"
 #include "results/Wertung.h"
 #include "schedule/Paarungsliste.h"
 #include "systems/SystemKatalog.h"
@@ -170,6 +171,52 @@ TEST_F(SpielCli, PrintedFixtureFedBackLeavesTheRecordByteForByte)
         << leer.aus;
     EXPECT_EQ(eingeben(2, kNeueNr, leer.aus).status, 0);
     EXPECT_TRUE(test::dateiLesen(liga) == vorher);
+}
+
+// The report-sheet data of the tab "Spieldaten": stored as the screen stores it, printed back, and the
+// online confirmations only shown.
+TEST_F(SpielCli, SpielberichtWirdGespeichertUndGedruckt)
+{
+    neuePaarung();
+    const std::string bericht = R"({"Spielbericht":{"Beginn":"19:45","Ende":"22:10","TrikotsHeim":true,)"
+                                R"("Banden":true,"UnterschriftHeim":"Jürgen Kühn","UnterschriftSR":"R. Pfiff",)"
+                                R"("Bestaetigt":true}})";
+    const auto e = eingeben(2, kNeueNr, bericht);
+    ASSERT_EQ(e.status, 0) << e.fehler;
+    const auto l = record();
+    const PaarungEintrag& p = l->Paarungen[2][kNeueNr];
+    EXPECT_EQ(p.Spielbeginn.nurTag().text(), "14.03.2026") << "the time is on the fixture's day";
+    EXPECT_EQ(uhrzeitText(p.Spielbeginn), "19:45");
+    EXPECT_EQ(uhrzeitText(p.Spielende), "22:10");
+    EXPECT_EQ(p.TrikotsHeim, 1);
+    EXPECT_EQ(p.TrikotsGast, 0);
+    EXPECT_EQ(p.Banden, 1);
+    EXPECT_EQ(p.UnterschriftHeim.text(), "Jürgen Kühn");
+    EXPECT_EQ(p.UnterschriftSR.text(), "R. Pfiff");
+    EXPECT_TRUE(istBestaetigt(p));
+    const auto gedruckt = starte(spiel(2, kNeueNr));
+    EXPECT_NE(
+        gedruckt.aus.find(R"("Spielbericht":{"Beginn":"19:45","Ende":"22:10","TrikotsHeim":true,"TrikotsGast":false,)"
+                          R"("Banden":true,"Zaehlgeraete":false,"UnterschriftHeim":"Jürgen Kühn",)"
+                          R"("UnterschriftGast":"","UnterschriftSR":"R. Pfiff","AkzeptiertHeim":"",)"
+                          R"("AkzeptiertGast":"","Bestaetigt":true})"),
+        std::string::npos)
+        << gedruckt.aus;
+
+    // Clearing a time and unticking the confirmation, as the screen does.
+    ASSERT_EQ(eingeben(2, kNeueNr, R"({"Spielbericht":{"Ende":"","Bestaetigt":false}})").status, 0);
+    const auto danach = record();
+    EXPECT_EQ(danach->Paarungen[2][kNeueNr].Spielende.tage, 0.0);
+    EXPECT_EQ(danach->Paarungen[2][kNeueNr].Bestaetigt.text(), "01.01.2000");
+    EXPECT_EQ(uhrzeitText(danach->Paarungen[2][kNeueNr].Spielbeginn), "19:45");
+
+    abgelehnt(kNeueNr, R"({"Spielbericht":{"AkzeptiertHeim":"Ich"}})", 1,
+        "Die Bestätigungen für den Online-Bericht füllt nur die Online-Synchronisation.");
+    abgelehnt(kNeueNr, R"({"Spielbericht":{"Beginn":"25:00"}})", 1,
+        "Spielbericht.Beginn: \"25:00\" ist keine Uhrzeit (hh:mm).");
+    abgelehnt(kNeueNr, R"({"Spielbericht":{"UnterschriftGast":"0123456789012345678901234567890"}})", 1,
+        "Spielbericht.UnterschriftGast: höchstens 30 Zeichen.");
+    abgelehnt(kNeueNr, R"({"Spielbericht":{"Trikots":true}})", 2, "Spielbericht: unbekannter Schlüssel \"Trikots\"");
 }
 
 TEST_F(SpielCli, PrintShowsLineUpsGamesAndTotals)

@@ -36,14 +36,6 @@ QTime uhrzeit(Datum d)
     return QTime(0, 0).addSecs(static_cast<int>(std::lround(anteil * 86400.0)) % 86400);
 }
 
-// The day of `tag` with the picker's time; a value never set stays 0 while the picker shows midnight.
-Datum mitUhrzeit(Datum tag, const QTime& zeit, Datum vorher)
-{
-    if (vorher.tage == 0 && zeit == QTime(0, 0))
-        return vorher;
-    return Datum{std::floor(tag.tage) + zeit.msecsSinceStartOfDay() / 86400000.0};
-}
-
 QLabel* beschriftung(const QString& text, QWidget* feld, QWidget* eltern)
 {
     auto* l = new QLabel(text, eltern);
@@ -355,8 +347,8 @@ Spieldaten SpieldatenSeite::daten() const
     d.nichtAngetreten = nichtAngetreten_->isChecked();
     d.umgewertet = umgewertet_->isChecked();
     d.spielNr = utf8(spielNr_->text());
-    d.spielbeginn = mitUhrzeit(d.datum, beginn_->time(), beginnTag_);
-    d.spielende = mitUhrzeit(d.datum, ende_->time(), endeTag_);
+    d.spielbeginn = mitUhrzeit(d.datum, beginn_->time().msecsSinceStartOfDay() / 1000, beginnTag_);
+    d.spielende = mitUhrzeit(d.datum, ende_->time().msecsSinceStartOfDay() / 1000, endeTag_);
     d.trikotsHeim = trikotsHeim_->isChecked();
     d.trikotsGast = trikotsGast_->isChecked();
     d.banden = banden_->isChecked();
