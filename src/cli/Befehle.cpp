@@ -37,9 +37,9 @@ const std::set<std::string> kWertOptionen = {"--teams", "--seed", "--season", "-
     "--anhaken", "--abhaken", "--hoch", "--runter", "--arten", "--team", "--anzahl", "--text", "--euro", "--cent",
     "--ort", "--datum", "--strasse", "--plzort", "--telefon", "--fax", "--mobil", "--email", "--dienst", "--sonst",
     "--internet", "--kopieren-von", "--reihenfolge", "--json", "--heim", "--gast", "--startwert", "--stellen",
-    "--multiplikator", "--spalten"};
+    "--multiplikator", "--spalten", "--kampflos", "--meldekopf", "--spielnr"};
 const std::set<std::string> kSchalter = {"--ja", "--nein", "--all", "--doppelrunde", "--regenerate", "--woche",
-    "--gruppen", "--passiv", "--verlauf", "--aus", "--neu-einlesen"};
+    "--gruppen", "--passiv", "--verlauf", "--aus", "--neu-einlesen", "--verlegt"};
 
 // The matrix file named in the league, found in any letter case.
 std::optional<Paarungsmatrix> matrixDerLiga(const Sitzung& sitzung)
@@ -268,7 +268,8 @@ std::string nutzungText()
            "  schedule|spielplan LIGA.Lga --half 1|2 --start TT.MM.JJJJ [--derby A,B] [--doppelrunde] [--matrix "
            "DATEI]\n"
            "  spielplan neu LIGA.Lga --half 1|2 --heim TEAM --gast TEAM --datum TT.MM.JJJJ [--zeit HH:MM] "
-           "[--ja|--nein]\n"
+           "[--verlegt]\n"
+           "         [--spielnr NR] [--system NR] [--kampflos 0..3 | --meldekopf H:G] [--ja|--nein]\n"
            "  spielplan loeschen LIGA.Lga --half 1|2 --nr N [--ja] | spielplan alle-loeschen LIGA.Lga --half 1|2 "
            "[--ja]\n"
            "  spielplan sortieren LIGA.Lga --half 1|2 [--ja]           sortieren und neu nummerieren\n"

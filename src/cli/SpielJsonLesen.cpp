@@ -65,8 +65,7 @@ int systemWahl(Sitzung& sitzung, int half, int nummer, const JsonWert& json)
     if (liga.SystemVariabel == 0)
         SpielLeser::ablehnen(
             "Die Liga spielt ein festes System: das Spielsystem einer Paarung lässt sich nicht ändern.");
-    const auto erlaubt = systemDisplayList(sitzung.katalog, liga, true);
-    if (std::ranges::none_of(erlaubt, [&](const SystemListenEintrag& e) { return e.nummer == gewaehlt; }))
+    if (!systemFuerPaarungErlaubt(sitzung.katalog, liga, gewaehlt))
         SpielLeser::ablehnen(
             "System " + std::to_string(gewaehlt) + " ist für die Paarungen dieser Liga nicht freigegeben.");
     return gewaehlt;

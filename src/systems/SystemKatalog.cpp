@@ -75,6 +75,13 @@ std::size_t listenPosition(const std::vector<SystemListenEintrag>& liste, int nu
     return 0;
 }
 
+bool systemFuerPaarungErlaubt(const SystemKatalog& katalog, const LigaDaten& liga, int nummer)
+{
+    const auto liste = systemDisplayList(katalog, liga, true);
+    return liga.SystemVariabel != 0
+           && std::any_of(liste.begin(), liste.end(), [&](const SystemListenEintrag& e) { return e.nummer == nummer; });
+}
+
 int systemVorauswahl(
     const LigaDaten& liga, const PaarungEintrag& paarung, const std::vector<SystemListenEintrag>& liste)
 {

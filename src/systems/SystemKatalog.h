@@ -50,6 +50,9 @@ std::vector<SystemListenEintrag> systemDisplayList(
 // List position of a system number in a display list, 0 when it is not listed.
 std::size_t listenPosition(const std::vector<SystemListenEintrag>& liste, int nummer);
 
+// Variable choice: whether the league allows system `nummer` for its fixtures.
+bool systemFuerPaarungErlaubt(const SystemKatalog& katalog, const LigaDaten& liga, int nummer);
+
 // The entry the match screen preselects in variable choice: the fixture's
 // system, the master for a fixture without result or with a header result,
 // and the first listed entry when that one is not listed. 0 for an empty list.

@@ -477,6 +477,40 @@ TEST_F(SpielCli, NewFixtureAndDeletingFixtures)
     EXPECT_EQ(starte("spielplan loeschen " + liga + " --half 2").status, 2);
 }
 
+// The tab's other fields for a new fixture: walkover, header result, moved, own number, system.
+TEST_F(SpielCli, NeuePaarungMitWertungUndEigenerNummer)
+{
+    ASSERT_EQ(starte("spielplan alle-loeschen " + liga + " --half 2 --ja").status, 0);
+    const std::string neu = "spielplan neu " + liga + " --half 2 --heim 1 --gast 3 --datum 14.03.2026 ";
+    ASSERT_EQ(starte(neu + "--kampflos 2 --verlegt").status, 0);
+    ASSERT_EQ(starte(neu + "--meldekopf 9:3").status, 0);
+    auto l = record();
+    EXPECT_EQ(l->Paarungen[2][1].Kampflos, 2);
+    EXPECT_EQ(l->Paarungen[2][1].Verlegt, 1);
+    EXPECT_EQ(l->Paarungen[2][2].Status, 5);
+    EXPECT_EQ(l->Paarungen[2][2].PunkteHeim, 9);
+    EXPECT_EQ(l->Paarungen[2][2].PunkteGast, 3);
+    EXPECT_EQ(l->Paarungen[2][2].Verlegt, 0);
+
+    const struct {
+        std::string argumente;
+        std::string meldung;
+    } abgelehnt[] = {
+        {"--meldekopf 10:0", "Der Meldekopf nimmt zwei Zahlen von 0 bis 9, etwa 9:3."},
+        {"--meldekopf 9", "Der Meldekopf nimmt zwei Zahlen von 0 bis 9"},
+        {"--spielnr 12", "Individuelle Spielnummern sind in dieser Liga nicht eingeschaltet."},
+        {"--system 3", "Das Spielsystem 3 ist für die Paarungen dieser Liga nicht freigegeben."},
+    };
+    for (const auto& f : abgelehnt)
+        abgelehntBefehl(neu + f.argumente, f.meldung);
+    EXPECT_EQ(starte(neu + "--kampflos 4").status, 2);
+
+    ASSERT_EQ(starte("optionen " + liga + " --set SpielNummern=1").status, 0);
+    abgelehntBefehl(neu + "--spielnr 1234", "Die Spielnummer hat höchstens 3 Zeichen.");
+    ASSERT_EQ(starte(neu + "--spielnr 012").status, 0);
+    EXPECT_EQ(record()->Paarungen[2][3].SpielNr.text(), "012");
+}
+
 TEST_F(SpielCli, SortingAndIndividualNumbers)
 {
     // Fixture 1 moves to the end of the season; sorting puts it last.
