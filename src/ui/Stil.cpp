@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QLocale>
 #include <QPainter>
 #include <QPalette>
 #include <QProxyStyle>
@@ -78,6 +79,8 @@ QString stilBlatt()
 
 void stilAnwenden(QApplication& app)
 {
+    // The program speaks German whatever the system's language, in the date fields' day names too.
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     QApplication::setStyle(new BraxStil);
     QApplication::setPalette(palette());
     app.setStyleSheet(stilBlatt());

@@ -87,6 +87,8 @@ QWidget* TPlanGenerieren::datenBauen()
         daten_[i] = feld;
         datenLabel_[i] = label;
     }
+    // The pickers keep their own width; the free space stays right of them.
+    raster->setColumnStretch(4, 1);
     spalte->addLayout(raster);
     doppelrunde_ = new QCheckBox(QStringLiteral("&Doppelrunde"), gruppe);
     doppelrunde_->setObjectName(QStringLiteral("Doppelrunde"));

@@ -322,5 +322,28 @@ TEST_F(PlanDialoge, JedesSteuerelementHatEinenNamen)
     EXPECT_EQ(test::unbenannteSteuerelemente(dialog<TNummerierung>()), QStringList{});
 }
 
+// The pictures for the documentation: set BRAX_SCREENSHOTS to a folder.
+TEST_F(PlanDialoge, Bildschirmfoto)
+{
+    const QString ordner = qEnvironmentVariable("BRAX_SCREENSHOTS");
+    if (ordner.isEmpty())
+        GTEST_SKIP() << "BRAX_SCREENSHOTS not set";
+    TPlanGenerieren& g = bisZurGenerierung(3, 5);
+    gen<QTabWidget>("Seiten")->setCurrentIndex(1);
+    QTest::qWait(200);
+    EXPECT_TRUE(g.grab().save(ordner + "/plan-generieren.png"));
+    klick(gen<QPushButton>("Abbrechen"));
+
+    klick("Importieren");
+    TPlanImport& import = dialog<TPlanImport>();
+    const auto name = [&](int team) { return liga().Teams[team].Name.text(); };
+    test::steuerelement<QPlainTextEdit>(import, "Text")
+        ->setPlainText(QString::fromStdString("1\t13.09.2025\t18:00\t" + name(1) + "\t" + name(2)
+                                              + "\n2\t13.09.2025\t19:30\t" + name(3) + "\t" + name(4)
+                                              + "\n3\t14.09.2025\t10:00\t" + name(5) + "\tTSV Unbekannt\n"));
+    QTest::qWait(200);
+    EXPECT_TRUE(import.grab().save(ordner + "/plan-import.png"));
+}
+
 }  // namespace
 }  // namespace brax
