@@ -305,8 +305,15 @@ bool ErgebnisSeite::satzFelderFreigeben(int k, std::string& ergebnis)
         leer = leer && saetze[s].empty();
     }
     const SatzZeile zeile = satzZeileAuswerten(saetze);
-    for (std::size_t s = 0; s < 5; ++s)
+    for (std::size_t s = 0; s < 5; ++s) {
         z.saetze[s]->setEnabled(zeile.aktiv[s]);
+        // A decided game has no set after the deciding one: a score left there from an
+        // earlier entry would be stored and printed as a set that was never played.
+        if (!zeile.aktiv[s] && !saetze[s].empty()) {
+            z.saetze[s]->clear();
+            z.satzVorher[s].clear();
+        }
+    }
     ergebnis = zeile.ergebnis;
     return !leer;
 }

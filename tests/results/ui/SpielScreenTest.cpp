@@ -23,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <memory>
 
@@ -121,6 +122,71 @@ TEST_F(SpielScreen, AMatchTypedByKeyboardIsStoredAsTheEngineStoresIt)
     EXPECT_EQ(t.sitzung.dokument().rueckgaengigName(), "Ergebnis Hinrunde Nr. 1");
     ASSERT_TRUE(t.sitzung.dokument().rueckgaengig());
     EXPECT_EQ(test::ersterUnterschied(vorher, test::bytesVon(liga())), "") << "one undo step";
+    RecordProperty("tasten", tasten);
+}
+
+// Set mode as the league's default: a whole six-player match typed as sets, a blank between sets and after
+// the deciding one, stored exactly as the engine stores the same sets.
+TEST_F(SpielScreen, AWholeMatchTypedAsSets)
+{
+    t.liga().ErgebEingabeSaetze = 1;
+    fenster->oeffnen(1, 1);
+    fenster->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(fenster.get()));
+    ErgebnisSeite& seite = fenster->ergebnisse();
+    ASSERT_TRUE(seite.saetzeSichtbar());
+    t.dialoge.immer(Antwort::Ja);
+    QTest::mouseClick(finde<QPushButton>("ErgebnisLoeschen"), Qt::LeftButton);
+    const AktivesSystem s = system();
+    ASSERT_EQ(s.AnzahlSpieler, 6);
+
+    // Guest wins games 2 and 5 (in five sets), home the others until it has SiegPunkte.
+    struct Spiel {
+        const char* getippt;
+        const char* ergebnis;
+        std::array<const char*, 5> saetze;
+    };
+    const Spiel heim{"4 -9 7 8 ", "3:1", {"+4", "-9", "+7", "+8", ""}};
+    const Spiel gastFuenf{"9 -5 -3 11 -12 ", "2:3", {"+9", "-5", "-3", "+11", "-12"}};
+    std::vector<Spiel> spiele;
+    int heimSiege = 0;
+    for (int k = 1; heimSiege < s.SiegPunkte; ++k) {
+        spiele.push_back(k == 2 ? Spiel{"-5 -7 -9 ", "0:3", {"-5", "-7", "-9", "", ""}} : k == 5 ? gastFuenf : heim);
+        heimSiege += k == 2 || k == 5 ? 0 : 1;
+    }
+    seite.satzFeld(1, 1)->setFocus();
+    int tasten = 0;
+    for (std::size_t i = 0; i < spiele.size(); ++i) {
+        const int k = static_cast<int>(i) + 1;
+        ASSERT_EQ(fenster->focusWidget(), seite.satzFeld(k, 1)) << "game " << k << " starts where the last ended";
+        tippen(QString::fromLatin1(spiele[i].getippt));
+        tasten += static_cast<int>(std::strlen(spiele[i].getippt));
+        EXPECT_EQ(seite.ergebnisFeld(k)->currentText().toStdString(), spiele[i].ergebnis) << k;
+    }
+
+    auto z = zwilling();
+    MatchEingabe erwartet;
+    erwartet.aufstellung = fenster->aufstellung().aufstellung();
+    for (std::size_t i = 0; i < spiele.size(); ++i) {
+        erwartet.ergebnisse.spiele[i].ergebnis = spiele[i].ergebnis;
+        for (std::size_t n = 0; n < 5; ++n)
+            erwartet.ergebnisse.spiele[i].saetze[n] = spiele[i].saetze[n];
+    }
+    erwartet.ergebnisse.freieReihenfolge = z->liga().FreiReihenfolgeStandard != 0;
+    const auto kl = walkoverGameFlags(z->liga(), s, paarung());
+    for (std::size_t k = 0; k < 20; ++k) {
+        erwartet.ergebnisse.spiele[k].kl = kl[k + 1] != 0 || paarung().SpielKampflos[k + 1] != 0;
+        erwartet.ergebnisse.spiele[k].agg = paarung().SpielAufgegeben[k + 1] != 0;
+    }
+    MatchSpeichern(z->sitzung, 1, 1, erwartet);
+
+    QTest::keyClick(fenster->focusWidget(), Qt::Key_S, Qt::ControlModifier);
+    ++tasten;
+    EXPECT_FALSE(fenster->isVisible());
+    EXPECT_EQ(test::ersterUnterschied(test::bytesVon(z->liga()), test::bytesVon(liga())), "");
+    EXPECT_EQ(paarung().PunkteHeim, s.SiegPunkte);
+    EXPECT_EQ(paarung().PunkteGast, 2);
+    EXPECT_EQ(paarung().Saetze[5][5], -13);
     RecordProperty("tasten", tasten);
 }
 
