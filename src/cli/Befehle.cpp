@@ -39,7 +39,7 @@ const std::set<std::string> kWertOptionen = {"--teams", "--seed", "--season", "-
     "--internet", "--kopieren-von", "--reihenfolge", "--json", "--heim", "--gast", "--startwert", "--stellen",
     "--multiplikator", "--spalten", "--kampflos", "--meldekopf", "--spielnr"};
 const std::set<std::string> kSchalter = {"--ja", "--nein", "--all", "--doppelrunde", "--regenerate", "--woche",
-    "--gruppen", "--passiv", "--verlauf", "--aus", "--neu-einlesen", "--verlegt"};
+    "--gruppen", "--passiv", "--verlauf", "--aus", "--neu-einlesen", "--verlegt", "--nur-diesmal"};
 
 // The matrix file named in the league, found in any letter case.
 std::optional<Paarungsmatrix> matrixDerLiga(const Sitzung& sitzung)
@@ -165,6 +165,12 @@ bool aufrufLesen(int argc, const char* const* argv, Aufruf& aufruf, std::string&
                 return false;
             }
             aufruf.setzen.emplace_back(argv[++i]);
+        } else if (arg == "--wahl") {
+            if (i + 1 >= argc) {
+                fehler = "Der Option --wahl fehlt ihr Wert (ART:ZEILEN).";
+                return false;
+            }
+            aufruf.wahlen.emplace_back(argv[++i]);
         } else if (kSchalter.count(arg)) {
             aufruf.optionen[arg] = "";
             if (arg == "--ja")
@@ -249,6 +255,8 @@ std::string nutzungText()
            "anschriften,\n"
            "                                                         einzel, doppel, bilanzen, sonstiges)\n"
            "  html LIGA.Lga --out ORDNER [--all | --kind tabelle|spielplan|frame|0..7]   HTML-Seiten\n"
+           "       [--wahl ART:ZEILE,ZEILE ...] [--nur-diesmal]   die Seitenauswahl einer Art (ohne --out: nur "
+           "merken)\n"
            "  framework --files ORDNER --out ORDNER [--regenerate] [--von TT.MM.JJJJ --bis TT.MM.JJJJ] [--woche]\n"
            "            [--gruppen]   Rahmen über die Ligen von --files nach Frame.wrk (ohne sie: alle Ligen);\n"
            "            --regenerate erstellt vorher jede Liga ganz (mit --ja)\n"

@@ -14,6 +14,7 @@ struct Aufruf {
     std::vector<std::string> argumente;  // positional, after the command
     std::map<std::string, std::string> optionen;  // "--teams" -> "8"
     std::vector<std::string> setzen;  // every --set FELD=WERT, in order
+    std::vector<std::string> wahlen;  // every --wahl ART:ZEILEN, in order
     bool ja = false;
 
     const std::string* option(const std::string& name) const;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <filesystem>
 
 namespace brax {
 namespace {
@@ -54,6 +55,47 @@ TEST_F(Cli, HtmlRunWithUnwritablePagesExitsWithOne)
         std::string::npos)
         << schlecht.fehler;
     EXPECT_EQ(schlecht.aus, (html / "Kreisliga" / "Vereine.htm").string() + "\n") << "the pages that could be written";
+}
+
+// The HTML choices: stored as the screen's check boxes store them (the first box of a table stays), used by the run,
+// or used once with --nur-diesmal; a row the kind has no box for is refused and the file keeps every byte.
+TEST_F(Cli, HtmlWahlBestimmtDieSeiten)
+{
+    const std::string liga = (tmp / "Kreisliga.Lga").string();
+    ASSERT_EQ(starte("demo " + liga + " --teams 4 --seed 5 --season 2025 " + basis).status, 0);
+    const auto html = tmp / "HTML";
+    const auto seiten = html / "Kreisliga";
+    const std::string lauf = "html " + liga + " --kind tabelle --out " + html.string() + " " + basis;
+
+    const auto einmal = starte(lauf + " --wahl tabelle:2,4 --nur-diesmal");
+    ASSERT_EQ(einmal.status, 0) << einmal.fehler;
+    EXPECT_TRUE(std::filesystem::exists(seiten / "TabelleHe.htm"));
+    EXPECT_TRUE(std::filesystem::exists(seiten / "TabelleHi.htm"));
+    const auto unveraendert = ligaRecordLesen(liga);
+    EXPECT_EQ(unveraendert->HTMLAuswahl[1][2], 0) << "--nur-diesmal leaves the league as it was";
+
+    std::filesystem::remove_all(html);
+    const auto gemerkt = starte("html " + liga + " --wahl tabelle:7 --wahl sonstiges: " + basis);
+    ASSERT_EQ(gemerkt.status, 0) << gemerkt.fehler;
+    const auto l = ligaRecordLesen(liga);
+    for (std::size_t z = 1; z <= 12; ++z)
+        EXPECT_EQ(l->HTMLAuswahl[1][z], z == 1 || z == 7 ? 1 : 0) << z;
+    for (std::size_t z = 1; z <= 12; ++z)
+        EXPECT_EQ(l->HTMLAuswahl[6][z], 0) << "Sonstiges has no mandatory box";
+    EXPECT_FALSE(std::filesystem::exists(html)) << "without --out nothing is written";
+    ASSERT_EQ(starte(lauf).status, 0);
+    EXPECT_TRUE(std::filesystem::exists(seiten / "TabelleRu.htm"));
+    EXPECT_FALSE(std::filesystem::exists(seiten / "TabelleHe.htm"));
+
+    const std::string vorher = test::dateiLesen(liga);
+    const auto falsch = starte("html " + liga + " --wahl tabelle:10 " + basis);
+    EXPECT_EQ(falsch.status, 1);
+    EXPECT_NE(falsch.fehler.find("Die Seitenart tabelle hat kein Auswahlfeld in Zeile 10."), std::string::npos)
+        << falsch.fehler;
+    EXPECT_TRUE(test::dateiLesen(liga) == vorher);
+    for (const char* form :
+        {"--wahl tabelle", "--wahl tabelle:13", "--wahl nichts:1", "--wahl tabelle:1 --nur-diesmal"})
+        EXPECT_EQ(starte("html " + liga + " " + form + " " + basis).status, 2) << form;
 }
 
 TEST_F(Cli, TableStatusAndScheduleOfTheDemoLeague)

@@ -2,6 +2,7 @@
 
 #include "core/LigaDaten.h"
 
+#include <algorithm>
 #include <array>
 
 namespace brax {
@@ -272,6 +273,19 @@ bool htmlBoxSetzen(LigaDaten& liga, Statistikart art, int zeile, bool an)
     const bool zustand = an || pflicht;
     liga.HTMLAuswahl[static_cast<std::size_t>(*satz + 1)][static_cast<std::size_t>(zeile)] = zustand ? 1 : 0;
     return zustand;
+}
+
+int htmlAuswahlSetzen(LigaDaten& liga, Statistikart art, const std::vector<int>& zeilen, Datum heute)
+{
+    const KatalogPanel panel = katalogPanel(Ausgabeart::HTML, art, liga, heute);
+    for (const int z : zeilen) {
+        const KatalogZeile* zeile = panel.finden(z);
+        if (!panel.angeboten || zeile == nullptr || !zeile->mitBox)
+            return z;
+    }
+    for (int z = 1; z <= 12; ++z)
+        htmlBoxSetzen(liga, art, z, std::find(zeilen.begin(), zeilen.end(), z) != zeilen.end());
+    return 0;
 }
 
 BerichtZeitraum berichtZeitraum(Datum heute)

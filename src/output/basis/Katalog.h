@@ -55,6 +55,12 @@ std::optional<int> htmlAuswahlSatz(Statistikart art);
 // the box is the mandatory first one. Returns the state the box shows.
 bool htmlBoxSetzen(LigaDaten& liga, Statistikart art, int zeile, bool an);
 
+// All twelve HTML check boxes of a kind at once, as the screen keeps them:
+// the listed rows ticked, the others cleared, the mandatory first box set.
+// Returns the first listed row that is no check box of the panel (nothing
+// is changed then), or 0.
+int htmlAuswahlSetzen(LigaDaten& liga, Statistikart art, const std::vector<int>& zeilen, Datum heute);
+
 // Months and week start of the "Bericht" rows.
 struct BerichtZeitraum {
     unsigned monat1;
