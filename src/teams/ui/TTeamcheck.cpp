@@ -4,6 +4,7 @@
 #include "core/Sitzung.h"
 #include "teams/Teamcheck.h"
 #include "teams/TeamcheckBericht.h"
+#include "ui/Druckdialoge.h"
 #include "ui/Fensterhilfen.h"
 #include "ui/Stil.h"
 
@@ -15,8 +16,6 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPlainTextEdit>
-#include <QPrintDialog>
-#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QScrollBar>
@@ -26,13 +25,8 @@ namespace brax {
 
 TTeamcheck::TTeamcheck(Sitzung& sitzung, QWidget* eltern)
     : QDialog(eltern)
-    , druckDialog([](QPrinter& drucker, QWidget* vater) { return QPrintDialog(&drucker, vater).exec() == Accepted; })
-    , vorschauDialog([](QPrinter& drucker, QWidget* vater, const std::function<void(QPrinter*)>& zeichnen) {
-        QPrintPreviewDialog vorschau(&drucker, vater);
-        connect(&vorschau, &QPrintPreviewDialog::paintRequested, &vorschau, zeichnen);
-        vorschau.resize(900, 1000);
-        vorschau.exec();
-    })
+    , druckDialog(systemDruckDialog)
+    , vorschauDialog(systemDruckvorschau)
     , sitzung_(sitzung)
 {
     setObjectName(QStringLiteral("TeamcheckForm"));
