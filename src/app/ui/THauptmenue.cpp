@@ -8,6 +8,7 @@
 #include "core/LigaDatei.h"
 #include "core/Sitzung.h"
 #include "core/Version.h"
+#include "output/ui/TStatistiken.h"
 #include "results/ui/TErgebnisse.h"
 #include "stats/ui/TGrunddaten.h"
 #include "teams/KaderAnzeige.h"
@@ -74,6 +75,7 @@ THauptmenue::THauptmenue(Sitzung& sitzung)
     bildschirmAnmelden(Menuepunkt::Grunddaten, [this](int) { grunddaten().zeigen(); });
     bildschirmAnmelden(Menuepunkt::Teams, [this](int) { teams().zeigen(); });
     bildschirmAnmelden(Menuepunkt::Ergebnisse, [this](int runde) { ergebnisse().zeigen(runde); });
+    bildschirmAnmelden(Menuepunkt::Statistik, [this](int) { statistiken().zeigen(); });
     datei_ = new TDateiVerwaltung(sitzung_, *this);
 }
 
@@ -253,6 +255,13 @@ TErgebnisse& THauptmenue::ergebnisse()
     if (!ergebnisse_)
         ergebnisse_ = new TErgebnisse(sitzung_, this);
     return *ergebnisse_;
+}
+
+TStatistiken& THauptmenue::statistiken()
+{
+    if (!statistiken_)
+        statistiken_ = new TStatistiken(sitzung_, this);
+    return *statistiken_;
 }
 
 TBildKnopf* THauptmenue::knopf(Menuepunkt punkt) const

@@ -12,6 +12,7 @@ class QPushButton;
 namespace brax {
 
 class TErgebnisse;
+class TStatistiken;
 class TGrunddaten;
 class TTeams;
 class Sitzung;
@@ -36,6 +37,7 @@ public:
     TGrunddaten& grunddaten();
     TTeams& teams();
     TErgebnisse& ergebnisse();
+    TStatistiken& statistiken();
 
     // Opens a later screen; `runde` is the preselected results half (the
     // results screen) and 0 otherwise. Enables the menu button.
@@ -89,6 +91,7 @@ private:
     TGrunddaten* grunddaten_ = nullptr;
     TTeams* teams_ = nullptr;
     TErgebnisse* ergebnisse_ = nullptr;
+    TStatistiken* statistiken_ = nullptr;
     TServicemenue* service_ = nullptr;
     TBildKnopf* hilfeKnopf_ = nullptr;
     TBildKnopf* knoepfe_[5] = {};  // by Menuepunkt

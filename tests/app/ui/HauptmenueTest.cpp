@@ -4,6 +4,7 @@
 #include "app/ui/THauptmenue.h"
 #include "app/ui/TServicemenue.h"
 #include "core/Sitzung.h"
+#include "output/ui/TStatistiken.h"
 #include "results/ui/TErgebnisse.h"
 #include "stats/ui/TGrunddaten.h"
 #include "teams/ui/TTeams.h"
@@ -92,9 +93,21 @@ TEST_F(MitLiga, TeamsButtonOpensTheRosterScreenOverTheMenu)
     EXPECT_FALSE(teams.isVisible());
 }
 
+TEST_F(MitLiga, StatisticsButtonOpensTheStatisticsScreen)
+{
+    ASSERT_TRUE(bild("StatistikBild")->isEnabled());
+    QTest::mouseClick(bild("StatistikBild"), Qt::LeftButton);
+    TStatistiken& statistiken = haupt->statistiken();
+    EXPECT_TRUE(statistiken.isVisible());
+    EXPECT_EQ(statistiken.windowModality(), Qt::WindowModal) << "the main window waits";
+    EXPECT_EQ(statistiken.windowTitle(), "Braxmoor - Statistiken");
+    QTest::mouseClick(statistiken.findChild<QPushButton*>("Zurueck"), Qt::LeftButton);
+    EXPECT_FALSE(statistiken.isVisible());
+}
+
 TEST_F(MitLiga, LaterScreensAreShownButDisabled)
 {
-    for (const char* name : {"StatistikBild", "AbgleichBild"}) {
+    for (const char* name : {"AbgleichBild"}) {
         EXPECT_TRUE(bild(name)->isVisibleTo(haupt)) << name;
         EXPECT_FALSE(bild(name)->isEnabled()) << name;
         EXPECT_TRUE(bild(name)->toolTip().endsWith("(Folgt in einer späteren Version)")) << name;

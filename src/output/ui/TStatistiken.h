@@ -1,0 +1,74 @@
+#pragma once
+
+#include "output/basis/Katalog.h"
+
+#include <QDialog>
+
+#include <array>
+
+class QButtonGroup;
+class QCheckBox;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+
+namespace brax {
+
+class Sitzung;
+class TInterneStat;
+class TStatistikOptionen;
+
+// "Braxmoor - Statistiken": the four output kinds, the nine statistic kinds
+// and the variant rows of each pair; the HTML boxes are the league's
+// remembered page choices, every click one edit.
+class TStatistiken : public QDialog {
+    Q_OBJECT
+public:
+    TStatistiken(Sitzung& sitzung, QWidget* eltern);
+
+    void zeigen();
+    Ausgabeart ausgabe() const { return ausgabe_; }
+    Statistikart art() const { return art_; }
+    // The radio row that is selected, 0 under HTML.
+    int gewaehlteZeile() const;
+    TInterneStat& interneStat() const { return *intern_; }
+
+public slots:
+    void AusgabeClick(Ausgabeart ausgabe);
+    void ArtClick(Statistikart art);
+    void StartClick();
+    void NavFrameHilfeClick();
+    void HilfeClick();
+    void OptionenClick();
+
+private:
+    struct Zeile {
+        QRadioButton* auswahl = nullptr;
+        QCheckBox* box = nullptr;
+    };
+    QWidget* ausgabeLeiste();
+    QWidget* artLeiste();
+    QWidget* panelBauen();
+    void knoepfeBeschriften();
+    // The rows of the current pair; HTML boxes from the league's choices.
+    void fuellen();
+    void htmlBoxGeklickt(int zeile, bool an);
+
+    Sitzung& sitzung_;
+    Ausgabeart ausgabe_ = Ausgabeart::Word;
+    Statistikart art_ = Statistikart::Tabelle;
+    bool fuellt_ = false;
+    std::array<QPushButton*, 4> ausgabeKnoepfe_{};
+    std::array<QPushButton*, 9> artKnoepfe_{};
+    std::array<Zeile, 12> zeilen_{};
+    QButtonGroup* radioGruppe_;
+    QLabel* ueberschrift_;
+    QLabel* hinweis_;
+    QPushButton* start_;
+    QPushButton* alles_;
+    QPushButton* navHilfe_;
+    TInterneStat* intern_;
+    TStatistikOptionen* optionen_ = nullptr;
+};
+
+}  // namespace brax

@@ -1,0 +1,167 @@
+#include "output/ui/TStatistiken.h"
+
+#include "Finden.h"
+#include "LigaFixtures.h"
+#include "Zugaenglichkeit.h"
+#include "core/LigaDaten.h"
+#include "core/Sitzung.h"
+#include "output/basis/Katalog.h"
+#include "output/ui/TInterneStat.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTextEdit>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace brax {
+namespace {
+
+struct StatistikenScreen : ::testing::Test {
+    test::TestSitzung t;
+    std::unique_ptr<TStatistiken> fenster;
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(test::demoLigaAusInstallation(t, BRAX_BUILD_DIR, 6, 4, 2025));
+        t.dialoge.leeren();
+        fenster = std::make_unique<TStatistiken>(t.sitzung, nullptr);
+        fenster->zeigen();
+    }
+    template <class W>
+    W* finde(const QString& name)
+    {
+        return test::steuerelement<W>(*fenster, name.toUtf8().constData());
+    }
+    void klick(const QString& name) { QTest::mouseClick(finde<QPushButton>(name), Qt::LeftButton); }
+    // The visible rows of the panel: "n text", radio rows and boxes alike.
+    std::vector<std::string> zeilen()
+    {
+        std::vector<std::string> z;
+        for (int n = 1; n <= 12; ++n) {
+            auto* r = finde<QRadioButton>(QStringLiteral("SelBox%1").arg(n));
+            auto* b = finde<QCheckBox>(QStringLiteral("HTMLSelBox%1").arg(n));
+            if (r->isVisible())
+                z.push_back(std::to_string(n) + " " + r->text().toStdString());
+            if (b->isVisible())
+                z.push_back(std::to_string(n) + " " + b->text().toStdString());
+        }
+        return z;
+    }
+    std::vector<std::string> katalog(Ausgabeart a, Statistikart s)
+    {
+        std::vector<std::string> z;
+        for (const KatalogZeile& k : katalogPanel(a, s, t.sitzung.liga(), t.sitzung.jetzt()).zeilen)
+            z.push_back(std::to_string(k.zeile) + " " + k.text);
+        return z;
+    }
+    const LigaDaten& liga() const { return t.sitzung.liga(); }
+};
+
+constexpr std::array<std::pair<const char*, Ausgabeart>, 4> kAusgaben{{{"InternBut", Ausgabeart::Intern},
+    {"WordBut", Ausgabeart::Word}, {"HTMLBut", Ausgabeart::HTML}, {"PDFBut", Ausgabeart::PDF}}};
+constexpr std::array<std::pair<const char*, Statistikart>, 9> kArten{{{"TabelleBut", Statistikart::Tabelle},
+    {"SpielplanBut", Statistikart::Spielplan}, {"AdressenBut", Statistikart::Anschriften},
+    {"EinzelBut", Statistikart::Einzel}, {"DoppelBut", Statistikart::Doppel}, {"TeamBut", Statistikart::Bilanzen},
+    {"JugendBut", Statistikart::Sonstiges}, {"KreuzBut", Statistikart::Kreuz},
+    {"HTMLFrameBut", Statistikart::Bericht}}};
+
+// Every pair of output kind and statistic kind shows the catalogue's rows under its captions; a kind the output
+// kind does not offer is greyed, with the caption the catalogue gives.
+TEST_F(StatistikenScreen, JedesPaarZeigtDieZeilenDesKatalogs)
+{
+    EXPECT_EQ(fenster->ausgabe(), Ausgabeart::Word) << "Word is chosen when the screen opens";
+    for (const auto& [ausgabeName, ausgabe] : kAusgaben) {
+        klick(ausgabeName);
+        for (const auto& [artName, art] : kArten) {
+            auto* knopf = finde<QPushButton>(artName);
+            const KnopfZustand z = knopfZustand(ausgabe, art);
+            EXPECT_EQ(knopf->text().toStdString(), z.beschriftung) << ausgabeName << " " << artName;
+            EXPECT_EQ(knopf->isEnabled(), z.aktiv) << ausgabeName << " " << artName;
+            if (!z.aktiv)
+                continue;
+            klick(artName);
+            EXPECT_EQ(zeilen(), katalog(ausgabe, art)) << ausgabeName << " " << artName;
+            const KatalogPanel p = katalogPanel(ausgabe, art, liga(), t.sitzung.jetzt());
+            EXPECT_EQ(finde<QLabel>("StatArtLab")->text().toStdString(), p.ueberschrift);
+            EXPECT_EQ(finde<QPushButton>("ExportExe")->text().toStdString(), p.startKnopf);
+            EXPECT_EQ(finde<QPushButton>("HTMLAllBut")->isVisible(),
+                ausgabe == Ausgabeart::HTML && art == Statistikart::Bericht);
+            if (ausgabe != Ausgabeart::HTML && !p.zeilen.empty()) {
+                EXPECT_EQ(fenster->gewaehlteZeile(), p.zeilen.front().zeile) << "the first row is chosen";
+            }
+        }
+    }
+}
+
+// The HTML boxes are the league's remembered choices: each click one edit, the first box of a table kind ticks
+// itself again, that of Sonstiges may be cleared; a click on the output kind already chosen keeps the selection.
+TEST_F(StatistikenScreen, HtmlBoxenSindDieGemerkteAuswahl)
+{
+    klick("HTMLBut");
+    klick("TabelleBut");
+    auto* box2 = finde<QCheckBox>("HTMLSelBox2");
+    const bool vorher = box2->isChecked();
+    QTest::mouseClick(box2, Qt::LeftButton);
+    EXPECT_EQ(liga().HTMLAuswahl[1][2] != 0, !vorher);
+    EXPECT_EQ(t.sitzung.dokument().rueckgaengigName(), "HTML-Auswahl");
+    auto* box1 = finde<QCheckBox>("HTMLSelBox1");
+    ASSERT_TRUE(box1->isChecked());
+    QTest::mouseClick(box1, Qt::LeftButton);
+    EXPECT_TRUE(box1->isChecked()) << "the table page is always made";
+    EXPECT_EQ(liga().HTMLAuswahl[1][1], 1);
+
+    klick("JugendBut");
+    auto* sonst1 = finde<QCheckBox>("HTMLSelBox1");
+    sonst1->setChecked(true);
+    QTest::mouseClick(sonst1, Qt::LeftButton);
+    EXPECT_FALSE(sonst1->isChecked());
+    EXPECT_EQ(liga().HTMLAuswahl[6][1], 0);
+
+    klick("WordBut");
+    klick("SpielplanBut");
+    finde<QRadioButton>("SelBox2")->setChecked(true);
+    klick("WordBut");
+    EXPECT_EQ(fenster->gewaehlteZeile(), 2) << "choosing the active output kind again changes nothing";
+    EXPECT_FALSE(finde<QPushButton>("ExportExe")->isEnabled()) << "the Word run comes with a later version";
+}
+
+// "Intern" opens the text window on the chosen row: the text is what brax-cli text prints.
+TEST_F(StatistikenScreen, InternOeffnetDieTextansicht)
+{
+    klick("InternBut");
+    klick("EinzelBut");
+    finde<QRadioButton>("SelBox1")->setChecked(true);
+    klick("ExportExe");
+    ASSERT_TRUE(fenster->interneStat().isVisible());
+    EXPECT_TRUE(fenster->interneStat().text().toPlainText().contains(QStringLiteral("Einzel-Rangliste")));
+}
+
+TEST_F(StatistikenScreen, JedesSteuerelementHatEinenNamen)
+{
+    for (const auto& [ausgabeName, ausgabe] : kAusgaben) {
+        klick(ausgabeName);
+        klick("HTMLFrameBut");
+        EXPECT_EQ(test::unbenannteSteuerelemente(*fenster), QStringList{}) << ausgabeName;
+    }
+}
+
+// The picture for the documentation: set BRAX_SCREENSHOTS to a folder.
+TEST_F(StatistikenScreen, Bildschirmfoto)
+{
+    const QString ordner = qEnvironmentVariable("BRAX_SCREENSHOTS");
+    if (ordner.isEmpty())
+        GTEST_SKIP() << "BRAX_SCREENSHOTS not set";
+    klick("HTMLBut");
+    klick("TabelleBut");
+    QTest::qWait(200);
+    EXPECT_TRUE(fenster->grab().save(ordner + "/statistiken.png"));
+}
+
+}  // namespace
+}  // namespace brax
