@@ -2,6 +2,8 @@
 
 #include "core/Dialoge.h"
 #include "core/Sitzung.h"
+#include "output/docx/DocxAuswahl.h"
+#include "output/pdf/PdfAuswahl.h"
 #include "output/ui/TInterneStat.h"
 #include "stats/ui/TStatistikOptionen.h"
 #include "ui/Fensterhilfen.h"
@@ -9,11 +11,13 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QDesktopServices>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QUrl>
 #include <QVBoxLayout>
 
 namespace brax {
@@ -53,6 +57,8 @@ QPushButton* umschalter(const QString& text, const char* name, QButtonGroup* gru
 
 TStatistiken::TStatistiken(Sitzung& sitzung, QWidget* eltern)
     : QDialog(eltern)
+    , dokumentOeffnen(
+          [](const std::filesystem::path& p) { return QDesktopServices::openUrl(QUrl::fromLocalFile(qtPfad(p))); })
     , sitzung_(sitzung)
 {
     setObjectName(QStringLiteral("Statistik1"));
@@ -153,6 +159,11 @@ QWidget* TStatistiken::panelBauen()
         spalte->addWidget(z.box, 0, Qt::AlignLeft);
     }
     spalte->addStretch();
+    warten_ = new QLabel(QStringLiteral("Bitte warten - Der Export läuft !!"), panel);
+    warten_->setObjectName(QStringLiteral("WaitPanel"));
+    rolleSetzen(warten_, "warnung");
+    warten_->hide();
+    spalte->addWidget(warten_);
     auto* knoepfe = new QHBoxLayout;
     start_ = knopfMitNamen({}, "ExportExe", panel);
     connect(start_, &QPushButton::clicked, this, &TStatistiken::StartClick);
@@ -225,7 +236,7 @@ void TStatistiken::fuellen()
     start_->setText(qt(panel.startKnopf));
     start_->setVisible(!panel.startKnopf.empty());
     const AusgabeKnopf& a = kAusgaben[static_cast<std::size_t>(static_cast<int>(ausgabe_) - 1)];
-    if (ausgabe_ == Ausgabeart::Intern) {
+    if (ausgabe_ != Ausgabeart::HTML) {
         start_->setEnabled(true);
         start_->setToolTip({});
     } else {
@@ -275,8 +286,33 @@ void TStatistiken::htmlBoxGeklickt(int zeile, bool an)
 
 void TStatistiken::StartClick()
 {
-    if (ausgabe_ == Ausgabeart::Intern)
-        intern_->zeigen(art_, gewaehlteZeile());
+    const int zeile = gewaehlteZeile();
+    switch (ausgabe_) {
+    case Ausgabeart::Intern: intern_->zeigen(art_, zeile); break;
+    case Ausgabeart::Word: {
+        DocxOptionen optionen;
+        optionen.mitBerichten = art_ == Statistikart::Bericht && zeilen_[8].box->isChecked();
+        mitWartehinweis([&] { wordExport(sitzung_, art_, zeile, optionen, dokumentOeffnen); });
+        break;
+    }
+    case Ausgabeart::PDF:
+        mitWartehinweis([&] {
+            if (const auto pfad = pdfErstellen(sitzung_, art_, zeile))
+                dokumentOeffnen(*pfad);
+        });
+        break;
+    case Ausgabeart::HTML: break;
+    }
+}
+
+void TStatistiken::mitWartehinweis(const std::function<void()>& lauf)
+{
+    warten_->show();
+    setEnabled(false);
+    warten_->repaint();
+    lauf();
+    setEnabled(true);
+    warten_->hide();
 }
 
 void TStatistiken::NavFrameHilfeClick()

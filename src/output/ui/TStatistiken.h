@@ -5,6 +5,8 @@
 #include <QDialog>
 
 #include <array>
+#include <filesystem>
+#include <functional>
 
 class QButtonGroup;
 class QCheckBox;
@@ -33,6 +35,9 @@ public:
     int gewaehlteZeile() const;
     TInterneStat& interneStat() const { return *intern_; }
 
+    // Hands a written document to the desktop's default application; tests replace it.
+    std::function<bool(const std::filesystem::path&)> dokumentOeffnen;
+
 public slots:
     void AusgabeClick(Ausgabeart ausgabe);
     void ArtClick(Statistikart art);
@@ -53,6 +58,8 @@ private:
     // The rows of the current pair; HTML boxes from the league's choices.
     void fuellen();
     void htmlBoxGeklickt(int zeile, bool an);
+    // A document run behind the wait note, the screen disabled meanwhile.
+    void mitWartehinweis(const std::function<void()>& lauf);
 
     Sitzung& sitzung_;
     Ausgabeart ausgabe_ = Ausgabeart::Word;
@@ -64,6 +71,7 @@ private:
     QButtonGroup* radioGruppe_;
     QLabel* ueberschrift_;
     QLabel* hinweis_;
+    QLabel* warten_;
     QPushButton* start_;
     QPushButton* alles_;
     QPushButton* navHilfe_;

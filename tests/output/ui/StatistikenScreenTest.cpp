@@ -1,8 +1,10 @@
 #include "output/ui/TStatistiken.h"
 
+#include "CliLauf.h"
 #include "Finden.h"
 #include "LigaFixtures.h"
 #include "Zugaenglichkeit.h"
+#include "core/LigaDatei.h"
 #include "core/LigaDaten.h"
 #include "core/Sitzung.h"
 #include "output/basis/Katalog.h"
@@ -17,7 +19,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
+#include <regex>
 
 namespace brax {
 namespace {
@@ -62,6 +66,13 @@ struct StatistikenScreen : ::testing::Test {
     }
     const LigaDaten& liga() const { return t.sitzung.liga(); }
 };
+
+// A PDF's creation date and file id differ from run to run; the rest must not.
+std::string ohneZeitstempel(const std::string& datei)
+{
+    static const std::regex stempel(R"(/(CreationDate|ModDate) ?\([^)]*\)|/ID ?\[[^\]]*\])");
+    return std::regex_replace(datei, stempel, "");
+}
 
 constexpr std::array<std::pair<const char*, Ausgabeart>, 4> kAusgaben{{{"InternBut", Ausgabeart::Intern},
     {"WordBut", Ausgabeart::Word}, {"HTMLBut", Ausgabeart::HTML}, {"PDFBut", Ausgabeart::PDF}}};
@@ -128,7 +139,9 @@ TEST_F(StatistikenScreen, HtmlBoxenSindDieGemerkteAuswahl)
     finde<QRadioButton>("SelBox2")->setChecked(true);
     klick("WordBut");
     EXPECT_EQ(fenster->gewaehlteZeile(), 2) << "choosing the active output kind again changes nothing";
-    EXPECT_FALSE(finde<QPushButton>("ExportExe")->isEnabled()) << "the Word run comes with a later version";
+    klick("HTMLBut");
+    EXPECT_FALSE(finde<QPushButton>("ExportExe")->isEnabled()) << "the site run comes with a later version";
+    EXPECT_TRUE(finde<QPushButton>("ExportExe")->toolTip().contains(QStringLiteral("brax-cli html")));
 }
 
 // "Intern" opens the text window on the chosen row: the text is what brax-cli text prints.
@@ -140,6 +153,48 @@ TEST_F(StatistikenScreen, InternOeffnetDieTextansicht)
     klick("ExportExe");
     ASSERT_TRUE(fenster->interneStat().isVisible());
     EXPECT_TRUE(fenster->interneStat().text().toPlainText().contains(QStringLiteral("Einzel-Rangliste")));
+}
+
+// Word and PDF write the document the command line writes for the chosen row and hand it to the desktop.
+TEST_F(StatistikenScreen, WordUndPdfSchreibenWasDieKommandozeileSchreibt)
+{
+    std::vector<std::filesystem::path> geoeffnet;
+    fenster->dokumentOeffnen = [&](const std::filesystem::path& p) {
+        geoeffnet.push_back(p);
+        return true;
+    };
+    const std::string liga = (t.ordner / "Demo.Lga").string();
+    t.liga().Kurzname.setzen("Demo");
+    t.sitzung.dokument().LigaPfad = liga;
+    ASSERT_TRUE(LigaSchreiben(t.sitzung, false));
+    struct Fall {
+        const char* ausgabe;
+        const char* art;
+        int zeile;
+        const char* befehl;
+    };
+    for (const Fall f :
+        {Fall{"WordBut", "EinzelBut", 1, "docx einzel 1"}, Fall{"PDFBut", "TabelleBut", 4, "pdf tabelle 4"},
+            Fall{"WordBut", "SpielplanBut", 2, "docx spielplan 2"}}) {
+        klick(f.ausgabe);
+        klick(f.art);
+        finde<QRadioButton>(QStringLiteral("SelBox%1").arg(f.zeile))->setChecked(true);
+        geoeffnet.clear();
+        klick("ExportExe");
+        ASSERT_EQ(geoeffnet.size(), 1u) << f.befehl;
+        EXPECT_TRUE(fenster->isEnabled());
+        const auto cli = (t.ordner / "cli" / f.ausgabe).string();
+        std::string befehl = f.befehl;
+        const auto leer = befehl.find(' ');
+        const auto e = test::starteCli(
+            befehl.substr(0, leer) + " " + liga + befehl.substr(leer) + " --out " + cli + " --basis " + BRAX_BUILD_DIR,
+            t.ordner);
+        ASSERT_EQ(e.status, 0) << e.fehler;
+        const std::filesystem::path vonCli = e.aus.substr(0, e.aus.size() - 1);
+        EXPECT_EQ(vonCli.filename(), geoeffnet.front().filename());
+        EXPECT_TRUE(ohneZeitstempel(test::dateiLesen(vonCli)) == ohneZeitstempel(test::dateiLesen(geoeffnet.front())))
+            << f.befehl;
+    }
 }
 
 TEST_F(StatistikenScreen, JedesSteuerelementHatEinenNamen)
