@@ -4,6 +4,7 @@
 
 #include "core/LigaDaten.h"
 #include "demo/DemoLiga.h"
+#include "output/html/HtmlErsatzordner.h"
 #include "output/html/HtmlLauf.h"
 #include "schedule/Paarungsmatrix.h"
 #include "systems/SystemKatalog.h"
@@ -11,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <set>
 
 namespace brax::test {
@@ -109,6 +111,43 @@ TEST_F(HtmlSite, PagesThatCannotBeWrittenAreCollectedAndShownOnce)
     EXPECT_EQ(t.dialoge.texte().back(), "Fehler beim Schreiben in die Datei " + (site() / "Tabelle.htm").string()
                                             + " (ein Ordner dieses Namens ist im Weg)");
     EXPECT_TRUE(fs::exists(site() / "index.htm"));
+}
+
+// A run in the replacement folder: a cancel leaves the site byte for byte as it was and no copy behind;
+// a finished run replaces the site, keeps the pages it did not write and shows its page in the site.
+TEST_F(HtmlSite, ErsatzordnerTauschtNurEinenGanzenLauf)
+{
+    ASSERT_TRUE(htmlErstellen(t.sitzung, HtmlArt::Tabelle).anzeigen);
+    const auto inhalt = [&] {
+        std::map<std::string, std::string> dateien;
+        for (const auto& e : fs::recursive_directory_iterator(site()))
+            if (e.is_regular_file())
+                dateien[e.path().lexically_relative(site()).string()] = dateiLesen(e.path());
+        return dateien;
+    };
+    const auto vorher = inhalt();
+    const auto html = t.sitzung.ordner.HTMLPfad;
+    t.dialoge.immer(Antwort::Ja);
+    EXPECT_THROW(htmlImErsatzordner(t.sitzung,
+                     [](Sitzung& s) {
+                         return htmlErstellen(s, HtmlArt::Bilanzen, [](int position, int) {
+                             if (position > 0)
+                                 throw LaufAbgebrochen{};
+                         });
+                     }),
+        LaufAbgebrochen);
+    EXPECT_EQ(inhalt(), vorher);
+    EXPECT_EQ(t.sitzung.ordner.HTMLPfad, html);
+    for (const auto& e : fs::directory_iterator(html))
+        EXPECT_EQ(e.path().filename().string().rfind(".", 0), std::string::npos) << e.path() << " left behind";
+
+    const HtmlLauf lauf = htmlImErsatzordner(t.sitzung, [](Sitzung& s) { return htmlErstellen(s, HtmlArt::Einzel); });
+    ASSERT_TRUE(lauf.anzeigen);
+    EXPECT_EQ(lauf.anzeigen->parent_path(), site());
+    EXPECT_TRUE(fs::exists(*lauf.anzeigen));
+    EXPECT_EQ(dateiLesen(site() / "Tabelle.htm"), vorher.at("Tabelle.htm")) << "the other pages stay";
+    for (const auto& e : fs::directory_iterator(html))
+        EXPECT_EQ(e.path().filename().string().rfind(".", 0), std::string::npos) << e.path() << " left behind";
 }
 
 TEST_F(HtmlSite, UserScriptOnlyWhenSetAndPresentAndInsertedUnchanged)

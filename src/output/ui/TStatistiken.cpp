@@ -3,10 +3,12 @@
 #include "core/Dialoge.h"
 #include "core/Sitzung.h"
 #include "output/docx/DocxAuswahl.h"
+#include "output/html/HtmlErsatzordner.h"
 #include "output/pdf/PdfAuswahl.h"
 #include "output/ui/TInterneStat.h"
 #include "stats/ui/TStatistikOptionen.h"
 #include "ui/Fensterhilfen.h"
+#include "ui/Hintergrundlauf.h"
 #include "ui/Stil.h"
 
 #include <QButtonGroup>
@@ -39,11 +41,24 @@ struct AusgabeKnopf {
     Ausgabeart ausgabe;
     const char* text;
     const char* name;
-    const char* befehl;  // the command that makes it while the run is not on this screen
 };
 constexpr std::array<AusgabeKnopf, 4> kAusgaben{
-    {{Ausgabeart::Intern, "&Intern", "InternBut", ""}, {Ausgabeart::Word, "&Word", "WordBut", "brax-cli docx"},
-        {Ausgabeart::HTML, "&HTML", "HTMLBut", "brax-cli html"}, {Ausgabeart::PDF, "P&DF", "PDFBut", "brax-cli pdf"}}};
+    {{Ausgabeart::Intern, "&Intern", "InternBut"}, {Ausgabeart::Word, "&Word", "WordBut"},
+        {Ausgabeart::HTML, "&HTML", "HTMLBut"}, {Ausgabeart::PDF, "P&DF", "PDFBut"}}};
+
+HtmlArt htmlArt(Statistikart art)
+{
+    switch (art) {
+    case Statistikart::Spielplan: return HtmlArt::Spielplan;
+    case Statistikart::Einzel: return HtmlArt::Einzel;
+    case Statistikart::Doppel: return HtmlArt::Doppel;
+    case Statistikart::Bilanzen: return HtmlArt::Bilanzen;
+    case Statistikart::Sonstiges: return HtmlArt::Sonstiges;
+    case Statistikart::Kreuz: return HtmlArt::Kastentabelle;
+    case Statistikart::Bericht: return HtmlArt::Frame;
+    default: return HtmlArt::Tabelle;
+    }
+}
 
 QPushButton* umschalter(const QString& text, const char* name, QButtonGroup* gruppe, QWidget* eltern)
 {
@@ -168,7 +183,7 @@ QWidget* TStatistiken::panelBauen()
     start_ = knopfMitNamen({}, "ExportExe", panel);
     connect(start_, &QPushButton::clicked, this, &TStatistiken::StartClick);
     alles_ = knopfMitNamen(QStringLiteral("Navigation und alle benötigten Seiten erstellen"), "HTMLAllBut", panel);
-    spaeterFreigeben(alles_, QStringLiteral("Die ganze Seite (bis dahin: brax-cli html --all)"));
+    connect(alles_, &QPushButton::clicked, this, &TStatistiken::AllesClick);
     navHilfe_ = knopfMitNamen(QStringLiteral("?"), "NavFrameQ", panel);
     navHilfe_->setAccessibleName(QStringLiteral("Hilfe zum NavFrame"));
     connect(navHilfe_, &QPushButton::clicked, this, &TStatistiken::NavFrameHilfeClick);
@@ -235,14 +250,6 @@ void TStatistiken::fuellen()
     }
     start_->setText(qt(panel.startKnopf));
     start_->setVisible(!panel.startKnopf.empty());
-    const AusgabeKnopf& a = kAusgaben[static_cast<std::size_t>(static_cast<int>(ausgabe_) - 1)];
-    if (ausgabe_ != Ausgabeart::HTML) {
-        start_->setEnabled(true);
-        start_->setToolTip({});
-    } else {
-        spaeterFreigeben(start_,
-            qt(panel.startKnopf) + QStringLiteral(" (bis dahin: ") + QString::fromUtf8(a.befehl) + QLatin1Char(')'));
-    }
     const bool frame = html && art_ == Statistikart::Bericht;
     alles_->setVisible(frame);
     navHilfe_->setVisible(frame);
@@ -301,8 +308,34 @@ void TStatistiken::StartClick()
                 dokumentOeffnen(*pfad);
         });
         break;
-    case Ausgabeart::HTML: break;
+    case Ausgabeart::HTML: htmlStarten(false); break;
     }
+}
+
+void TStatistiken::AllesClick()
+{
+    htmlStarten(true);
+}
+
+void TStatistiken::htmlStarten(bool alles)
+{
+    const HtmlArt art = htmlArt(art_);
+    laeuft_ = true;
+    auto* lauf = Hintergrundlauf::starten(sitzung_, this, QStringLiteral("Bitte warten - Der Export läuft !!"),
+        [this, art, alles](Sitzung& kopie, const Hintergrundlauf::Fortschritt& f) -> std::function<void()> {
+            const HtmlLauf ergebnis = htmlImErsatzordner(
+                kopie, [&](Sitzung& s) { return alles ? htmlAllesErstellen(s, f) : htmlErstellen(s, art, f); });
+            return [this, ergebnis] { htmlFertig(ergebnis); };
+        });
+    connect(lauf, &Hintergrundlauf::beendet, this, [this] { laeuft_ = false; });
+}
+
+// Back on the GUI thread: the pages that failed, then the question whether to look at the result.
+void TStatistiken::htmlFertig(const HtmlLauf& ergebnis)
+{
+    ergebnis.fehler.melden(sitzung_.dialoge());
+    if (ergebnis.anzeigen && sitzung_.dialoge().frageJaNein("Wollen Sie die die Datei jetzt ansehen ?"))
+        dokumentOeffnen(*ergebnis.anzeigen);
 }
 
 void TStatistiken::mitWartehinweis(const std::function<void()>& lauf)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "output/basis/Katalog.h"
+#include "output/html/HtmlLauf.h"
 
 #include <QDialog>
 
@@ -34,6 +35,8 @@ public:
     // The radio row that is selected, 0 under HTML.
     int gewaehlteZeile() const;
     TInterneStat& interneStat() const { return *intern_; }
+    // Between the start of a site run and its end.
+    bool laeuft() const { return laeuft_; }
 
     // Hands a written document to the desktop's default application; tests replace it.
     std::function<bool(const std::filesystem::path&)> dokumentOeffnen;
@@ -45,6 +48,7 @@ public slots:
     void NavFrameHilfeClick();
     void HilfeClick();
     void OptionenClick();
+    void AllesClick();
 
 private:
     struct Zeile {
@@ -60,11 +64,15 @@ private:
     void htmlBoxGeklickt(int zeile, bool an);
     // A document run behind the wait note, the screen disabled meanwhile.
     void mitWartehinweis(const std::function<void()>& lauf);
+    // The site run in the background: the kind's pages, or with `alles` the whole site.
+    void htmlStarten(bool alles);
+    void htmlFertig(const HtmlLauf& ergebnis);
 
     Sitzung& sitzung_;
     Ausgabeart ausgabe_ = Ausgabeart::Word;
     Statistikart art_ = Statistikart::Tabelle;
     bool fuellt_ = false;
+    bool laeuft_ = false;
     std::array<QPushButton*, 4> ausgabeKnoepfe_{};
     std::array<QPushButton*, 9> artKnoepfe_{};
     std::array<Zeile, 12> zeilen_{};

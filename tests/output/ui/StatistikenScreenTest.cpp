@@ -8,19 +8,25 @@
 #include "core/LigaDaten.h"
 #include "core/Sitzung.h"
 #include "output/basis/Katalog.h"
+#include "output/html/HtmlLauf.h"
 #include "output/ui/TInterneStat.h"
+#include "ui/Hintergrundlauf.h"
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 #include <QTextEdit>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <regex>
 
 namespace brax {
@@ -139,9 +145,6 @@ TEST_F(StatistikenScreen, HtmlBoxenSindDieGemerkteAuswahl)
     finde<QRadioButton>("SelBox2")->setChecked(true);
     klick("WordBut");
     EXPECT_EQ(fenster->gewaehlteZeile(), 2) << "choosing the active output kind again changes nothing";
-    klick("HTMLBut");
-    EXPECT_FALSE(finde<QPushButton>("ExportExe")->isEnabled()) << "the site run comes with a later version";
-    EXPECT_TRUE(finde<QPushButton>("ExportExe")->toolTip().contains(QStringLiteral("brax-cli html")));
 }
 
 // "Intern" opens the text window on the chosen row: the text is what brax-cli text prints.
@@ -195,6 +198,64 @@ TEST_F(StatistikenScreen, WordUndPdfSchreibenWasDieKommandozeileSchreibt)
         EXPECT_TRUE(ohneZeitstempel(test::dateiLesen(vonCli)) == ohneZeitstempel(test::dateiLesen(geoeffnet.front())))
             << f.befehl;
     }
+}
+
+// The site run goes on in the background and writes the pages the engine writes for the same choices; then it asks
+// whether to look at the main page of the kind.
+TEST_F(StatistikenScreen, HtmlLaufImHintergrund)
+{
+    std::vector<std::filesystem::path> geoeffnet;
+    fenster->dokumentOeffnen = [&](const std::filesystem::path& p) {
+        geoeffnet.push_back(p);
+        return true;
+    };
+    t.liga().Kurzname.setzen("Demo");
+    klick("HTMLBut");
+    klick("TabelleBut");
+    QTest::mouseClick(finde<QCheckBox>("HTMLSelBox5"), Qt::LeftButton);
+    t.dialoge.antworte(Antwort::Ja);
+    klick("ExportExe");
+    ASSERT_TRUE(fenster->laeuft());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !fenster->laeuft(); }, 30000));
+    EXPECT_EQ(t.dialoge.texte().back(), "Wollen Sie die die Datei jetzt ansehen ?");
+    const auto site = t.sitzung.ordner.HTMLPfad / "Demo";
+    ASSERT_EQ(geoeffnet, std::vector<std::filesystem::path>{site / "Tabelle.htm"});
+
+    test::TestSitzung zwilling;
+    ASSERT_TRUE(test::demoLigaAusInstallation(zwilling, BRAX_BUILD_DIR, 6, 4, 2025));
+    zwilling.liga() = liga();
+    ASSERT_TRUE(htmlErstellen(zwilling.sitzung, HtmlArt::Tabelle).anzeigen);
+    const auto zwillingSite = zwilling.sitzung.ordner.HTMLPfad / "Demo";
+    for (const char* seite : {"Tabelle.htm", "TabelleHiHe.htm"})
+        EXPECT_TRUE(test::dateiLesen(site / seite) == test::dateiLesen(zwillingSite / seite)) << seite;
+}
+
+// The work runs on its own copy of the league; the engine's questions come to the session's dialogs, and a cancel
+// ends the work at its next progress report without running what was to follow.
+TEST_F(StatistikenScreen, HintergrundlaufFragtUndBrichtAb)
+{
+    std::atomic<bool> gefragt{false};
+    std::optional<bool> ende;
+    t.dialoge.antworte(Antwort::Ja);
+    bool danach = false;
+    auto* lauf = Hintergrundlauf::starten(t.sitzung, fenster.get(), QStringLiteral("Test"),
+        [&](Sitzung& kopie, const Hintergrundlauf::Fortschritt& f) -> std::function<void()> {
+            EXPECT_NE(&kopie, &t.sitzung);
+            gefragt = kopie.dialoge().frageJaNein("Weiter ?");
+            for (int i = 0;; ++i) {
+                f(i % 100, 100);
+                QThread::msleep(5);
+            }
+            return [&] { danach = true; };
+        });
+    QObject::connect(lauf, &Hintergrundlauf::beendet, [&](bool abgebrochen) { ende = abgebrochen; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return gefragt.load(); }, 10000));
+    EXPECT_EQ(t.dialoge.texte().back(), "Weiter ?");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return lauf->fortschrittsDialog().value() > 0; }, 10000));
+    emit lauf->fortschrittsDialog().canceled();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ende.has_value(); }, 10000));
+    EXPECT_TRUE(*ende);
+    EXPECT_FALSE(danach);
 }
 
 TEST_F(StatistikenScreen, JedesSteuerelementHatEinenNamen)
