@@ -52,7 +52,8 @@ void BM_GanzeSiteImHintergrund(benchmark::State& state)
         uhr.start();
         takt.start();
         QTest::mouseClick(fenster.findChild<QPushButton*>(QStringLiteral("HTMLAllBut")), Qt::LeftButton);
-        QTest::qWaitFor([&] { return !fenster.laeuft(); }, 600000);
+        if (!QTest::qWaitFor([&] { return !fenster.laeuft(); }, 600000))
+            state.SkipWithError("the site run did not end");
     }
     state.counters["LaengstePauseMs"] = static_cast<double>(laengstePause);
 }
