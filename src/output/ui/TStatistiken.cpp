@@ -2,6 +2,7 @@
 
 #include "core/Dialoge.h"
 #include "core/Sitzung.h"
+#include "exchange/ui/TDatenExport.h"
 #include "output/docx/DocxAuswahl.h"
 #include "output/html/HtmlErsatzordner.h"
 #include "output/pdf/PdfAuswahl.h"
@@ -123,7 +124,11 @@ QWidget* TStatistiken::ausgabeLeiste()
     zeile->addSpacing(18);
     QPushButton* daten = knopfMitNamen(QStringLiteral(" Daten"), "SpeedButton4", leiste);
     daten->setAccessibleName(QStringLiteral("Daten"));
-    spaeterFreigeben(daten, QStringLiteral("Datenexport (bis dahin: brax-cli xlsx, db oder mysql)"));
+    connect(daten, &QPushButton::clicked, this, [this] {
+        if (!datenExport_)
+            datenExport_ = new TDatenExport(sitzung_, this);
+        datenExport_->zeigen();
+    });
     zeile->addWidget(daten);
     zeile->addStretch();
     return leiste;

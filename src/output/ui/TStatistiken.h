@@ -1,7 +1,6 @@
 #pragma once
 
 #include "output/basis/Katalog.h"
-#include "output/html/HtmlLauf.h"
 
 #include <QDialog>
 
@@ -18,6 +17,8 @@ class QRadioButton;
 namespace brax {
 
 class Sitzung;
+struct HtmlLauf;
+class TDatenExport;
 class TInterneStat;
 class TStatistikOptionen;
 
@@ -85,6 +86,7 @@ private:
     QPushButton* navHilfe_;
     TInterneStat* intern_;
     TStatistikOptionen* optionen_ = nullptr;
+    TDatenExport* datenExport_ = nullptr;
 };
 
 }  // namespace brax

@@ -7,6 +7,7 @@
 #include "core/LigaDatei.h"
 #include "core/LigaDaten.h"
 #include "core/Sitzung.h"
+#include "exchange/ui/TDatenExport.h"
 #include "output/basis/Katalog.h"
 #include "output/html/HtmlLauf.h"
 #include "output/ui/TInterneStat.h"
@@ -156,6 +157,12 @@ TEST_F(StatistikenScreen, InternOeffnetDieTextansicht)
     klick("ExportExe");
     ASSERT_TRUE(fenster->interneStat().isVisible());
     EXPECT_TRUE(fenster->interneStat().text().toPlainText().contains(QStringLiteral("Einzel-Rangliste")));
+    fenster->interneStat().hide();
+
+    klick("SpeedButton4");
+    auto* export_ = fenster->findChild<TDatenExport*>();
+    ASSERT_NE(export_, nullptr);
+    EXPECT_TRUE(export_->isVisible()) << "\" Daten\" opens the data export";
 }
 
 // Word and PDF write the document the command line writes for the chosen row and hand it to the desktop.
