@@ -33,8 +33,8 @@ inline constexpr const char* kUpdateFrage = "Möchten Sie nach einem neuen Updat
 std::string onlineSperreHinweis();
 
 // The maker's addresses; the update page carries the product and page in its query.
-inline constexpr const char* kHerstellerSeite = "https://www.vardel-software.de/";
-std::string updateAdresse(const std::string& herstellerSeite = kHerstellerSeite);
+inline constexpr const char* kHerstellerWebseite = "https://www.vardel-software.de/";
+std::string updateAdresse(const std::string& herstellerSeite = kHerstellerWebseite);
 
 // "große Schriften": the screen's logical resolution differs from 96 dpi.
 bool grosseSchriften(double logischeDpi);

@@ -109,7 +109,7 @@ TDateiVerwaltung::TDateiVerwaltung(Sitzung& sitzung, THauptmenue& hauptmenue)
     connect(projektname_, &QDialog::accepted, this, &TDateiVerwaltung::ProjektnameAccepted);
     einstellungen_ = new TEinstellungen(sitzung_, this);
     backup_ = new TBackup(sitzung_, this);
-    staffel_ = new TStaffeluebergreifend(this);
+    staffel_ = new TStaffeluebergreifend(sitzung_, this);
 }
 
 QToolButton* TDateiVerwaltung::knopf(

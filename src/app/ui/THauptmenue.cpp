@@ -357,7 +357,7 @@ void THauptmenue::LigaLabelClick()
 void THauptmenue::HerstellerClick()
 {
     if (sitzung_.dialoge().frageJaNein(kHomepageFrage))
-        adresseOeffnen(QUrl(QString::fromUtf8(kHerstellerSeite)));
+        adresseOeffnen(QUrl(QString::fromUtf8(kHerstellerWebseite)));
 }
 
 void THauptmenue::AbgleichClick()

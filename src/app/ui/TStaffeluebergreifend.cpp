@@ -1,5 +1,8 @@
 #include "app/ui/TStaffeluebergreifend.h"
 
+#include "output/ui/TFramework.h"
+#include "output/ui/TKontrolle.h"
+#include "output/ui/TPresse.h"
 #include "ui/Bilder.h"
 #include "ui/Fensterhilfen.h"
 #include "ui/Stil.h"
@@ -8,10 +11,13 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <functional>
+
 namespace brax {
 
-TStaffeluebergreifend::TStaffeluebergreifend(QWidget* eltern)
+TStaffeluebergreifend::TStaffeluebergreifend(Sitzung& sitzung, QWidget* eltern)
     : QDialog(eltern)
+    , sitzung_(sitzung)
 {
     setObjectName(QStringLiteral("Staffeluebergreifend"));
     setWindowTitle(QStringLiteral("Staffelübergreifend"));
@@ -25,16 +31,20 @@ TStaffeluebergreifend::TStaffeluebergreifend(QWidget* eltern)
         const char* text;
         const char* name;
         const char* hinweis;
+        std::function<void()> oeffnen;
     } knoepfe[] = {
-        {"HTML Framework", "HTMLFramework", "Internetseiten über mehrere Staffeln"},
-        {"Word Presseberichte", "Presseberichte", "Presseberichte über mehrere Staffeln"},
-        {"Übersichtsexporte", "Uebersichtsexporte", "Kontrolllisten über mehrere Staffeln"},
+        {"HTML Framework", "HTMLFramework", "Internetseiten über mehrere Staffeln", [this] { framework().zeigen(); }},
+        {"Word Presseberichte", "Presseberichte", "Presseberichte über mehrere Staffeln",
+            [this] { presse().zeigen(); }},
+        {"Übersichtsexporte", "Uebersichtsexporte", "Kontrolllisten über mehrere Staffeln",
+            [this] { kontrolle().zeigen(); }},
     };
     for (const auto& k : knoepfe) {
         auto* knopf = new QPushButton(symbol(QStringLiteral("staffel")), QString::fromUtf8(k.text), this);
         knopf->setObjectName(QString::fromUtf8(k.name));
+        knopf->setToolTip(QString::fromUtf8(k.hinweis));
         rolleSetzen(knopf, "eintrag");
-        spaeterFreigeben(knopf, QString::fromUtf8(k.hinweis));
+        connect(knopf, &QPushButton::clicked, this, k.oeffnen);
         spalte->addWidget(knopf);
     }
     auto* zurueck = new QPushButton(symbol(QStringLiteral("zurueck")), QStringLiteral("Zurück"), this);
@@ -42,6 +52,27 @@ TStaffeluebergreifend::TStaffeluebergreifend(QWidget* eltern)
     spalte->addSpacing(6);
     spalte->addWidget(zurueck);
     setMinimumWidth(340);
+}
+
+TFramework& TStaffeluebergreifend::framework()
+{
+    if (!framework_)
+        framework_ = new TFramework(sitzung_, this);
+    return *framework_;
+}
+
+TPresse& TStaffeluebergreifend::presse()
+{
+    if (!presse_)
+        presse_ = new TPresse(sitzung_, this);
+    return *presse_;
+}
+
+TKontrolle& TStaffeluebergreifend::kontrolle()
+{
+    if (!kontrolle_)
+        kontrolle_ = new TKontrolle(sitzung_, this);
+    return *kontrolle_;
 }
 
 }  // namespace brax

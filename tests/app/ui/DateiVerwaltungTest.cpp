@@ -6,6 +6,9 @@
 #include "app/ui/TStaffeluebergreifend.h"
 #include "core/LigaDaten.h"
 #include "core/Sitzung.h"
+#include "output/ui/TFramework.h"
+#include "output/ui/TKontrolle.h"
+#include "output/ui/TPresse.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -62,8 +65,14 @@ TEST_F(DateiScreen, ButtonsAndHints)
     klick("Staffeluebergreifend");
     auto& staffel = datei->staffeluebergreifend();
     EXPECT_TRUE(staffel.isVisible());
-    for (const char* k : {"HTMLFramework", "Presseberichte", "Uebersichtsexporte"})
-        EXPECT_FALSE(staffel.findChild<QPushButton*>(k)->isEnabled()) << k;
+    QTest::mouseClick(staffel.findChild<QPushButton*>("HTMLFramework"), Qt::LeftButton);
+    EXPECT_TRUE(staffel.framework().isVisible());
+    staffel.framework().hide();
+    QTest::mouseClick(staffel.findChild<QPushButton*>("Presseberichte"), Qt::LeftButton);
+    EXPECT_TRUE(staffel.presse().isVisible());
+    staffel.presse().hide();
+    QTest::mouseClick(staffel.findChild<QPushButton*>("Uebersichtsexporte"), Qt::LeftButton);
+    EXPECT_TRUE(staffel.kontrolle().isVisible());
 }
 
 TEST_F(DateiScreen, NameDialogFiltersAndNeedsThreeCharacters)
