@@ -237,6 +237,23 @@ TEST_F(StatistikenScreen, HtmlLaufImHintergrund)
         EXPECT_TRUE(test::dateiLesen(site / seite) == test::dateiLesen(zwillingSite / seite)) << seite;
 }
 
+// The count question of the player pages comes from the background run and is answered on the GUI thread; "Nein"
+// ends the run there, so no question to look at the result follows.
+TEST_F(StatistikenScreen, ZaehlfrageAusDemHintergrund)
+{
+    t.liga().Kurzname.setzen("Demo");
+    t.liga().HTMLAuswahl[5][11] = 1;
+    klick("HTMLBut");
+    klick("TeamBut");
+    t.dialoge.antworte(Antwort::Nein);
+    klick("ExportExe");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !fenster->laeuft(); }, 30000));
+    const auto texte = t.dialoge.texte();
+    ASSERT_FALSE(texte.empty());
+    EXPECT_EQ(texte.back().rfind("Es werden jetzt ", 0), 0u) << texte.back();
+    EXPECT_NE(texte.back().find(" Spielerseiten generiert !"), std::string::npos) << texte.back();
+}
+
 // The work runs on its own copy of the league; the engine's questions come to the session's dialogs, and a cancel
 // ends the work at its next progress report without running what was to follow.
 TEST_F(StatistikenScreen, HintergrundlaufFragtUndBrichtAb)
